@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+
+/// Names and tables that belong to an installation's data model rather than to the library. The values are working
+/// defaults: a site whose model uses other names changes them here, and nowhere else.
+namespace SiteData {
+
+/// The core type families. A type that derives from the last level of a family is a core type (`isIRPC`).
+///
+///     kBusinessRoot > kEntity > kReference > kCoreReference, kCoreRepReference
+///                             > kPort, kConnection
+///     kRelationRoot > kInstance > kCoreInstance, kCoreRepInstance
+///     kPathRoot > kSemanticRelation
+namespace CoreTypes {
+
+inline constexpr std::string_view kBusinessRoot = "BusinessType";
+inline constexpr std::string_view kEntity = "PLMEntity";
+inline constexpr std::string_view kReference = "PLMReference";
+inline constexpr std::string_view kCoreReference = "RIDIzozReference";
+inline constexpr std::string_view kCoreRepReference = "RIDIzozRepReference";
+inline constexpr std::string_view kPort = "PLMPort";
+inline constexpr std::string_view kConnection = "PLMConnection";
+
+inline constexpr std::string_view kRelationRoot = "RelationType";
+inline constexpr std::string_view kInstance = "PLMInstance";
+inline constexpr std::string_view kCoreInstance = "RIDIzozInstance";
+inline constexpr std::string_view kCoreRepInstance = "RIDIzozRepInstance";
+
+inline constexpr std::string_view kPathRoot = "PathType";
+inline constexpr std::string_view kSemanticRelation = "SemanticRelation";
+
+/// Types that are core by themselves, as long as they have no super.
+inline constexpr std::string_view kStandalone[] = {
+    "PLMStreamDescriptor", "PLMLegacySemanticRelation", "PLMLegacyPathElement",
+    "PLMHistoryEntry",     "PLMWorkspaceEntry",         "PLMMigration",
+};
+
+}  // namespace CoreTypes
+
+}  // namespace SiteData
