@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <compare>
+#include <cstring>
+#include <functional>
+#include <iosfwd>
+#include <string_view>
+
+#include "platform/text/QAVUnicodeString.h"
+
+class QAVOmxTextStream;
+
+/// A 16-byte identifier. The default value is the null uuid, all zeros.
+class QAVUuid {
+ public:
+  static constexpr std::size_t byteCount = 16;
+  using Bytes = std::array<unsigned char, byteCount>;
+
+  constexpr QAVUuid() = default;
+  constexpr explicit QAVUuid(const Bytes& bytes) : _bytes(bytes) {}
+
+  /// A fresh uuid. It costs no system call, and a forked process draws other values than its parent.
+  static QAVUuid generate();
+  /// The first 16 bytes at an address.
+  static QAVUuid fromBytes(const void* bytes) {
+    QAVUuid uuid;
+    std::memcpy(uuid._bytes.data(), bytes, byteCount);
+    return uuid;
+  }
+
+  const Bytes& bytes() const { return _bytes; }
+  const unsigned char* data() const { return _bytes.data(); }
+  bool IsNull() const { return *this == QAVUuid(); }
+
+  /// Upper-case hexadecimal digits, grouped 8-4-4-16.
+  QAVUnicodeString ComputeHexaDCE() const;
+  /// 32 upper-case hexadecimal digits.
+  QAVUnicodeString toHex() const;
+  /// Reads digits of either case, grouped 8-4-4-16, 8-4-4-4-12 or not at all. Any other text gives false and the null
+  /// uuid.
+  bool BuildFromHexaDCE(std::string_view text);
+
+  std::size_t hash() const {
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(_bytes.data()), byteCount});
+  }
+
+  friend bool operator==(const QAVUuid&, const QAVUuid&) = default;
+  friend std::strong_ordering operator<=>(const QAVUuid&, const QAVUuid&) = default;
+
+ private:
+  Bytes _bytes{};
+};
+
+/// Writes the 16 bytes of a fresh uuid.
+void getuuid(unsigned char* bytes);
+
+/// Both write the form of `ComputeHexaDCE`.
+QAVOmxTextStream& operator<<(QAVOmxTextStream& out, const QAVUuid& uuid);
+std::ostream& operator<<(std::ostream& out, const QAVUuid& uuid);
+
+template <>
+struct std::hash<QAVUuid> {
+  std::size_t operator()(const QAVUuid& uuid) const { return uuid.hash(); }
+};
