@@ -1,0 +1,43 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+
+#include "platform/component/QAVBaseUnknown.h"
+
+/// Says that a class, and every class whose metaclass derives from it, answers an interface through a forwarder.
+/// `QAVAnswer` makes one.
+struct QAVInterfaceEntry {
+  using Factory = QAVBaseUnknown* (*)(QAVBaseUnknown& object, const QAVInterfaceEntry& entry);
+  using Condition = bool (*)(QAVBaseUnknown& object);
+
+  const QAVMetaClass* implementation;
+  const QAVMetaClass* interface;
+  Factory createForwarder;
+  /// Optional; asked at each query, so the answer may change during an object's life.
+  Condition condition;
+};
+
+/// Which forwarder answers which query.
+///
+/// The choice never depends on earlier queries. Classes are tried from the object's own to its farthest base; within a
+/// class the entry for that very interface wins, then the first registered for an interface that derives from it.
+class QAVInterfaceRegistry {
+ public:
+  static void add(const QAVInterfaceEntry& entry);
+
+  /// The object's forwarder for an interface, made on first use, without a reference; null when none is registered.
+  static QAVBaseUnknown* forwarderOf(QAVBaseUnknown& object, const IID& iid);
+
+ private:
+  static const QAVInterfaceEntry* find(QAVBaseUnknown& object, const IID& iid);
+};
+
+/// Registers a library's entries, which are copied. It may be called from any static initialiser. Gives true, so that
+/// it can be one:
+///
+///     const bool registered = QAVFillDictionary({QAVAnswer<RoundForwarder<Circle>>()});
+bool QAVFillDictionary(std::span<const QAVInterfaceEntry> entries);
+inline bool QAVFillDictionary(std::initializer_list<QAVInterfaceEntry> entries) {
+  return QAVFillDictionary(std::span(entries.begin(), entries.size()));
+}

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "platform/collections/QAVListVal.h"
+#include "platform/component/QAVBaseUnknown_WR.h"
+#include "platform/component/QAVCreateClassInstance.h"
+#include "platform/component/QAVForwarder.h"
+#include "platform/component/QAVHandle.h"
+#include "platform/component/QAVRef.h"
+
+namespace {
+
+class IShape : public QAVBaseUnknown {
+  QAV_DECLARE_INTERFACE(IShape, QAVBaseUnknown, "{00000000-0000-0000-0000-000000000001}");
+  virtual int size() const = 0;
+};
+class IRound : public IShape {
+  QAV_DECLARE_INTERFACE(IRound, IShape, "{00000000-0000-0000-0000-000000000002}");
+};
+/// Derives from IRound in C++ only.
+class IOval : public IRound {
+  QAV_DECLARE_INTERFACE(IOval, IShape, "{00000000-0000-0000-0000-000000000003}");
+};
+/// Derives from IShape by its metaclass only.
+class ILabel : public QAVBaseUnknown {
+  QAV_DECLARE_INTERFACE(ILabel, IShape, "{00000000-0000-0000-0000-000000000004}");
+};
+
+class Figure : public QAVBaseUnknown {
+  QAV_DECLARE_CLASS(Figure, QAVBaseUnknown);
+  int size = 7;
+};
+class Egg : public Figure {
+  QAV_DECLARE_CLASS(Egg, Figure);
+  bool round = false;
+};
+class Square : public IShape {
+  QAV_DECLARE_CLASS(Square, IShape);
+  int size() const override { return 4; }
+};
+
+template <class Interface>
+class ShapeForwarder : public QAVForwarder<Interface, Egg> {
+  int size() const override { return this->impl().size; }
+};
+
+[[maybe_unused]] const bool shapesRegistered = QAVFillDictionary({
+    QAVAnswer<QAVForwarder<ILabel, Figure>>(),
+    QAVAnswer<ShapeForwarder<IOval>>(),
+    QAVAnswer<ShapeForwarder<IRound>>([](QAVBaseUnknown& egg) { return static_cast<Egg&>(egg).round; }),
+});
+
+static_assert(sizeof(Figure) == 3 * sizeof(void*), "a first small field lives in the padding of the base");
+
+TEST(Component, AForwarderIsMadeOnceAndKeepsItsObjectAlive) {
+  auto egg = QAVMakeRef<Egg>();
+  const QAVBaseUnknown_WR watcher(egg.get());
+  QAVHandle<IOval> oval = egg.get();
+  ASSERT_TRUE(oval);
+  EXPECT_EQ(oval->GetImpl(), egg.get());
+  EXPECT_EQ(QAVHandle<IShape>(egg.get()).get(), oval.get());
+  EXPECT_STREQ(oval->IsA(), "Egg");
+  EXPECT_TRUE(oval->IsAKindOf("Figure"));
+  EXPECT_FALSE(oval->IsAKindOf(Square::MetaClass()));
+
+  egg.reset();
+  EXPECT_EQ(oval->size(), 7);
+  EXPECT_TRUE(watcher.GetComponent() == oval);
+  oval = NULL_var;
+  EXPECT_FALSE(watcher.GetComponent());
+}
+
+TEST(Component, ABaseIsAnsweredOnlyWhenMetaclassAndLayoutAgree) {
+  const auto figure = QAVMakeRef<Figure>();
+  const QAVHandle<ILabel> label = figure.get();
+  ASSERT_TRUE(label);
+  EXPECT_FALSE(QAVHandle<IShape>(label));
+
+  const QAVHandle<IOval> oval = QAVMakeRef<Egg>().get();
+  EXPECT_FALSE(QAVHandle<IRound>(oval));
+  EXPECT_TRUE(QAVHandle<ILabel>(oval)) << "a class answers what its base answers";
+}
+
+TEST(Component, AConditionIsAskedAtEachQuery) {
+  const auto egg = QAVMakeRef<Egg>();
+  for (const bool round : {false, true, false}) {
+    egg->round = round;
+    void* answer = egg.get();
+    EXPECT_EQ(egg->QueryInterface(IRound::ClassId(), &answer), round ? S_OK : E_NOINTERFACE);
+    EXPECT_EQ(static_cast<bool>(QAVHandle<IRound>::adopt(static_cast<IRound*>(answer))), round);
+  }
+}
+
+TEST(Component, HandlesCompareByObject) {
+  const auto egg = QAVMakeRef<Egg>();
+  const QAVHandle<ILabel> label = static_cast<const IUnknown*>(egg.get());
+  const QAVListVal<QAVBaseUnknown_var> list{QAVMakeRef<Egg>().get(), NULL_var, QAVHandle<IOval>(label)};
+  EXPECT_EQ(list.Locate(label), 3);
+  EXPECT_TRUE(label == egg.get());
+  EXPECT_TRUE(NULL_var != label);
+}
+
+TEST(Component, CreatesARegisteredClassByName) {
+  QAVRegisterClass<Square>();
+  void* answer = nullptr;
+  ASSERT_EQ(QAVCreateClassInstance("Square", nullptr, 0, IShape::ClassId(), &answer), S_OK);
+  EXPECT_EQ(static_cast<IShape*>(answer)->size(), 4);
+  EXPECT_EQ(static_cast<IShape*>(answer)->Release(), 0u);
+  EXPECT_EQ(QAVCreateClassInstance("Square", nullptr, 0, IRound::ClassId(), &answer), E_NOINTERFACE);
+  EXPECT_EQ(QAVCreateClassInstance("Cube", nullptr, 0, IShape::ClassId(), &answer), E_FAIL);
+  EXPECT_EQ(answer, nullptr);
+}
+
+}  // namespace
