@@ -1,0 +1,186 @@
+#pragma once
+
+#include <memory>
+
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicNamed.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxHashList.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
+
+class NyxDicComment;
+class NyxDicGenericWithAttributes;
+class NyxDicOBRComment;
+class NyxDicProperty;
+
+/// A declaration in a package: a class, an attribute, an enumeration, a comment. It answers `WEMIDicElement`.
+///
+/// To name and uuid it adds what any declaration can carry (comments, and properties for the XML attributes that its
+/// class does not know), its translated label, and the frame in which every kind is written.
+class NyxDicElement : public NyxDicNamed {
+  QAV_DECLARE_CLASS(NyxDicElement, NyxDicNamed);
+
+ public:
+  explicit NyxDicElement(WEMDicTYPE kind);
+  ~NyxDicElement() override;
+
+  // Owner and package
+
+  virtual HRESULT GetPackage(WEMIDicPackage** package) const;
+
+  /// Empty without a package.
+  virtual QAVUnicodeString GetPackageName() const;
+
+  /// `S_FALSE` without a package.
+  virtual HRESULT GetPackageName(QAVString* name) const;
+
+  /// The package's modeler type; "Unknown" without a package.
+  virtual QAVUnicodeString getModelerType() const;
+
+  /// `S_FALSE` and an empty handle without an owner. The owner of a package-level element is the package, although a
+  /// package does not otherwise answer `WEMIDicElement`: query the handle for `WEMIDicPackage`.
+  virtual HRESULT GetOwnedBy(WEMIDicElement_var& owner) const;
+
+  /// The owner, which is expected to be a class or its like.
+  NyxDicObj* get_Class() const;
+  virtual QAVString get_ClassName() const;
+
+  /// The address by which `GetElementByURL` finds the element again.
+  virtual HRESULT GetURL(QAVDbBinary& url) const;
+
+  // Comments. A second one replaces the first for readers and writers; both stay registered until the element goes.
+
+  NyxDicComment* createComment();
+  NyxDicOBRComment* createOBRComment();
+  NyxDicComment* comment() const;
+  NyxDicOBRComment* obrComment() const;
+
+  virtual HRESULT CreateComment(WEMIDicComment** comment);
+  virtual HRESULT CreateOBRComment(WEMIDicOBRComment** comment);
+  virtual HRESULT GetComment(WEMIDicComment** comment) const;
+  virtual HRESULT GetOBRComment(WEMIDicOBRComment** comment) const;
+
+  // Properties
+
+  /// The `NyxDicProperty` children, in order of creation.
+  const NyxHashList& properties() const;
+
+  /// `S_FALSE` when the name is taken (`property` is null) or the value is empty. `property` may be null.
+  virtual HRESULT createProperty(const QAVUnicodeString& name, const QAVUnicodeString& value,
+                                 NyxDicProperty** property);
+
+  /// The older form: `E_FAIL` when the name is taken.
+  virtual HRESULT createProperty(const QAVString* name, const QAVString* value, NyxDicProperty** property);
+
+  /// The property of that name, else the XML attribute, else the empty text.
+  virtual QAVUnicodeString getPropertyValue(const QAVUnicodeString& name) const;
+
+  /// `S_FALSE` for an empty property; without a property, what `getAttribute` answers.
+  virtual HRESULT getPropertyValue(const QAVUnicodeString& name, QAVUnicodeString& value, unsigned char) const;
+
+  /// Appends; `E_FAIL` when `names` is still empty afterwards.
+  virtual HRESULT getPropertyNamesAndValues(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
+                                            unsigned char) const;
+
+  // XML attributes as the reader gives them. A class handles its own and passes the rest on to these.
+
+  /// Keeps the attribute as a property. A name given twice fails, and the first value stays.
+  virtual HRESULT setAttribute(const QAVUnicodeString& name, const QAVUnicodeString& value);
+
+  /// Knows "Name" only.
+  virtual HRESULT getAttribute(const QAVUnicodeString& name, QAVUnicodeString& value) const;
+
+  /// The character content, for the few kinds that have one.
+  virtual HRESULT getCDATA(QAVUnicodeString& content) const;
+
+  // Labels
+
+  /// The owner's label tag, "." and the name. `E_FAIL` without an owner.
+  virtual HRESULT GetNLSTag(QAVUnicodeString& tag) const;
+  QAVUnicodeString GetNLSTag() const override;
+
+  /// The label tag of a member as the class `context` sees it; as its owner does when `context` is null.
+  HRESULT getNLSTag(QAVUnicodeString& tag, const NyxDicGenericWithAttributes* context) const;
+  using NyxDicNamed::getNLSTag;
+
+  QAVUnicodeString GetXNLSTag() const override;
+
+  /// The label from the package's message catalogue; empty when it has none.
+  virtual QAVUnicodeString GetNLSValue() const;
+
+  /// `E_FAIL` when the label is empty.
+  virtual HRESULT GetNLSValue(QAVUnicodeString& label) const;
+
+  QAVUnicodeString Name() const { return getName().asQUS(); }
+
+  /// The label, or else the name.
+  QAVUnicodeString UserName() const;
+
+  // Answers that only some kinds refine
+
+  virtual HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& isExposed);
+
+  // Withdrawn or never provided: every element is public and has no alias.
+
+  virtual HRESULT GetAlias(QAVUnicodeString* alias) const;
+  virtual HRESULT SetAlias(const QAVUnicodeString* alias);
+  virtual HRESULT GetVisibility(WEMDicVISIBILITY* visibility) const;
+  virtual HRESULT SetVisibility(WEMDicVISIBILITY visibility);
+  virtual HRESULT BelongsTo(WEMIDicElement** element) const;
+  virtual HRESULT setProperty(const QAVString* name, const QAVString* value);
+  virtual HRESULT getProperty(const QAVString* name, QAVString* value) const;
+
+  // Children, writing and removal
+
+  /// Appends the properties.
+  HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
+  virtual bool hasNestedDeclarations() const;
+
+  /// The open tag, the comments, the nested declarations and the close tag: right for nearly every kind. The element is
+  /// closed even when a child fails, and the child's failure is the result.
+  HRESULT writeXML(NyxDicTagWriter& writer) const override;
+
+  /// The two tags on their own, for callers that write what stands between them.
+  HRESULT BuildXMLFileOpenTag(unsigned file, unsigned indent) const;
+  HRESULT BuildXMLFileCloseTag(unsigned file, unsigned indent) const;
+  HRESULT buildCacheBufferOpenTag(QAVUnicodeString& buffer) const;  ///< Without the final ">".
+  HRESULT buildCacheBufferCloseTag(QAVUnicodeString& buffer) const;
+
+  HRESULT FlushAll() override;
+
+ protected:
+  /// Opens the element in a package file: tag, attributes, comments and its line in the label file. The element is open
+  /// afterwards whatever the result; end it with `writer.close()`.
+  HRESULT writeXMLOpenTag(NyxDicTagWriter& writer) const;
+
+  /// Opens the element in a cache: tag and attributes. The element is open afterwards whatever the result.
+  HRESULT writeCacheOpenTag(NyxDicTagWriter& writer) const;
+
+  /// The usual cache text: the open tag, the declared elements of each range in turn, the close tag.
+  ///
+  ///     HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeCacheElement(writer, properties()); }
+  template <class... Ranges>
+  HRESULT writeCacheElement(NyxDicTagWriter& writer, const Ranges&... children) const {
+    HRESULT rc = writeCacheOpenTag(writer);
+    ((rc = SUCCEEDED(rc) ? writeCacheOf(children, writer) : rc), ...);
+    return closeElement(writer, rc);
+  }
+
+  /// Closes the element, and gives `rc` when it is a failure, else what the writer reports.
+  static HRESULT closeElement(NyxDicTagWriter& writer, HRESULT rc);
+
+  void collectChildLists(Lists& lists) override;
+
+ private:
+  /// Comments and properties. Most elements have neither, and pay one pointer.
+  struct Annotations;
+
+  Annotations& annotations();
+  NyxDicProperty* addProperty(const NyxDicIdentity& identity);
+  void storePropertyValue(NyxDicProperty& property, const QAVUnicodeString& value);
+  HRESULT writeNestedXML(NyxDicTagWriter& writer) const;
+  bool hasXMLContent() const;
+
+  std::unique_ptr<Annotations> _annotations;
+};
+
+/// The owner of the element behind an interface, without a reference; null when there is none.
+QAVBaseUnknown* GetOwnedBy(WEMIDicElement* element);

@@ -1,0 +1,23 @@
+#pragma once
+
+class NyxDicElement;
+
+/// The message catalogue written beside an exported package. While one of these lives, every element written as XML
+/// adds the line of its label to it.
+class NyxDicLabelFile {
+ public:
+  /// Directs label lines to an open file, which the caller closes once this object is gone. 0 means none.
+  explicit NyxDicLabelFile(unsigned file);
+  ~NyxDicLabelFile();
+  NyxDicLabelFile(const NyxDicLabelFile&) = delete;
+  NyxDicLabelFile& operator=(const NyxDicLabelFile&) = delete;
+
+  /// The file that label lines go to now; 0 when there is none.
+  static unsigned current();
+
+  /// Adds the element's line, when a label file is open. A failed write is not reported.
+  static void addLine(const NyxDicElement& element, unsigned indent);
+
+ private:
+  unsigned _previous;
+};

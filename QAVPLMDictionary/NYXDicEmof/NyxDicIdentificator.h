@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
+#include "platform/text/QAVOmxUTF8String.h"
+#include "platform/text/QAVString.h"
+#include "platform/text/QAVUnicodeString.h"
+
+class QAVOmxTextStream;
+
+/// The name of an element: one pointer to a shared, immutable UTF-8 text.
+///
+/// Building one costs an allocation and a hash of the text (the empty name costs nothing), copying it an increment,
+/// and two different names are nearly always told apart by their hashes. To search a table with a text at hand, pass
+/// a `std::string_view` rather than build a name. Counts are not atomic.
+class NyxDicIdentificator {
+ public:
+  NyxDicIdentificator() = default;
+  explicit NyxDicIdentificator(std::string_view text);
+  NyxDicIdentificator(const char* text) : NyxDicIdentificator(std::string_view(text ? text : "")) {}
+  NyxDicIdentificator(const char* text, char /*splitCharacter*/) : NyxDicIdentificator(text) {}
+  NyxDicIdentificator(const QAVUnicodeString& text) : NyxDicIdentificator(text.view()) {}
+  explicit NyxDicIdentificator(const QAVString& text) : NyxDicIdentificator(text.view()) {}
+  explicit NyxDicIdentificator(const QAVOmxUTF8String& text) : NyxDicIdentificator(text.view()) {}
+
+  /// The four texts, one after the other.
+  NyxDicIdentificator(const NyxDicIdentificator& first, const NyxDicIdentificator& second,
+                      const NyxDicIdentificator& third, const NyxDicIdentificator& fourth);
+
+  NyxDicIdentificator(const NyxDicIdentificator& other) noexcept : _block(other._block) {
+    if (_block) ++_block->references;
+  }
+  NyxDicIdentificator(NyxDicIdentificator&& other) noexcept : _block(std::exchange(other._block, nullptr)) {}
+  NyxDicIdentificator& operator=(NyxDicIdentificator other) noexcept {
+    std::swap(_block, other._block);
+    return *this;
+  }
+  ~NyxDicIdentificator() {
+    if (_block && --_block->references == 0) destroy(_block);
+  }
+
+  static NyxDicIdentificator null() { return {}; }
+  bool IsNull() const { return _block == nullptr; }
+
+  /// The text, good as long as a name shares it.
+  std::string_view view() const { return _block ? std::string_view(_block->text(), _block->length) : ""; }
+  const char* c_str() const { return _block ? _block->text() : ""; }
+
+  QAVUnicodeString asQUS() const { return QAVUnicodeString(view()); }
+  QAVString asInefficientQAVString() const { return QAVString(view()); }
+  QAVOmxUTF8String asUTF8String() const { return QAVOmxUTF8String(view()); }
+
+  /// The 16-bit ELF hash that callers know names by, computed at each call. Tables use `fullHash`.
+  unsigned short hash() const;
+  std::uint32_t fullHash() const { return _block ? _block->hash : nyxHashText({}); }
+
+  /// -1, 0 or 1 by unsigned bytes: the order of every sorted list of names.
+  static int StrCompare(const NyxDicIdentificator& a, const NyxDicIdentificator& b);
+
+  bool operator==(const NyxDicIdentificator& other) const {
+    return _block == other._block || (fullHash() == other.fullHash() && view() == other.view());
+  }
+  bool operator==(std::string_view text) const { return view() == text; }
+  bool operator==(const char* text) const { return view() == (text ? text : ""); }
+  bool operator==(const QAVUnicodeString& text) const { return view() == text.view(); }
+  bool operator==(const QAVString& text) const { return view() == text.view(); }
+  bool operator<(const NyxDicIdentificator& other) const { return view() < other.view(); }
+
+  void dump(QAVOmxTextStream& stream) const;
+
+ private:
+  /// The text and a NUL follow the block in the same allocation.
+  struct Block {
+    std::uint32_t references;
+    std::uint32_t hash;
+    std::uint32_t length;
+
+    char* text() { return reinterpret_cast<char*>(this + 1); }
+  };
+
+  static void destroy(Block* block);
+
+  Block* _block = nullptr;
+};
+
+/// A template, so that a plain text is never turned into a name just to be printed.
+QAVOmxTextStream& operator<<(QAVOmxTextStream& stream, const std::same_as<NyxDicIdentificator> auto& name) {
+  name.dump(stream);
+  return stream;
+}
+
+template <>
+struct std::hash<NyxDicIdentificator> {
+  std::size_t operator()(const NyxDicIdentificator& name) const noexcept { return name.fullHash(); }
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofObject.h"
+
+/// A reference to an element of any package. Reads as null once that element is removed.
+///
+/// Use it for every pointer to an element that is neither one's owner nor one's child: a package can be removed while
+/// others point into it, and every failed load does just that. A link holds a reference, so the memory stays valid;
+/// drop it in `FlushAll`, or two elements that point at each other keep each other alive.
+///
+/// `Element` may be incomplete where a link is only declared, copied or destroyed.
+template <class Element>
+class NyxDicLink {
+ public:
+  NyxDicLink() = default;
+  NyxDicLink(std::nullptr_t) {}
+  NyxDicLink(Element* target) : _target(target) { retain(); }
+  NyxDicLink(const NyxDicLink& other) : _target(other._target) { retain(); }
+  NyxDicLink(NyxDicLink&& other) noexcept : _target(std::exchange(other._target, nullptr)) {}
+  NyxDicLink& operator=(NyxDicLink other) noexcept {
+    std::swap(_target, other._target);
+    return *this;
+  }
+  ~NyxDicLink() { reset(); }
+
+  Element* get() const { return *this ? static_cast<Element*>(_target) : nullptr; }
+  Element* operator->() const { return get(); }
+  explicit operator bool() const { return _target && !_target->isNull(); }
+
+  void reset() {
+    if (auto* target = std::exchange(_target, nullptr)) target->Release();
+  }
+
+  /// Links compare and hash by what they were made from, removed or not, so that they can be keys of a `NyxOrderedSet`.
+  /// Such a set is searched with a link: `set.erase(NyxDicLink(this))`.
+  bool operator==(const NyxDicLink&) const = default;
+  std::uint32_t fullHash() const { return nyxHash(_target); }
+
+ private:
+  void retain() {
+    if (_target) _target->AddRef();
+  }
+
+  NyxDicEmofObject* _target = nullptr;
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component/HRESULT.h"
+
+class QAVUnicodeString;
+
+/// Writes XML: every export, cache and report goes through it. It escapes exactly once, chooses between ">" and "/>"
+/// from what is really written inside an element, and remembers the first write that failed.
+///
+///     writer.open("Class");
+///     writer.attribute("Name", name.view());
+///     for (auto* child : children) child->writeXML(writer);
+///     return writer.close();
+class NyxDicTagWriter {
+ public:
+  enum class Layout {
+    /// For people: an element starts on a new line, two blanks further in than its parent.
+    Indented,
+    /// For caches: no indentation, and a line feed after each tag.
+    Compact,
+  };
+
+  /// Writes to an open file, the outermost element at level `indent`. The file stays open.
+  explicit NyxDicTagWriter(unsigned file, unsigned indent = 0, Layout layout = Layout::Indented);
+
+  /// Appends to a text, which is complete each time an outermost element is closed, and after `flush`.
+  explicit NyxDicTagWriter(QAVUnicodeString& buffer, unsigned indent = 0, Layout layout = Layout::Compact);
+
+  NyxDicTagWriter(const NyxDicTagWriter&) = delete;
+  NyxDicTagWriter& operator=(const NyxDicTagWriter&) = delete;
+  ~NyxDicTagWriter() { flush(); }
+
+  /// Starts an element inside the current one.
+  void open(std::string_view tag);
+
+  /// Adds an attribute to the element just opened.
+  void attribute(std::string_view name, std::string_view value);
+
+  /// As `attribute`, for a value that is escaped already or is left raw on purpose.
+  void verbatimAttribute(std::string_view name, std::string_view value);
+
+  /// Writes character data right after the open tag, escaped like an attribute value. Even an empty text makes the
+  /// element end with a close tag.
+  void text(std::string_view content);
+
+  /// As `text`, but escapes only what a parser could not read back: "&", "<" and the ">" of "]]>".
+  void prose(std::string_view content);
+
+  /// Ends the open tag with ">" now, so that the element gets a close tag on a line of its own even when it has no
+  /// child.
+  void beginChildren();
+
+  /// Writes the text as it is, wherever the writer stands: a header, a fixed line, an already written fragment.
+  void raw(std::string_view markup);
+
+  /// Ends the current element. Gives the first failed write so far, else `S_OK`.
+  HRESULT close();
+
+  /// Hands over what is pending. Gives the first failed write so far, else `S_OK`.
+  HRESULT flush();
+
+  /// The level at which the next element would be opened.
+  unsigned indent() const { return _outerIndent + static_cast<unsigned>(_openElements.size()); }
+
+  /// The text with &, <, > and the double quote as entities, for markup that is not written tag by tag.
+  static std::string escape(std::string_view content);
+
+  /// Whether the text can stand as a tag or an attribute name.
+  static bool isName(std::string_view text);
+
+ private:
+  enum class Content { None, Text, Children };
+
+  struct OpenElement {
+    std::string tag;
+    Content content = Content::None;
+  };
+
+  void beginText();
+  void startLine(unsigned level);
+
+  unsigned _file = 0;
+  QAVUnicodeString* _buffer = nullptr;
+  unsigned _outerIndent;
+  Layout _layout;
+  std::vector<OpenElement> _openElements;
+  std::string _pending;
+  HRESULT _status = S_OK;
+};
