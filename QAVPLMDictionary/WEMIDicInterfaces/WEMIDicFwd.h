@@ -9,13 +9,21 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/WEMDicADMINTYPE.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/WEMDicPRIMITIVEType.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/WEMDicTYPE.h"
+#include "platform/collections/QAVLists.h"
+#include "platform/component/QAVHandle.h"
 
-template <class Interface>
-class QAVHandle;
-template <class T>
-class QAVListVal;
-template <class T>
-class QAVListPtr;
+// Platform types that the interfaces mention.
+class QAVAttributeInfos;
+class QAVDbBinary;
+class QAVISAXContentHandler;
+class QAVISAXErrorHandler;
+class QAVISAXXMLReader;
+class QAVIType;
+using QAVISAXContentHandler_var = QAVHandle<QAVISAXContentHandler>;
+using QAVISAXErrorHandler_var = QAVHandle<QAVISAXErrorHandler>;
+using QAVISAXXMLReader_var = QAVHandle<QAVISAXXMLReader>;
+using QAVIType_var = QAVHandle<QAVIType>;
+using QAVListValQAVAttributeInfos = QAVListVal<QAVAttributeInfos>;
 
 class WEMIDicAllInstancesPath;
 class WEMIDicApplicationService;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/Forwarding.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/behaviour/WEMIDicImplementation.h"
+
+/// Passes the operations of WEMIDicImplementation on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicImplementationForwarder : public QAVForwarder<Interface, Impl> {
+ public:
+  HRESULT getFileLocation(QAVString& location) override { NYX_FORWARD(getFileLocation(location)); }
+  HRESULT getLanguage(QAVString& language) override { NYX_FORWARD(getLanguage(language)); }
+};

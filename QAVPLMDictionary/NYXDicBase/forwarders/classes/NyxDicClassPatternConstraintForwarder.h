@@ -1,0 +1,13 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/elements/NyxDicElementForwarder.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClassPatternConstraint.h"
+
+/// Passes the operations of WEMIDicClassPatternConstraint on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicClassPatternConstraintForwarder : public NyxDicElementForwarder<Interface, Impl> {
+ public:
+  HRESULT GetValidityCheck(QAVString& check) const override { NYX_FORWARD(GetValidityCheck(check)); }
+  HRESULT GetRelationsPattern(QAVString& pattern) const override { NYX_FORWARD(GetRelationsPattern(pattern)); }
+  HRESULT GetIdCode(QAVString& code) const override { NYX_FORWARD(GetIdCode(code)); }
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/elements/NyxDicElementForwarder.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClassRule.h"
+
+/// Passes the operations of WEMIDicClassRule on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicClassRuleForwarder : public NyxDicElementForwarder<Interface, Impl> {
+ public:
+  HRESULT GetClassPatternConstraint(const QAVString& name, WEMIDicClassPatternConstraint_var& constraint) override {
+    NYX_FORWARD(GetClassPatternConstraint(name, constraint));
+  }
+  HRESULT GetClassPatternConstraint(const QAVString& name, WEMIDicClassPatternConstraint** constraint) override {
+    NYX_FORWARD(GetClassPatternConstraint(name, constraint));
+  }
+  HRESULT GetClassPatternConstraintList(QAVListValWEMIDicClassPatternConstraint_var& constraints) override {
+    NYX_FORWARD(GetClassPatternConstraintList(constraints));
+  }
+  HRESULT GetClassPatternConstraintList(QAVListPtrIUnknown* constraints) override {
+    NYX_FORWARD(GetClassPatternConstraintList(constraints));
+  }
+  HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation_var& relation) override {
+    NYX_FORWARD(GetSemanticRelation(name, relation));
+  }
+  HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation** relation) override {
+    NYX_FORWARD(GetSemanticRelation(name, relation));
+  }
+  HRESULT GetSemanticRelationList(QAVListValWEMIDicSemanticRelation_var& relations) override {
+    NYX_FORWARD(GetSemanticRelationList(relations));
+  }
+  HRESULT GetSemanticRelationList(QAVListPtrIUnknown* relations) override {
+    NYX_FORWARD(GetSemanticRelationList(relations));
+  }
+  HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint_var& constraint) override {
+    NYX_FORWARD(GetPatternConstraint(name, constraint));
+  }
+  HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint** constraint) override {
+    NYX_FORWARD(GetPatternConstraint(name, constraint));
+  }
+  HRESULT GetPatternConstraintList(QAVListValWEMIDicSRPatternConstraint_var& constraints) override {
+    NYX_FORWARD(GetPatternConstraintList(constraints));
+  }
+  HRESULT GetPatternConstraintList(QAVListPtrIUnknown* constraints) override {
+    NYX_FORWARD(GetPatternConstraintList(constraints));
+  }
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/elements/NyxDicElementForwarder.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicIdentifierSet.h"
+
+/// Passes the operations of WEMIDicIdentifierSet on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicIdentifierSetForwarder : public NyxDicElementForwarder<Interface, Impl> {
+ public:
+  HRESULT AddElement(const WEMIDicAttribute* attribute) override { NYX_FORWARD(AddElement(attribute)); }
+  HRESULT RemoveElement(const WEMIDicAttribute* attribute) override { NYX_FORWARD(RemoveElement(attribute)); }
+  HRESULT GetElements(QAVListPtrIUnknown* attributes) override { NYX_FORWARD(GetElements(attributes)); }
+  HRESULT GetOrigin(WEMIDicClass** origin) override { NYX_FORWARD(GetOrigin(origin)); }
+};

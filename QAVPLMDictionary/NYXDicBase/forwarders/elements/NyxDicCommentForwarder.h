@@ -1,0 +1,12 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/elements/NyxDicElementForwarder.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/elements/WEMIDicComment.h"
+
+/// Passes the operations of WEMIDicComment on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicCommentForwarder : public NyxDicElementForwarder<Interface, Impl> {
+ public:
+  HRESULT GetFreeText(QAVUnicodeString* text) override { NYX_FORWARD(GetFreeText(text)); }
+  HRESULT SetFreeText(const QAVUnicodeString* text) override { NYX_FORWARD(SetFreeText(text)); }
+};

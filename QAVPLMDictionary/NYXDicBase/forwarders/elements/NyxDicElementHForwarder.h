@@ -1,0 +1,14 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/Forwarding.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/elements/WEMIDicElementH.h"
+
+/// Passes the operations of WEMIDicElementH on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicElementHForwarder : public QAVForwarder<Interface, Impl> {
+ public:
+  HRESULT GetType(WEMDicTYPE* kind) override { NYX_FORWARD(GetType(kind)); }
+  QAVUuid getUuid() override { NYX_FORWARD_VALUE(getUuid()); }
+  NyxDicIdentificator getName() override { NYX_FORWARD_VALUE(getName()); }
+};

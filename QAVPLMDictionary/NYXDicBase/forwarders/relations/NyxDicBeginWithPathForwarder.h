@@ -1,0 +1,16 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/relations/NyxDicPathOfInstancesConstraintForwarder.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicBeginWithPath.h"
+
+/// Passes the operations of WEMIDicBeginWithPath on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicBeginWithPathForwarder : public NyxDicPathOfInstancesConstraintForwarder<Interface, Impl> {
+ public:
+  HRESULT GetRelationDefinition(QAVString& definition) const override {
+    NYX_FORWARD(GetRelationDefinition(definition));
+  }
+  HRESULT GetRemainingAuthorizedTypeExpr(QAVString& expression) const override {
+    NYX_FORWARD(GetRemainingAuthorizedTypeExpr(expression));
+  }
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/elements/NyxDicElementForwarder.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/services/WEMIDicInputParameters.h"
+
+/// Passes the operations of WEMIDicInputParameters on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicInputParametersForwarder : public NyxDicElementForwarder<Interface, Impl> {
+ public:
+  HRESULT CreateSimpleParameter(const QAVString* name, const QAVDbBinary* uuid,
+                                WEMIDicSimpleParameter** created) override {
+    NYX_FORWARD(CreateSimpleParameter(name, uuid, created));
+  }
+  HRESULT CreateRelationshipParameter(const QAVString* name, const QAVDbBinary* uuid,
+                                      WEMIDicRelationshipParameter** created) override {
+    NYX_FORWARD(CreateRelationshipParameter(name, uuid, created));
+  }
+  HRESULT GetParameters(QAVListPtrIUnknown* parameters) override { NYX_FORWARD(GetParameters(parameters)); }
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/forwarders/elements/NyxDicElementForwarder.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/values/WEMIDicPrimitive.h"
+
+/// Passes the operations of WEMIDicPrimitive on to an implementation object.
+template <class Interface, class Impl>
+class NyxDicPrimitiveForwarder : public NyxDicElementForwarder<Interface, Impl> {
+ public:
+  WEMDicPRIMITIVEType Primitive() override { NYX_FORWARD_VALUE(Primitive()); }
+  WEMDicPRIMITIVEType PrimitiveType() override { NYX_FORWARD_VALUE(PrimitiveType()); }
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+// The one header that a caller of the dictionary needs. Start from GetWEMIDicMgr.
+
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
