@@ -91,17 +91,17 @@ class WEMIDicClass : public WEMIDicGenericClass {
   virtual HRESULT getProcedureForMethodType(const QAVString& methodType, WEMIDicProcedure** procedure) = 0;
   /// The attribute that holds the revision; E_FAIL when there is none.
   virtual HRESULT GetRevisionAttributeName(QAVString& name) = 0;
-  /// Appends the class's own members of one kind.
+  /// Appends the class's own attributes of one kind, or of every kind for WEMDicUNDEF.
   virtual HRESULT GetClassElements(QAVListPtrIUnknown* elements, WEMDicTYPE kind) = 0;
-  /// Appends the members, own and inherited.
+  /// Appends the attributes, own and inherited.
   virtual HRESULT GetAllElements(QAVListPtrIUnknown* elements) = 0;
-  /// The member of that name, own or inherited.
+  /// The attribute of that name, own or inherited; `*element` must be null.
   virtual HRESULT GetElement(const QAVString* name, WEMIDicElement** element) = 0;
-  /// The class's own member of that name.
+  /// The class's own attribute or volatile attribute of that name.
   virtual HRESULT GetClassElement(const QAVString* name, WEMIDicElement** element) = 0;
   /// Whether the property "lowobjectcount", own or inherited, is "Yes".
   virtual unsigned char IsLowObjectCount() = 0;
-  /// The address under which the class is published.
+  /// The class's own "PublicResourceURI"; S_FALSE when it has none.
   virtual HRESULT GetPublicResourceURI(QAVUnicodeString& uri) const = 0;
 };
 

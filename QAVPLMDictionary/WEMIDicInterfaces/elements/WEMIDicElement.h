@@ -21,7 +21,7 @@ class WEMIDicElement : public QAVBaseUnknown {
   virtual HRESULT GetNLSTag(QAVUnicodeString& tag) const = 0;
   /// The translated label.
   virtual HRESULT GetNLSValue(QAVUnicodeString& label) = 0;
-  /// The element or package that owns this one; S_FALSE when there is none.
+  /// The owner; S_FALSE when there is none. When it is a package, only query the handle for WEMIDicPackage.
   virtual HRESULT GetOwnedBy(WEMIDicElement_var& owner) const = 0;
   /// The XML attributes of the element's tag; `full` adds those that have their default value.
   virtual HRESULT GetAllAttributes(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
@@ -38,7 +38,7 @@ class WEMIDicElement : public QAVBaseUnknown {
   virtual HRESULT GetVisibility(WEMDicVISIBILITY* visibility) = 0;
   /// Withdrawn: warns and changes nothing.
   virtual HRESULT SetVisibility(WEMDicVISIBILITY visibility) = 0;
-  /// Withdrawn: S_FALSE.
+  /// Withdrawn: warns and answers S_FALSE.
   virtual HRESULT GetAlias(QAVUnicodeString* alias) = 0;
   /// The element's comment.
   virtual HRESULT GetComment(WEMIDicComment** comment) = 0;

@@ -98,7 +98,7 @@ class WEMIDicPackage : public QAVBaseUnknown {
   virtual HRESULT CreateClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicClass** created) = 0;
   /// The same, with a fresh uuid.
   virtual HRESULT CreateClass(const QAVString* name, WEMIDicClass** created) = 0;
-  /// Makes a path type.
+  /// Obsolete: always E_FAIL.
   virtual HRESULT CreatePathType(const QAVString* name, const QAVDbBinary* uuid, WEMIDicSubRelationship** created) = 0;
   /// Makes a relation class.
   virtual HRESULT CreateRelationClass(const QAVString* name, const QAVDbBinary* uuid,
@@ -124,9 +124,9 @@ class WEMIDicPackage : public QAVBaseUnknown {
 
   // Further content
 
-  /// The package's alias.
+  /// Withdrawn: warns and answers S_FALSE.
   virtual HRESULT GetAlias(QAVUnicodeString* alias) = 0;
-  /// Sets the alias.
+  /// Withdrawn: warns and changes nothing.
   virtual HRESULT SetAlias(const QAVUnicodeString* alias) = 0;
   /// The extension of the package's file.
   virtual HRESULT GetFileExtension(QAVUnicodeString* extension) = 0;

@@ -34,12 +34,12 @@ class WEMIDicMgr : public QAVBaseUnknown {
   /// The class, relation class or extension of that name.
   virtual HRESULT GetGenericClass(const QAVUnicodeString& name, WEMIDicGenericClass_var& found,
                                   unsigned char loadPackageIfNeeded) = 0;
-  /// The path of that name, as a sub relationship.
+  /// Obsolete: always E_FAIL. Use the form with a handle.
   virtual HRESULT GetPathType(const QAVUnicodeString& name, WEMIDicSubRelationship** found) = 0;
   /// The path type of that name.
   virtual HRESULT GetPathType(const QAVUnicodeString& name, WEMIDicPathType_var& found,
                               unsigned char loadPackageIfNeeded) = 0;
-  /// The unique keys of a class or relation class together with one of its extensions.
+  /// The unique keys that a class or relation class shares with an extension.
   virtual HRESULT GetUniqueKeys(const QAVUnicodeString& className, const QAVUnicodeString& extensionName,
                                 QAVListValWEMIDicUniqueKey_var& keys, unsigned char ownOnly) = 0;
   /// The unique keys of a class or relation class, the inherited ones too unless `ownOnly`.
@@ -56,7 +56,7 @@ class WEMIDicMgr : public QAVBaseUnknown {
                                   unsigned char loadPackageIfNeeded) = 0;
   /// The class rule of that name.
   virtual HRESULT GetClassRule(const QAVString& name, WEMIDicClassRule_var& rule) = 0;
-  /// The enumeration of that name, as a type of the knowledge library.
+  /// The enumeration of that name, as a type of the knowledge library; S_FALSE when there is none.
   virtual HRESULT GetEnumType(const QAVUnicodeString& name, QAVIType_var& type) = 0;
   /// The elements of one kind that an end of a relation class may connect.
   virtual HRESULT GetTargetListByRelationClassSubClause(const QAVUnicodeString& relationClassName,

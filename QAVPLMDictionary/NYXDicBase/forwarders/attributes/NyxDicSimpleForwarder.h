@@ -7,6 +7,9 @@
 template <class Interface, class Impl>
 class NyxDicSimpleForwarder : public NyxDicAttributeForwarder<Interface, Impl> {
  public:
+  using NyxDicAttributeForwarder<Interface, Impl>::GetNLSTag;
+  using NyxDicAttributeForwarder<Interface, Impl>::GetNLSValue;
+
   WEMDicPRIMITIVEType GetPrimitiveType() override { NYX_FORWARD_VALUE(GetPrimitiveType()); }
   HRESULT GetAuthorizedValues(QAVListValQAVUnicodeString& values, unsigned char translated) override {
     NYX_FORWARD(GetAuthorizedValues(values, translated));

@@ -7,6 +7,9 @@
 template <class Interface, class Impl>
 class NyxDicVolatileForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
+  using NyxDicElementForwarder<Interface, Impl>::GetNLSTag;
+  using NyxDicElementForwarder<Interface, Impl>::GetNLSValue;
+
   HRESULT GetTypeName(QAVUnicodeString* name) override { NYX_FORWARD(GetTypeName(name)); }
   HRESULT GetAccessMode(QAVUnicodeString* mode) override { NYX_FORWARD(GetAccessMode(mode)); }
   HRESULT GetAccessor(QAVUnicodeString* accessor) override { NYX_FORWARD(GetAccessor(accessor)); }

@@ -7,6 +7,10 @@
 template <class Interface, class Impl>
 class NyxDicElementForwarder : public QAVForwarder<Interface, Impl> {
  public:
+  // Some derived interfaces overload these.
+  using Interface::GetNLSTag;
+  using Interface::GetNLSValue;
+
   WEMDicTYPE Type() override { NYX_FORWARD_VALUE(Type()); }
   HRESULT GetName(QAVString* name) const override { NYX_FORWARD(GetName(name)); }
   HRESULT GetPackage(WEMIDicPackage** package) override { NYX_FORWARD(GetPackage(package)); }
