@@ -1,0 +1,21 @@
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicBuilderTable.h"
+
+namespace {
+
+NyxDicBuilderTable allBuilders() {
+  NyxDicBuilderTable table;
+  addAnnotationBuilders(table);
+  addAttributeBuilders(table);
+  addClassBuilders(table);
+  addPackageBuilder(table);
+  addValueBuilders(table);
+  return table;
+}
+
+}  // namespace
+
+const NyxDicBuilderTable& NyxDicBuilderTable::get() {
+  // Never destroyed: a host may still load a package from an exit hook.
+  static const auto& table = *new NyxDicBuilderTable(allBuilders());
+  return table;
+}
