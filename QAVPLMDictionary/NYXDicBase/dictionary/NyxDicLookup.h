@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
+#include "platform/component/HRESULT.h"
+#include "platform/text/QAVUnicodeString.h"
+
+class NyxDicObj;
+class NyxDicObjNameIndex;
+class NyxDicTypeLocator;
+class NyxDictionary;
+
+/// Finds by name what packages declare, and loads the package of what is missing.
+///
+/// A hit costs one hash of the name and no allocation. A miss loads only outside build-time mode, when the locator
+/// knows the name, and when the dictionary is in factory mode or keeps its cache package by package. A whole load, its
+/// resolution included, then runs inside the call.
+class NyxDicLookup {
+ public:
+  enum class Sought { Class, Extension, GenericClass, RelationClass, PathType, GlobalSimple };
+
+  explicit NyxDicLookup(NyxDictionary& dictionary);
+
+  /// The locator is not owned. Without one, no miss loads anything.
+  void setLocator(const NyxDicTypeLocator* locator) { _locator = locator; }
+
+  /// Null for a miss. See `NyxDictionary` for the two flags.
+  NyxDicObj* find(Sought sought, const QAVUnicodeString& name, bool loadIfNeeded, bool forConvergenceOnly);
+  /// Of several disciplines, the last one registered. Never loads.
+  NyxDicObj* findDiscipline(const QAVUnicodeString& name) const;
+
+  /// Loads a package that a lookup has missed, and gives the result of the load. Gives nothing, and loads nothing,
+  /// while such a load of the same package is under way: its resolution may well miss the same name again.
+  std::optional<HRESULT> loadOnDemand(const QAVUnicodeString& packageName, bool fromRunTimeView);
+
+ private:
+  struct Rule;
+
+  NyxDicObj* findRegistered(const Rule& rule, const QAVUnicodeString& name) const;
+  bool canLoad() const;
+  bool loadPackageOf(const Rule& rule, const QAVUnicodeString& name);
+
+  NyxDictionary& _dictionary;
+  const NyxDicObjNameIndex& _objectsByName;
+  const NyxDicTypeLocator* _locator = nullptr;
+  NyxOrderedSet<QAVUnicodeString> _packagesBeingLoaded;
+};
+
+/// The error line for a lookup without a name. `timesReported` is the caller's count: the call stack comes with the
+/// first ten.
+HRESULT refuseMissingName(int& timesReported);

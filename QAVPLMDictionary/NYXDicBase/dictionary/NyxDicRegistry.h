@@ -1,0 +1,42 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicObjNameIndex.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
+#include "platform/component/QAVRef.h"
+
+/// Every element of the dictionary, by uuid, by name and by database name. It holds the one lasting reference on each
+/// element, at about 32 bytes apiece.
+class NyxDicRegistry {
+ public:
+  /// Registers the element by uuid, and by name when a package owns it. False, and nothing changes, when the uuid is in
+  /// use.
+  bool insert(NyxDicObj& element);
+  /// Takes the element out of the three tables and releases it; false when it is not registered.
+  bool remove(NyxDicObj& element);
+  /// Releases every element.
+  void FlushAll();
+
+  /// Gives a registered element a uuid that is free, through its `setUuid`, whose result it gives.
+  HRESULT changeUuid(NyxDicObj& element, const QAVUuid& uuid);
+  /// Files the element under the name that it has now, if it is filed by name at all.
+  void refileByName(NyxDicObj& element);
+  void addDatabaseName(const NyxDicIdentificator& name, NyxDicObj& element);
+
+  NyxDicObj* find(const QAVUuid& uuid) const;
+  bool contains(const NyxDicObj& element) const { return find(element.getUuid()) == &element; }
+  /// Every element, in order of registration. It may change while it is walked.
+  const auto& elements() const { return _objectsByUuid; }
+  /// The elements that packages declare directly.
+  const NyxDicObjNameIndex& byName() const { return _objectsByName; }
+  /// The elements that have a "DatabaseName" property, under its value.
+  const NyxDicObjNameIndex& byDatabaseName() const { return _objectsByDatabaseName; }
+
+ private:
+  struct UuidOf {
+    QAVUuid operator()(const QAVRef<NyxDicObj>& element) const { return element->getUuid(); }
+  };
+
+  NyxOrderedSet<QAVRef<NyxDicObj>, UuidOf> _objectsByUuid;
+  NyxDicObjNameIndex _objectsByName;
+  NyxDicObjNameIndex _objectsByDatabaseName;
+};

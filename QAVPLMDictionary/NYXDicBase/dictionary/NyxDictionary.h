@@ -1,0 +1,340 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicNamed.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxHashList.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicQueue.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
+#include "platform/collections/QAVLists.h"
+
+class NyxDicAbendInfo;
+class NyxDicAttribute;
+class NyxDicCheckErrorLog;
+class NyxDicGenericClass;
+class NyxDicLookup;
+class NyxDicPackage;
+class NyxDicPendingReferences;
+class NyxDicPrimitive;
+class NyxDicPrimitiveTable;
+class NyxDicRegistry;
+class NyxDicSearchPaths;
+class NyxDicStartupLists;
+class NyxDicXMLEscapes;
+struct QAVROLevelInfo;
+
+/// The dictionary of the process: it owns every element, and answers `WEMIDicMgr`.
+///
+/// This class is a facade. The state lives in collaborators, listed at the end, and each section below hands its
+/// operations to one or two of them. Operations that begin with a capital hand out interfaces, with one reference for
+/// the caller; the others return borrowed pointers, valid until the element is removed, and null for a miss.
+class NyxDictionary : public NyxDicNamed {
+  QAV_DECLARE_CLASS(NyxDictionary, NyxDicNamed);
+
+ public:
+  /// Reads the start-up settings; loads no package. `fromFactory` says that a provider is going to fill it.
+  explicit NyxDictionary(bool fromFactory);
+  ~NyxDictionary() override;
+
+  /// Ends the dictionary's work at process exit: prints the check errors and writes the crash information when asked
+  /// to. The elements are only freed under the test tool or with `NYXDIC_RemoveNyxDicObjOnFlush`.
+  virtual HRESULT Flush();
+
+  NyxDictionary* dictionary() const override { return const_cast<NyxDictionary*>(this); }
+
+  // ---- Modes and start-up settings ----------------------------------------------------------------------------------
+
+  /// Declarations are checked as they load, and nothing is loaded on demand.
+  bool isBuildTime() const { return _isBuildTime; }
+  /// There is no way back.
+  void setBuildTimeMode();
+  HRESULT GetCheckIntegrity(unsigned char& isBuildTime) const;
+  /// A package that is asked for and missing is loaded.
+  bool isIncrementalLoading() const { return _isIncrementalLoading; }
+  bool isFromFactory() const { return fromFactory_; }
+  /// A provider takes the dictionary over: from now on it is in factory mode, and has no administration.
+  void disableAdmin() { fromFactory_ = true; }
+  /// References are resolved from their names, even where a uuid is given.
+  bool isSolveRefByName() const { return _SolveRefByName; }
+  void setNewTyping(unsigned char on) { _newTyping = on != 0; }
+  unsigned char IsNewTypingActive() const { return _newTyping; }
+  /// The one known mode is "EmptyStringAsDefaultValue".
+  static unsigned char isActiveMode(const QAVUnicodeString& mode);
+  /// `S_OK` when the service is loaded and usable, `S_FALSE` when it is not loaded, `E_NOTIMPL` when it is switched
+  /// off.
+  HRESULT IsApplicationServiceAvailable(const char* name) const;
+
+  const NyxDicSearchPaths& paths() const { return *_paths; }
+  const NyxDicStartupLists& startupLists() const { return *_startupLists; }
+  QAVUnicodeString getReleaseLevel() const;
+  QAVUnicodeString getRunTimeViewDirectories() const;
+  QAVUnicodeString getStarterPackagesNames() const;
+  /// `S_FALSE` when the level is the current one, or when `NYXDIC_AllowDictionaryLevel` does not allow another. Fails
+  /// when anything but the resource packages is loaded; those are removed.
+  HRESULT SetDictionaryLevel(const QAVUnicodeString& level);
+  HRESULT SetDictionaryLevel(const QAVROLevelInfo& info);
+  /// Goes back to the platform's level.
+  HRESULT SetDictionaryLevel();
+
+  /// Applies the five XML escapes and those of "EscapeToXML.txt", in place.
+  void EscapeToXML(QAVUnicodeString& text) const;
+  void EscapeNameToXML(QAVUnicodeString& name) const { EscapeToXML(name); }
+
+  // ---- Registry -----------------------------------------------------------------------------------------------------
+
+  const NyxDicRegistry& registry() const { return *_registry; }
+
+  /// Registers the element and takes over the caller's reference, also on failure: an element whose uuid is in use is
+  /// released.
+  HRESULT InsertAndSteal(NyxDicObj* element);
+  /// Takes the element out of every index and queue, and releases the registry's reference.
+  HRESULT DeleteAndDestroy(NyxDicObj* element);
+  /// Gives a registered element another uuid. Fails, changing nothing, when another element has it.
+  HRESULT changeUuid(NyxDicObj& element, const QAVUuid& uuid);
+  /// Renames a registered element, in the name index and the package list too. Fails, changing nothing, for a package
+  /// when another one has that name.
+  HRESULT rename(NyxDicObj& element, const NyxDicIdentificator& name);
+  HRESULT insertIntoDatabaseNameIndex(const NyxDicIdentificator& databaseName, NyxDicObj* element);
+
+  NyxDicObj* search_Obj(const QAVUuid& uuid) const;
+  HRESULT Search(const QAVDbBinary* uuid, WEMIDicElementH** element) const;
+  /// The elements of that name that packages declare directly, in order of registration. `WEMDicUNDEF` matches every
+  /// kind, and `WEMDicCLASS` matches extensions too unless `exactKind` is set.
+  std::vector<NyxDicObj*> searchByName(WEMDicTYPE kind, const NyxDicIdentificator& name, unsigned char exactKind) const;
+  /// The same into a list, which is emptied first. Finding nothing is a failure.
+  HRESULT searchByName(WEMDicTYPE kind, const QAVString* name, QAVListPtrNyxDicObj* elements,
+                       unsigned char exactKind) const;
+  /// Finding nothing is no failure: the list is then empty.
+  HRESULT SearchByName(WEMDicTYPE kind, const QAVString* name, QAVListPtrIUnknown* elements) const;
+  /// The package of that name, then each package's child of that name.
+  HRESULT SearchByName(const QAVString* name, QAVListPtrIUnknown* elements) const;
+
+  /// "?" for a kind that has no tag.
+  static QAVUnicodeString getTagForType(WEMDicTYPE kind);
+  /// Marks a uuid text as a placeholder, by its first four digits. An empty text becomes a fresh placeholder.
+  static HRESULT depreciateUuid(QAVUnicodeString& uuid);
+  static bool isDepreciatedUuid(const QAVUnicodeString& uuid);
+
+  /// Counts the changes to what is loaded, so that callers know when their own caches are stale.
+  unsigned int GetLastModTimestamp() const { return _lastModTimestamp; }
+  HRESULT SetLastModTimestamp();
+
+  // ---- Packages -----------------------------------------------------------------------------------------------------
+
+  /// The loaded packages, in order of loading.
+  const NyxHashList& packages() const { return _packages; }
+  QAVListPtr<NyxDicPackage> getPackages() const;
+  /// The loaded package of exactly that name. Never loads.
+  NyxDicPackage* findPackage(std::string_view name) const;
+  bool isPackageLoaded(const QAVUnicodeString& name) const;
+  /// The package named by the text before the first ".". Loads it when loading is incremental.
+  NyxDicPackage* getPackage(const QAVUnicodeString& name);
+  NyxDicPackage* getPackage(const QAVString& name);
+
+  /// Fails when the name or the uuid is in use, and then leaves `package` alone.
+  HRESULT createPackage(const QAVString* name, const QAVDbBinary* uuid, NyxDicPackage*& package);
+  HRESULT CreatePackage(const QAVString* name, const QAVDbBinary* uuid, const QAVString*, WEMIDicPackage** package);
+  /// Removes the package with all its elements. `S_FALSE` when it is not loaded.
+  HRESULT RemovePackage(const QAVString* name);
+
+  HRESULT GetPackage(const QAVString* name, WEMIDicPackage** package);
+  HRESULT GetPackage(const QAVUnicodeString& name, WEMIDicPackage*& package);
+  HRESULT GetPackage(const QAVUnicodeString& name, WEMIDicPackage_var& package);
+  HRESULT GetPackages(QAVListValWEMIDicPackage_var& packages) const;
+  /// Appends to the list.
+  HRESULT GetPackages(QAVListPtrIUnknown* packages, unsigned char withoutResources) const;
+  HRESULT GetLoadedPackageNames(QAVListValQAVUnicodeString& names) const;
+  HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
+
+  // ---- Lookups ------------------------------------------------------------------------------------------------------
+  // A lookup that takes the two flags may load the package that the index names for a missing element, and then looks
+  // again. It does so when `loadIfNeeded` is set, and also when `forConvergenceOnly` is set unless the process has the
+  // switch `NYXDIC_Incremental_ActivateLoadPackageIfNeeded`.
+
+  NyxDicLookup& lookup() { return *_lookup; }
+
+  /// A class or an extension. Of several, the last one registered.
+  NyxDicGenericClass* getClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                               unsigned char forConvergenceOnly);
+  NyxDicGenericClass* getExtension(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                                   unsigned char forConvergenceOnly);
+  /// A class, an extension or a relation class.
+  NyxDicGenericClass* getGenericClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                                      unsigned char forConvergenceOnly);
+  NyxDicGenericClass* getRelationClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                                       unsigned char forConvergenceOnly);
+  NyxDicObj* getPathType(const QAVUnicodeString& name, unsigned char loadIfNeeded, unsigned char forConvergenceOnly);
+  NyxDicAttribute* getGlobalSimple(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                                   unsigned char forConvergenceOnly);
+  NyxDicObj* getDiscipline(const QAVUnicodeString& name) const;
+  NyxDicGenericClass* searchRelationClassByName(const QAVUnicodeString& name) const;
+
+  /// Deprecated in favour of the handle form.
+  HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass** found);
+  HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass_var& found, unsigned char loadIfNeeded);
+  HRESULT SearchClassByName(const QAVUnicodeString& name, WEMIDicClass** found) { return GetClass(name, found); }
+  HRESULT GetExtension(const QAVUnicodeString& name, WEMIDicExtension_var& found, unsigned char loadIfNeeded);
+  HRESULT GetGenericClass(const QAVUnicodeString& name, WEMIDicGenericClass_var& found, unsigned char loadIfNeeded);
+  /// Never loads.
+  HRESULT GetRelationClass(const QAVUnicodeString& name, WEMIDicRelationClass** found) const;
+  HRESULT GetRelationClass(const QAVUnicodeString& name, WEMIDicRelationClass_var& found, unsigned char loadIfNeeded);
+  /// Obsolete: always fails.
+  HRESULT GetPathType(const QAVUnicodeString& name, WEMIDicSubRelationship** found) const;
+  HRESULT GetPathType(const QAVUnicodeString& name, WEMIDicPathType_var& found, unsigned char loadIfNeeded);
+  HRESULT GetGlobalSimple(const QAVUnicodeString& name, WEMIDicSimple_var& found, unsigned char loadIfNeeded);
+  /// `S_FALSE` when there is none. `*found` must be null.
+  HRESULT GetDiscipline(const QAVString& name, WEMIDicDiscipline** found) const;
+  HRESULT GetDiscipline(const QAVUnicodeString& name, WEMIDicDiscipline_var& found) const;
+  HRESULT GetClassRule(const QAVString& name, WEMIDicClassRule_var& found) const;
+  HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation** found) const;
+  /// A locator is 40 bytes of package name and 16 of uuid. The package is loaded when the uuid is unknown.
+  HRESULT GetElementByURL(const QAVDbBinary& locator, WEMIDicElement** found);
+
+  /// Null for a code that is no primitive type.
+  NyxDicPrimitive* getPrimitive(WEMDicPRIMITIVEType type) const;
+  HRESULT GetPrimitive(WEMDicPRIMITIVEType type, NyxDicPrimitive** found) const;
+  HRESULT GetPrimitive(WEMDicPRIMITIVEType type, WEMIDicPrimitive** found) const;
+
+  /// Translate the name of a system attribute. Any other name is given back unchanged, with `S_FALSE`.
+  static HRESULT GetZq9AttributeName(const QAVUnicodeString& plmName, QAVUnicodeString& serverName);
+  static HRESULT GetPLMAttributeName(const QAVUnicodeString& serverName, QAVUnicodeString& plmName);
+  /// The values of the enumeration "C_RoleEnum" of the package "RELATION_ENUMS".
+  HRESULT GetPLMRoleNameList(QAVListValQAVString& roles);
+
+  // ---- Pending references -------------------------------------------------------------------------------------------
+  // Nothing is resolved while a file is read: references wait in queues for the end of the load. An element that is
+  // removed leaves all of them by itself.
+
+  NyxDicPendingReferences& pendingReferences() { return *_pending; }
+  HRESULT ResetPendingReferences();
+
+  /// Queue a reference by the XML attribute that gives it. An attribute that the form does not know is an error.
+  HRESULT AddPendingReference(const QAVUnicodeString& tag, WEMIDicElement* element, const QAVUnicodeString& uuid);
+  HRESULT AddPendingReference(const QAVUnicodeString& tag, WEMIDicPackage* package, const QAVUnicodeString& name);
+  HRESULT AddPendingReferenceByName(const QAVUnicodeString& tag, WEMIDicDiscipline* discipline,
+                                    const QAVUnicodeString& names);
+  HRESULT AddPendingXxxName(const QAVUnicodeString& tag, WEMIDicElement* element, const QAVUnicodeString& name);
+  HRESULT AddPendingUseNames(WEMIDicPackage* package, const QAVUnicodeString& name);
+  /// The same for callers that hold the element itself.
+  HRESULT addPendingReference(std::string_view tag, NyxDicObj& element, const QAVUnicodeString& uuid);
+  HRESULT addPendingXxxName(std::string_view tag, NyxDicObj& element, const QAVUnicodeString& name);
+
+  /// These fail for a null element.
+  HRESULT addPendingTargetName(NyxDicObj* element, const QAVUnicodeString& name);
+  HRESULT addPendingTargetRef(NyxDicObj* element, const QAVUnicodeString& uuid);
+  HRESULT addPendingSuperName(NyxDicObj* element, const QAVUnicodeString& name);
+  HRESULT addPendingScopeNames(NyxDicObj* element, const QAVUnicodeString& names);
+  HRESULT addPendingReusedSimple(NyxDicObj* element, const QAVUnicodeString& name);
+  HRESULT addPendingCreateInstanceName(NyxDicObj* element, const QAVUnicodeString& name);
+  HRESULT addPendingUseNames(NyxDicPackage* package, const QAVUnicodeString& name);
+  HRESULT addPendingUseScopes(NyxDicPackage* package, const QAVUnicodeString& name);
+  /// `S_FALSE` when the package does not wait for that name.
+  HRESULT removePendingUseNames(NyxDicPackage* package, const QAVUnicodeString& name);
+  HRESULT removePendingUseScopes(NyxDicPackage* package, const QAVUnicodeString& name);
+
+  /// Queue an element that resolves its reference itself. `S_FALSE` when it is already there, or is not there to
+  /// remove.
+  HRESULT addPendingRefBy_SimpleName(NyxDicObj& e) { return enqueue(Queue::RefBy_SimpleName, &e); }
+  HRESULT removePendingRefBy_SimpleName(NyxDicObj& e) { return dequeue(Queue::RefBy_SimpleName, &e); }
+  HRESULT addPendingRefBy_ClassName(NyxDicObj& e) { return enqueue(Queue::RefBy_ClassName, &e); }
+  HRESULT removePendingRefBy_ClassName(NyxDicObj& e) { return dequeue(Queue::RefBy_ClassName, &e); }
+  HRESULT addPendingRefBy_AttributeNames(NyxDicObj& e) { return enqueue(Queue::RefBy_AttributeNames, &e); }
+  HRESULT removePendingRefBy_AttributeNames(NyxDicObj& e) { return dequeue(Queue::RefBy_AttributeNames, &e); }
+  HRESULT addPendingRefBy_IdentifierNames(NyxDicObj& e) { return enqueue(Queue::RefBy_IdentifierNames, &e); }
+  HRESULT removePendingRefBy_IdentifierNames(NyxDicObj& e) { return dequeue(Queue::RefBy_IdentifierNames, &e); }
+  HRESULT addPendingRefBy_TargetName(NyxDicObj& e) { return enqueue(Queue::RefBy_TargetName, &e); }
+  HRESULT removePendingRefBy_TargetName(NyxDicObj& e) { return dequeue(Queue::RefBy_TargetName, &e); }
+  HRESULT addPendingRefBy_TargetRef(NyxDicObj& e) { return enqueue(Queue::RefBy_TargetRef, &e); }
+  HRESULT removePendingRefBy_TargetRef(NyxDicObj& e) { return dequeue(Queue::RefBy_TargetRef, &e); }
+  HRESULT addPendingRefBy_RoleName(NyxDicObj& e) { return enqueue(Queue::RefBy_RoleName, &e); }
+  HRESULT removePendingRefBy_RoleName(NyxDicObj& e) { return dequeue(Queue::RefBy_RoleName, &e); }
+  HRESULT addPendingRefBy_RoleRef(NyxDicObj& e) { return enqueue(Queue::RefBy_RoleRef, &e); }
+  HRESULT removePendingRefBy_RoleRef(NyxDicObj& e) { return dequeue(Queue::RefBy_RoleRef, &e); }
+  HRESULT addPendingRefBy_TypeNames(NyxDicObj& e) { return enqueue(Queue::RefBy_TypeNames, &e); }
+  HRESULT removePendingRefBy_TypeNames(NyxDicObj& e) { return dequeue(Queue::RefBy_TypeNames, &e); }
+  HRESULT addPendingRefBy_TargetNames(NyxDicObj& e) { return enqueue(Queue::RefBy_TargetNames, &e); }
+  HRESULT removePendingRefBy_TargetNames(NyxDicObj& e) { return dequeue(Queue::RefBy_TargetNames, &e); }
+  HRESULT addPendingRefBy_href(NyxDicObj& e) { return enqueue(Queue::RefBy_href, &e); }
+  HRESULT removePendingRefBy_href(NyxDicObj& e) { return dequeue(Queue::RefBy_href, &e); }
+  HRESULT addPendingRefBy_DefaultValueName(NyxDicObj& e) { return enqueue(Queue::RefBy_DefaultValueName, &e); }
+  HRESULT removePendingRefBy_DefaultValueName(NyxDicObj& e) { return dequeue(Queue::RefBy_DefaultValueName, &e); }
+  HRESULT addPendingRefBy_DefaultValueRef(NyxDicObj& e) { return enqueue(Queue::RefBy_DefaultValueRef, &e); }
+  HRESULT removePendingRefBy_DefaultValueRef(NyxDicObj& e) { return dequeue(Queue::RefBy_DefaultValueRef, &e); }
+  HRESULT addPendingEnumFromRange(NyxDicObj* attribute) { return enqueue(Queue::EnumFromRange, attribute); }
+  HRESULT removePendingEnumFromRange(NyxDicObj* attribute) { return dequeue(Queue::EnumFromRange, attribute); }
+
+  // ---- Resolution ---------------------------------------------------------------------------------------------------
+
+  /// Drains the queues in a fixed order, and stops at the first step that fails.
+  HRESULT SolvePendingReferences();
+
+  // ---- Loading ------------------------------------------------------------------------------------------------------
+
+  HRESULT LoadPackage(const QAVString* name, WEMDicPERSISTENT, WEMDicCONTENT, int);
+  HRESULT loadPackageFromRunTimeView(const QAVUnicodeString& names, bool errorIfNotFound);
+
+  // ---- Index --------------------------------------------------------------------------------------------------------
+
+  // ---- Caches -------------------------------------------------------------------------------------------------------
+
+  HRESULT loadPackageFromCache(const QAVUnicodeString& names);
+  static HRESULT openCacheFile(const QAVUnicodeString& path, const char* mode, unsigned int& file);
+
+  // ---- Environments and modelers ------------------------------------------------------------------------------------
+
+  // ---- Administration -----------------------------------------------------------------------------------------------
+
+  // ---- Behaviour ----------------------------------------------------------------------------------------------------
+
+  // ---- Checks and diagnostics ---------------------------------------------------------------------------------------
+
+  /// Whether `NYXDIC_CheckIntegrityMetadataList` names the package, and "NoBuildTimeCheck.txt" does not.
+  bool isPackageToBeChecked(const QAVUnicodeString& packageName) const;
+  /// In build-time mode, reports the elements that share the element's name and should not. Duplicate types and
+  /// enumerations fail; duplicate attributes are only reported.
+  HRESULT checkNameUniqueness(const NyxDicObj* element) const;
+
+  const NyxDicCheckErrorLog& checkErrors() const { return *_checkErrors; }
+  /// Records a finding of a declaration check. `errorId` is a key of the catalogue "NyxDicCheckErrors".
+  HRESULT logCheckError(const QAVUnicodeString& errorId, const QAVUnicodeString& objectId,
+                        const QAVListValQAVUnicodeString& parameters);
+  HRESULT logCheckError(const QAVUnicodeString& errorId, const QAVUnicodeString& objectId,
+                        const QAVUnicodeString& parameter);
+  HRESULT logCheckError(const QAVUnicodeString& errorId, const QAVUnicodeString& objectId);
+
+  /// Adds an event to the crash information, and answers how many it holds.
+  int AddAbendInfo(const QAVUnicodeString& text, unsigned char persistent);
+
+ private:
+  using Queue = NyxDicQueue;
+
+  HRESULT enqueue(Queue queue, NyxDicObj* element);
+  HRESULT dequeue(Queue queue, NyxDicObj* element);
+  bool loadsOnRequest(unsigned char loadIfNeeded) const;
+  QAVUnicodeString describeProcess() const;
+  HRESULT releaseElements();
+  void removeAllPackages();
+
+  bool fromFactory_;
+  bool _isBuildTime;
+  const bool _isIncrementalLoading;
+  const bool _SolveRefByName;
+  const bool _AddSystemAttribute;
+  bool _newTyping = false;
+  bool _wasFlushed = false;
+  unsigned int _lastModTimestamp = 0;
+
+  // Collaborators, in order of construction. The crash information comes first, since it receives the others' errors.
+  const std::unique_ptr<NyxDicAbendInfo> _abendInfo;
+  const std::unique_ptr<NyxDicCheckErrorLog> _checkErrors;
+  const std::unique_ptr<NyxDicPrimitiveTable> _primitives;
+  const std::unique_ptr<NyxDicSearchPaths> _paths;
+  const std::unique_ptr<NyxDicXMLEscapes> _escapes;
+  const std::unique_ptr<NyxDicStartupLists> _startupLists;
+  const std::unique_ptr<NyxDicRegistry> _registry;
+  NyxHashList _packages;
+  const std::unique_ptr<NyxDicPendingReferences> _pending;
+  const std::unique_ptr<NyxDicLookup> _lookup;
+};

@@ -1,0 +1,106 @@
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingQueue.h"
+
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
+#include "platform/component/QAVRef.h"
+
+bool NyxDicPendingQueue::contains(const NyxDicObj& element) const {
+  return findOf(element, [](const Entry&) { return true; }) != nullptr;
+}
+
+bool NyxDicPendingQueue::add(NyxDicObj& element) {
+  Entry entry;
+  entry.element = &element;
+  return _entries.insert(std::move(entry));
+}
+
+void NyxDicPendingQueue::pushUuid(NyxDicObj& element, std::string_view uuid) {
+  entryOf(element).uuid = NyxDicIdentificator(uuid);
+}
+
+void NyxDicPendingQueue::pushName(NyxDicObj& element, std::string_view name) {
+  entryOf(element).name = NyxDicIdentificator(name);
+}
+
+void NyxDicPendingQueue::append(Entry entry) {
+  const NyxDicObj* element = entry.element;
+  entry.ordinal = 0;
+  if (auto* last = _lastOrdinals.find(element)) {
+    entry.ordinal = ++last->value;
+  } else if (_entries.contains(Key{element, 0})) {
+    entry.ordinal = 1;
+    _lastOrdinals.insert({element, entry.ordinal});
+  }
+  _entries.insert(std::move(entry));
+}
+
+const NyxDicPendingEntry* NyxDicPendingQueue::findOf(const NyxDicObj& element,
+                                                     const std::function<bool(const Entry&)>& matches) const {
+  for (std::uint32_t ordinal = 0, last = lastOrdinalOf(element); ordinal <= last; ++ordinal) {
+    const Entry* entry = _entries.find(Key{&element, ordinal});
+    if (entry && matches(*entry)) return entry;
+  }
+  return nullptr;
+}
+
+HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESULT(const Entry&, int)>& visit,
+                                 HRESULT whenEmpty) const {
+  HRESULT result = whenEmpty;
+  const auto goesOnAfter = [&](const Entry entry, std::size_t position) {
+    const auto keptAlive = QAVRef<NyxDicObj>::retain(entry.element);
+    result = visit(entry, static_cast<int>(position));
+    return SUCCEEDED(result);
+  };
+
+  if (direction == Direction::Forward) {
+    std::size_t position = 0;
+    for (Entry entry : _entries) {
+      if (!goesOnAfter(std::move(entry), ++position)) break;
+    }
+    return result;
+  }
+
+  const std::vector<Entry> atStart = _entries.snapshot();
+  for (std::size_t position = atStart.size(); position > 0; --position) {
+    const Entry* entry = _entries.find(KeyOf{}(atStart[position - 1]));
+    if (entry && !goesOnAfter(*entry, position)) break;
+  }
+  return result;
+}
+
+bool NyxDicPendingQueue::isWaiting(const Entry& entry) const {
+  const Entry* queued = _entries.find(KeyOf{}(entry));
+  return queued && !queued->applied;
+}
+
+void NyxDicPendingQueue::markApplied(const Entry& entry) {
+  if (Entry* queued = _entries.find(KeyOf{}(entry))) queued->applied = true;
+}
+
+void NyxDicPendingQueue::erase(const Entry& entry) { _entries.erase(KeyOf{}(entry)); }
+
+bool NyxDicPendingQueue::remove(const NyxDicObj& element) {
+  bool wasQueued = false;
+  for (std::uint32_t ordinal = 0, last = lastOrdinalOf(element); ordinal <= last; ++ordinal) {
+    wasQueued |= _entries.erase(Key{&element, ordinal});
+  }
+  _lastOrdinals.erase(&element);
+  return wasQueued;
+}
+
+void NyxDicPendingQueue::clear() {
+  _lastOrdinals.clear();
+  _entries.clear();
+}
+
+/// The entry is about to get a new text, so it has to be applied again.
+NyxDicPendingEntry& NyxDicPendingQueue::entryOf(NyxDicObj& element) {
+  add(element);
+  Entry& entry = *_entries.find(Key{&element, 0});
+  entry.applied = false;
+  return entry;
+}
+
+std::uint32_t NyxDicPendingQueue::lastOrdinalOf(const NyxDicObj& element) const {
+  const auto* last = _lastOrdinals.find(&element);
+  return last ? last->value : 0;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
+#include "platform/component/HRESULT.h"
+#include "platform/component/QAVHandle.h"
+
+class NyxDicObj;
+
+/// One reference that waits for the end of a load. It is a cheap value: walks hand out copies.
+struct NyxDicPendingEntry {
+  NyxDicObj* element = nullptr;  ///< The element that makes the reference; never null in a queue.
+  NyxDicIdentificator uuid;      ///< The uuid text, as the file gave it; may be empty.
+  NyxDicIdentificator name;      ///< The name or value text; may be empty.
+  QAVBaseUnknown_var subject;    ///< The part of the element that makes the reference, when that is no element itself.
+  std::uint32_t ordinal = 0;     ///< Tells apart the entries of one element.
+  bool applied = false;          ///< A resolution has set this reference already, though it has not emptied the queue.
+};
+
+/// Pending references in order of arrival, with constant-time insertion and removal. It holds no reference on the
+/// elements: the dictionary takes out those that it removes.
+///
+/// Resolving a reference can load a package, which resolves references, so a queue may change in any way under a walk.
+class NyxDicPendingQueue {
+ public:
+  using Entry = NyxDicPendingEntry;
+  enum class Direction { Forward, Backward };
+
+  bool empty() const { return _entries.empty(); }
+  std::size_t size() const { return _entries.size(); }
+  bool contains(const NyxDicObj& element) const;
+
+  /// Queues the element with no text; false when it is there already.
+  bool add(NyxDicObj& element);
+  /// Set one text of the element's entry, which is made when missing, and leave the other text as it is.
+  void pushUuid(NyxDicObj& element, std::string_view uuid);
+  void pushName(NyxDicObj& element, std::string_view name);
+  /// Adds an entry, even when its element has some already.
+  void append(Entry entry);
+  /// The first entry of the element for which `matches` holds, or null. Good until the queue changes.
+  const Entry* findOf(const NyxDicObj& element, const std::function<bool(const Entry&)>& matches) const;
+
+  /// Calls `visit` with each entry and its position, from 1, and stops at the first negative result. Gives the last
+  /// result, or `whenEmpty` when there was no entry. An entry that leaves the queue before its turn is passed over;
+  /// one that arrives meanwhile is reached by a forward walk only. The element outlives its visit.
+  HRESULT walk(Direction direction, const std::function<HRESULT(const Entry&, int position)>& visit,
+               HRESULT whenEmpty = S_OK) const;
+  /// A plain forward walk.
+  auto begin() const { return _entries.begin(); }
+  auto end() const { return _entries.end(); }
+
+  /// Whether the entry is still queued and not applied: a nested resolution may have dealt with it since it was copied.
+  bool isWaiting(const Entry& entry) const;
+  void markApplied(const Entry& entry);
+
+  void erase(const Entry& entry);
+  /// Takes out every entry of the element; false when it has none.
+  bool remove(const NyxDicObj& element);
+  void clear();
+
+ private:
+  struct Key {
+    const NyxDicObj* element;
+    std::uint32_t ordinal;
+
+    bool operator==(const Key&) const = default;
+    std::uint32_t fullHash() const { return nyxHash(element) + ordinal * 0x9E3779B1u; }
+  };
+  struct KeyOf {
+    Key operator()(const Entry& entry) const { return {entry.element, entry.ordinal}; }
+  };
+
+  Entry& entryOf(NyxDicObj& element);
+  std::uint32_t lastOrdinalOf(const NyxDicObj& element) const;
+
+  NyxOrderedSet<Entry, KeyOf> _entries;
+  NyxOrderedMap<const NyxDicObj*, std::uint32_t> _lastOrdinals;  ///< Only of elements that have had several entries.
+};
