@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/ElementEnumerations.h"
+#include "platform/component/HRESULT.h"
+#include "platform/text/QAVUnicodeString.h"
+
+class NyxDicPackage;
+class NyxDicXMLAttributes;
+
+/// What the root element of a package file says about the package, and how its XML attributes are read and listed.
+struct NyxDicPackageDeclaration {
+  /// The package whose users are not IRPC packages. It is none itself.
+  static constexpr char kNonIRPCRootPackage[] = "REDozaDaredud";
+
+  QAVUnicodeString xmlNamespace;
+  QAVUnicodeString modelerName;
+  QAVUnicodeString belongsToModeler;
+  QAVUnicodeString useProcedures;  ///< As declared.
+  QAVUnicodeString fileExtension = "metadata";
+  QAVUnicodeString versionReleaseLevel;
+  WEMDicCUSTOMEREXPOSITION exposition = WEMDicCUSTOMEREXPOSITION_UNDEF;
+  NyxDicModelerType modelerType = NyxDicModelerType::Unknown;
+  bool isIRPC = true;
+  bool isXMLUnsafe = false;
+
+  bool isCurrentModel() const { return xmlNamespace == kCurrentModelNamespace; }
+  int modelVersion() const;
+
+  bool isCusto() const { return modelerType == NyxDicModelerType::Custo || isSpecialization(); }
+  bool isDeployment() const { return modelerType == NyxDicModelerType::Deployment; }
+  bool isSpecialization() const { return modelerType == NyxDicModelerType::Specialization; }
+
+  /// Takes one XML attribute of `package`, and queues the packages that it names with the dictionary. No value for a
+  /// tag that is not part of the declaration.
+  std::optional<HRESULT> read(NyxDicPackage& package, std::string_view tag, const QAVUnicodeString& value);
+
+  /// Gives an XML attribute back; `E_FAIL` for those that are not kept as text. No value for an unknown tag.
+  std::optional<HRESULT> get(std::string_view tag, QAVUnicodeString& value) const;
+
+  /// Adds the XML attributes. `prerequisites` are the names that "UseNames" must hold, in any order, repeated or not.
+  void list(NyxDicXMLAttributes& attributes, std::string_view packageName,
+            std::vector<QAVUnicodeString> prerequisites) const;
+};
