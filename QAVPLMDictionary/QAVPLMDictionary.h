@@ -3,4 +3,5 @@
 // The one header that a caller of the dictionary needs. Start from GetWEMIDicMgr.
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/GetWEMIDicMgr.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"

@@ -18,8 +18,8 @@ class NyxDicFile : public NyxDicNonCopyable {
   HRESULT write(std::string_view text);
   /// Writes the text and a line feed.
   HRESULT writeLn(std::string_view text);
-  /// Closes the file early, for a caller that must know whether everything was written.
-  HRESULT close();
+  /// Writes are buffered: this tells whether they have reached the file.
+  HRESULT flush();
 
  private:
   unsigned _descriptor = 0;

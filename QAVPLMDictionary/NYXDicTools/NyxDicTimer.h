@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/system/QAVTime.h"
 #include "platform/text/QAVString.h"
 
 /// A named timer that adds up processor time, elapsed time and calls, in the units of the platform's timing service.
@@ -17,6 +18,7 @@ class NyxDicTimer {
   void Reset();
 
   void GetTime(unsigned long& cpu, unsigned long& elapsed, int& count) const;
+  /// No timer has a note: it is always empty.
   void GetValues(unsigned& identifier, QAVString& label, QAVString& note) const;
   const QAVString& label() const { return _label; }
 
@@ -24,15 +26,9 @@ class NyxDicTimer {
   static int Compare(const NyxDicTimer* a, const NyxDicTimer* b);
 
  private:
-  struct Times {
-    unsigned long cpu = 0;
-    unsigned long elapsed = 0;
-  };
-  Times now() const;
-
   unsigned _identifier;
   QAVString _label;
   int _count = 0;
-  Times _total;
-  Times _start;
+  QAVTimes _total;
+  QAVTimes _start;
 };

@@ -44,13 +44,16 @@ class NyxDicData {
   int adminTraceLevel() const;
 
  private:
+  friend class NyxDicCommand;
   friend int exit_flush(int code);
 
   NyxDicData();
 
   void adopt(NyxDictionary* dictionary);
+  /// Whether the host, nameless until now, has just turned out to be a batch tool.
   bool noteApplicationName();
-  void followLogin(bool becameBatchTool);
+  /// Whether the time has just come to load the rest of the cache: the login is over, or there will be none.
+  bool followLogin(bool becameBatchTool);
   void endLogin();
 
   NyxDictionary* _dictionary = nullptr;  ///< Holds one reference.

@@ -12,6 +12,10 @@ class NyxDicAbendInfo : public QAVAbendInfo {
   static constexpr int kDefaultReportSize = 300;
 
   NyxDicAbendInfo();
+  NyxDicAbendInfo(const NyxDicAbendInfo&) = default;
+  NyxDicAbendInfo& operator=(const NyxDicAbendInfo&) = default;
+  /// A process has one list. From its destruction until the next is constructed, every operation does nothing.
+  ~NyxDicAbendInfo() override;
 
   /// Stores an event, unless its text is empty, and gives the number of events held. When the list is full the oldest
   /// event that is not persistent goes; a persistent one only when there is no other.
@@ -38,7 +42,7 @@ class NyxDicAbendInfo : public QAVAbendInfo {
   void makeRoom();
 
   std::vector<Event> _events;
-  std::size_t _firstEvictable = 0;  ///< Every event before this index is persistent.
+  std::ptrdiff_t _firstEvictable = 0;  ///< Every event before this index is persistent.
   int _lastSequenceNumber = 0;
   QAVUnicodeString _logFilePath;
 };

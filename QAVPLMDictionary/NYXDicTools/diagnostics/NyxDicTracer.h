@@ -6,6 +6,10 @@
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/text/QAVUnicodeString.h"
 
+class QAVISAXLocator;
+template <class Interface>
+class QAVHandle;
+
 /// The entry and exit lines of a public operation, and the check of a critical statement. The lines depend on the
 /// level (2) or the method alone, not on the switches that enable the other traces.
 ///
@@ -35,6 +39,9 @@ class NyxDicTracer final : public NyxDicNonCopyable {
 
   /// "rc=OK", "rc=KO", "rc=FALSE", "rc=NOTIMPL", or the number and whether it is a success.
   static QAVUnicodeString lexicalCast(HRESULT rc);
+
+  /// A parser's position: "location='file [line:3;column:14]'".
+  static QAVUnicodeString location(const QAVHandle<QAVISAXLocator>& locator);
 
   /// Checks the result of a statement that must not fail, and gives it back. A failure in the host's development
   /// stage is written to standard error with the call stack, and ends the process.
