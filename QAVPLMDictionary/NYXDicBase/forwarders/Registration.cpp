@@ -1,8 +1,22 @@
 // Which class answers which interface. The table is handed to the platform while the library loads.
 
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicReusedSimple.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicOBRComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicRole.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicShortRole.h"
 #include "QAVPLMDictionary/NYXDicBase/forwarders/Forwarders.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnumerator.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicPrimitive.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicRangeClause.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
 
 namespace {
 
@@ -15,14 +29,28 @@ constexpr QAVInterfaceEntry answers(QAVInterfaceEntry::Condition condition = nul
 
 constexpr QAVInterfaceEntry registrationTable[] = {
     // The dictionary and what every object answers
+    answers<NyxDictionary, WEMIDicMgr, NyxDicMgrForwarder>(),
     answers<NyxDicObj, WEMIDicElementH, NyxDicElementHForwarder>(),
     answers<NyxDicElement, WEMIDicElement, NyxDicElementForwarder>(),
 
     // Packages and comments
+    answers<NyxDicPackage, WEMIDicPackage, NyxDicPackageForwarder>(),
+    answers<NyxDicComment, WEMIDicComment, NyxDicCommentForwarder>(),
+    answers<NyxDicOBRComment, WEMIDicOBRComment, NyxDicOBRCommentForwarder>(),
+    answers<NyxDicRole, WEMIDicRole, NyxDicCommentForwarder>(),
+    answers<NyxDicShortRole, WEMIDicShortRole, NyxDicCommentForwarder>(),
 
     // Values
+    answers<NyxDicPrimitive, WEMIDicPrimitive, NyxDicPrimitiveForwarder>(),
+    answers<NyxDicEnum, WEMIDicEnum, NyxDicEnumForwarder>(),
+    answers<NyxDicEnumerator, WEMIDicEnumerator, NyxDicEnumeratorForwarder>(),
+    answers<NyxDicRange, WEMIDicRange, NyxDicRangeForwarder>(),
+    answers<NyxDicRangeClause, WEMIDicRangeClause, NyxDicRangeClauseForwarder>(),
 
     // Attributes
+    answers<NyxDicAttribute, WEMIDicSimple, NyxDicSimpleForwarder>(),
+    answers<NyxDicAttribute, WEMIDicRelationship, NyxDicRelationshipForwarder>(),
+    answers<NyxDicReusedSimple, WEMIDicElement, NyxDicElementForwarder>(),
 
     // Masks
 
