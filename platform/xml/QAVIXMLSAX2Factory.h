@@ -9,8 +9,8 @@ class QAVIXMLSAX2Factory : public QAVBaseUnknown {
 
   virtual HRESULT CreateXMLReader(QAVISAXXMLReader_var& reader) = 0;
 
-  /// Opens a regular file, and keeps it open for the life of the source. The system id is the path; `name` only labels
-  /// the error when the file cannot be opened.
+  /// Opens a regular file, and keeps it open for the life of the source. The system id is the path, whatever
+  /// `name` the caller knows the document by.
   virtual HRESULT CreateInputSourceFromFile(const QAVUnicodeString& path, const QAVUnicodeString& name,
                                             QAVISAXInputSource_var& source) = 0;
   virtual HRESULT CreateInputSourceFromString(QAVUnicodeString text, const QAVUnicodeString& systemId,

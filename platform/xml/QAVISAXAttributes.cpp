@@ -1,0 +1,21 @@
+#include "platform/xml/QAVISAXAttributes.h"
+
+const QAVSAXAttribute* QAVISAXAttributes::find(std::string_view qualifiedName) const {
+  for (const QAVSAXAttribute& attribute : all()) {
+    if (attribute.qualifiedName == qualifiedName) return &attribute;
+  }
+  return nullptr;
+}
+
+std::string_view QAVISAXAttributes::valueOf(std::string_view qualifiedName) const {
+  const QAVSAXAttribute* attribute = find(qualifiedName);
+  return attribute ? attribute->value : std::string_view();
+}
+
+QAVUnicodeString QAVISAXAttributes::GetQName(std::size_t position) const {
+  return position < all().size() ? QAVUnicodeString(all()[position].qualifiedName) : QAVUnicodeString();
+}
+
+QAVUnicodeString QAVISAXAttributes::GetValue(std::size_t position) const {
+  return position < all().size() ? QAVUnicodeString(all()[position].value) : QAVUnicodeString();
+}
