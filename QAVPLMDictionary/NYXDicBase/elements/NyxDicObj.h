@@ -182,6 +182,8 @@ class NyxDicObj : public NyxDicEmofObject {
 
   /// Adds the lists, other than its owner's, that know this object by name: a class is in its super's sub classes.
   virtual void collectForeignLists(Lists& lists);
+  /// Told by `SetName` once a child has its new name.
+  virtual void childRenamed(const NyxDicObj& /*child*/) {}
 
   QAVUnicodeString labelTagAsOwner() const override { return GetNLSTag(); }
 

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClassOrExtension.h"
+
+/// A type of the data model, declared by a `Class` element. It answers `WEMIDicClass`.
+class NyxDicClass : public NyxDicClassOrExtension {
+  QAV_DECLARE_CLASS(NyxDicClass, NyxDicClassOrExtension);
+
+ public:
+  explicit NyxDicClass(WEMDicTYPE kind = WEMDicCLASS);
+  ~NyxDicClass() override;
+
+  // ---- Declaration, writing and removal -----------------------------------------------------------------------------
+
+  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
+  /// Counts "Abbreviation", "AggregatableTypes" and "InstantiationOwnerTypes" as properties, and never fails.
+  HRESULT getPropertyNamesAndValues(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
+                                    unsigned char inherited) const override;
+  /// The class's own value; `S_FALSE` when it is empty.
+  HRESULT GetPublicResourceURI(QAVUnicodeString& uri) const override;
+
+  HRESULT writeXML(NyxDicTagWriter& writer) const override;
+  HRESULT writeCache(NyxDicTagWriter& writer) const override;
+  HRESULT FlushAll() override;
+
+  // ---- After a load -------------------------------------------------------------------------------------------------
+
+  /// `S_FALSE` outside the core type families. A core class without a super gets "reserved" and "reservedby".
+  HRESULT ComputeSystemAttribute() override;
+  /// The findings of the generic and the PLM checks are reported, but do not fail a class.
+  HRESULT CheckIntegrity() override;
+
+  // ---- Members ------------------------------------------------------------------------------------------------------
+
+  HRESULT CreateRelationship(const QAVString* name, const QAVDbBinary* uuid,
+                             WEMIDicRelationship** relationship) override;
+  /// An own attribute, else an own volatile attribute; `E_FAIL` for a miss.
+  HRESULT getClassElement(const QAVString* name, NyxDicElement** element) const;
+  HRESULT GetClassElement(const QAVString* name, WEMIDicElement** element) const override;
+
+  // ---- Instances and references -------------------------------------------------------------------------------------
+
+  /// The class or relation class whose instances are created for this one: the first of "CreateInstName". When packages
+  /// are loaded one by one, the first call resolves the names, and may load packages.
+  NyxDicGenericClass* getCreateInstanceClass();
+  /// The handle must be empty on entry, and stays so when the class is of the other kind. `S_FALSE` when there is none.
+  HRESULT GetCreateInstanceClass(WEMIDicClass_var& instanceClass) override;
+  HRESULT GetCreateInstanceRelationClass(WEMIDicRelationClass_var& instanceClass) override;
+  HRESULT setCreateInstanceClass(const NyxDicGenericClass* instanceClass);
+  HRESULT SetCreateInstanceClass(const WEMIDicClass* instanceClass);
+
+  HRESULT GetInstance(unsigned char* isInstance) const override;
+  HRESULT SetInstance(unsigned char isInstance) override;
+  /// `S_FALSE` when there is none.
+  HRESULT GetReference(WEMIDicClass** reference) const override;
+  HRESULT SetReference(const WEMIDicClass* reference) override;
+
+  // ---- Statuses -----------------------------------------------------------------------------------------------------
+
+  unsigned char IsExtensible() const { return true; }
+  HRESULT GetExtensible(unsigned char* isExtensible) const override;
+  /// `S_FALSE` when the answer is inherited, or is the default "Implicit".
+  HRESULT GetLogicalIdentification(unsigned char* isExplicit) const;
+  HRESULT SetLogicalIdentification(unsigned char isExplicit);
+  /// The nearest declaration of "Structured", up to the core connection type.
+  unsigned char IsStructuredConnection() const override;
+
+  // ---- The super ----------------------------------------------------------------------------------------------------
+
+  /// The super, unless it is a relation class.
+  NyxDicClassOrExtension* RealSuperClass() const;
+  NyxDicGenericWithAttributes* getSuperClass() const { return superElement(); }
+  /// Older spellings of the operations on super classes. What `GetSuperInterface` hands out is a `WEMIDicClass`.
+  HRESULT GetSuperInterface(WEMIDicInterface** super) const;
+  HRESULT GetSuperInterfaces(QAVListPtrIUnknown* supers) const { return GetSuperClasses(supers); }
+  HRESULT SetSuperInterface(const WEMIDicInterface* super);
+
+  // ---- Identifier set -----------------------------------------------------------------------------------------------
+
+  // ---- Withdrawn: each writes an error line and changes nothing -----------------------------------------------------
+
+  HRESULT RemoveElement(const QAVString* name) override;
+  HRESULT GetServices(QAVListPtrNyxDicObj& services, unsigned char inherited) const;
+  HRESULT GetServices(QAVListPtrWEMIDicService& services, unsigned char inherited) const override;
+  HRESULT GetListOfSecurableElement(QAVListPtrIUnknown& elements, unsigned char inherited) const;
+  HRESULT GetListOfSecuredElement(QAVListPtrIUnknown& elements, unsigned char inherited) const override;
+
+  // ---- Debugging aids -----------------------------------------------------------------------------------------------
+
+  /// False, with the call stack on standard error, when the class has own attributes and its full list is computed.
+  bool check_ATTRIBUTES_size() const;
+  void dump_ATTRIBUTES(const QAVUnicodeString& caller) const;
+  void dump_AllATTRIBUTES(const QAVUnicodeString& caller) const;
+
+ private:
+  /// What most classes do not declare, and pay one pointer for.
+  struct Details;
+
+  const Details& details() const;
+  Details& editDetails();
+  /// None for a tag that is not the class's own.
+  std::optional<HRESULT> readOwnTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  void listCreateInstName(NyxDicXMLAttributes& attributes) const;
+  void solveCreateInstName();
+  HRESULT checkLogicalIdentification() const;
+  HRESULT createReservationAttributes();
+
+  std::unique_ptr<Details> _details;
+};

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
+
+/// What a type is to the knowledge library.
+enum class NyxDicNature { Standard = 0, Extension = 1, Customization = 2, DeploymentExtension = 3 };
+
+/// What classes, extensions and relation classes have in common. It answers `WEMIDicGenericClass`.
+///
+/// The operations stand in sections by concern, and each section has a source file of its own. A model holds tens of
+/// thousands of classes, so the state of a concern that few of them use goes into a collaborator made at its first use.
+class NyxDicGenericClass : public NyxDicGenericWithAttributes {
+  QAV_DECLARE_CLASS(NyxDicGenericClass, NyxDicGenericWithAttributes);
+
+ public:
+  ~NyxDicGenericClass() override;
+
+  // ---- Declaration, children and removal ----------------------------------------------------------------------------
+
+  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
+
+  /// "DMCDerivable" with the value "Yes" makes the class derivable.
+  HRESULT createProperty(const QAVUnicodeString& name, const QAVUnicodeString& value,
+                         NyxDicProperty** property) override;
+  /// Retired: always fails.
+  HRESULT createProperty(const QAVString* name, const QAVString* value, NyxDicProperty** property) override;
+
+  /// An attribute, own or inherited, else an own volatile attribute. A class that has no attribute finds nothing.
+  HRESULT getElement(const QAVString* name, NyxDicElement** element) override;
+  HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
+  bool hasNestedDeclarations() const override;
+  /// Writes the children only: the concrete classes put their tags around them.
+  HRESULT writeCache(NyxDicTagWriter& writer) const override;
+  HRESULT FlushAll() override;
+
+  // ---- Hierarchy ----------------------------------------------------------------------------------------------------
+
+  NyxDicGenericClass* getSuperGenericClass() const;
+  /// The nearest class, this one included, that is no customization, specialization or discipline; `S_FALSE` when there
+  /// is none. `*top` must be null on entry.
+  HRESULT GetTopSuperClass(NyxDicGenericClass** top);
+  /// The direct sub classes. A relation class among them stands as an empty handle, and fails the pointer form.
+  HRESULT GetSubClasses(QAVListValWEMIDicClass_var& subClasses) const;
+  HRESULT GetSubClasses(QAVListPtrIUnknown* subClasses) const;
+
+  // ---- Statuses -----------------------------------------------------------------------------------------------------
+
+  /// These three ask the package.
+  unsigned char IsCusto() const;
+  unsigned char IsDeployment() const;
+  unsigned char IsSpecialization() const;
+
+  unsigned char IsSpecializable() const;
+  /// Inherited unless declared. The first answer stays, even when the super changes.
+  unsigned char IsCustomerExtensible();
+  /// Whether the class has its own, non-empty property "CBP". Fails for anything but a class.
+  HRESULT IsCBP(unsigned char& isCBP) const;
+
+  unsigned char IsOBRDerivable() const override { return _OBRDerivable; }
+  HRESULT GetOBRDerivable(WEMDicOBRDERIVABLE* derivable) const;
+  HRESULT SetOBRDerivable(WEMDicOBRDERIVABLE derivable);
+  /// L0 unless declared otherwise; none, with `S_FALSE`, in a core or abstract package.
+  HRESULT GetOBRExposition(WEMDicOBREXPOSITION* exposition) const;
+  HRESULT SetOBRExposition(WEMDicOBREXPOSITION exposition);
+
+  // ---- Core types ---------------------------------------------------------------------------------------------------
+
+  /// The nearest core type on the chain, this class included.
+  WEMDicRIDIZOZTYPE getRIDIzozType() const;
+  QAVUnicodeString getRIDIzozTypeName() const;
+  /// `E_FAIL` and the empty text when there is none.
+  HRESULT GetRIDIzozTypeName(QAVUnicodeString& name) const;
+  /// Whether this very class is a core type.
+  unsigned char isRIDIzozType() const;
+  HRESULT GetRIDIzozType(unsigned char* isCoreType) const;
+  HRESULT SetRIDIzozType(unsigned char) { return E_NOTIMPL; }
+
+  // ---- System attributes --------------------------------------------------------------------------------------------
+
+  /// The name of the attribute, own or inherited, that plays the role; `E_FAIL` when none does.
+  HRESULT GetMaturityAttributeName(QAVString& name);
+  HRESULT GetModifiedAttributeName(QAVString& name);
+  HRESULT GetOrganizationAttributeName(QAVString& name);
+  HRESULT GetOriginatedAttributeName(QAVString& name);
+  HRESULT GetOwnerAttributeName(QAVString& name);
+  HRESULT GetProjectAttributeName(QAVString& name);
+  HRESULT GetReservedAttributeName(QAVString& name);
+  HRESULT GetReservedByAttributeName(QAVString& name);
+  HRESULT GetMajorRevisionAttributeName(QAVString& name);
+  /// As `GetMajorRevisionAttributeName`, but "revision" in place of "majorrevision".
+  HRESULT GetRevisionAttributeName(QAVString& name);
+
+  /// Gives the class the attributes that the system adds to it. Runs after each load.
+  virtual HRESULT ComputeSystemAttribute() { return E_FAIL; }
+  /// Creates a simple attribute that is never written to a file or a cache.
+  HRESULT CreateSystemAttribute(const QAVString& name, WEMDicPRIMITIVEType type, int maxLength, unsigned char mandatory,
+                                WEMDicPROTECTION protection);
+
+  // ---- Integrity and the metadata index -----------------------------------------------------------------------------
+
+  /// Computes the full attribute list, and checks that each redefined relationship narrows the inherited target.
+  virtual HRESULT CheckIntegrity();
+  /// The line that describes the class in the metadata index: fifteen fields, each ended by ";".
+  virtual QAVUnicodeString getIndexData() const;
+
+  // ---- Volatile attributes ------------------------------------------------------------------------------------------
+
+  // ---- Sub relationships --------------------------------------------------------------------------------------------
+
+  // ---- Unique keys --------------------------------------------------------------------------------------------------
+
+  // ---- Masks and class operations -----------------------------------------------------------------------------------
+
+  // ---- Disciplines --------------------------------------------------------------------------------------------------
+
+  /// Whether the class is declared with Discipline="Yes".
+  unsigned char IsDiscipline() const { return _Discipline; }
+
+  // ---- Methods ------------------------------------------------------------------------------------------------------
+
+  // ---- The class as a knowledge type --------------------------------------------------------------------------------
+
+  virtual NyxDicNature GetNature() const;
+  /// Whether instances cannot be made: the class is deprecated, or abstract and not open to derivation.
+  unsigned char GetAbstractStatus() const;
+
+ protected:
+  explicit NyxDicGenericClass(WEMDicTYPE kind);
+
+  /// The level as it was set, and the word for it in package files: empty for anything but L0 and L1.
+  WEMDicOBREXPOSITION declaredOBRExposition() const { return WEMDicOBREXPOSITION(_OBRExposition); }
+  std::string_view obrExpositionWord() const;
+  bool isOBRExpositionDeclared() const { return _OBRExpositionExplicitlyDefined; }
+
+  /// The field of the index record that tells the scopes of an extension.
+  virtual QAVUnicodeString indexedScopes() const { return "-"; }
+
+  const NyxHashList& subRelationships() const { return _SubRelationships; }
+  const NyxHashList& volatiles() const { return _Volatiles; }
+  void collectChildLists(Lists& lists) override;
+
+ private:
+  HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT readSpecializable(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT readOBRExposition(const QAVUnicodeString& value);
+  /// Whether the package makes the class specializable, whatever it declares.
+  bool isAlwaysSpecializable() const { return IsSpecialization() || IsDeployment(); }
+
+  // What the class declares.
+  bool _Discipline : 1 = false;
+  bool _Specializable : 1 = false;
+  bool _CustomerExtensible : 1 = false;
+  bool _CustomerExtensibleExplicit : 1 = false;
+  bool _CustomerExtensibleComputed : 1 = false;
+  bool _OBRDerivable : 1 = false;
+  bool _OBRExpositionExplicitlyDefined : 1 = false;
+  signed char _OBRExposition : 3 = WEMDicOBREXPOSITION_UNDEF;
+
+  // Children, besides properties and attributes.
+  NyxHashList _SubRelationships;
+  NyxHashList _Volatiles;
+  NyxHashList _Methods;
+};
