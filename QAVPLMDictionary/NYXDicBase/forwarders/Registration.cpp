@@ -2,6 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicReusedSimple.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
@@ -55,6 +56,7 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     // Masks
 
     // Classes
+    answers<NyxDicClass, WEMIDicClass, NyxDicClassForwarder>(),
 
     // Relation classes, keys and tables
 

@@ -93,7 +93,7 @@ class NyxDicEnum : public NyxDicElement {
   HRESULT SetCustomerExposition(WEMDicCUSTOMEREXPOSITION exposition);
 
   /// An enumeration that declares no exposition is exposed when one of its users is.
-  HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& isExposed) override;
+  HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& isExposed) const override;
 
   // Reading, writing and removal
 
