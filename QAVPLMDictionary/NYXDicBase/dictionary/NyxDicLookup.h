@@ -11,6 +11,9 @@ class NyxDicObjNameIndex;
 class NyxDicTypeLocator;
 class NyxDictionary;
 
+/// What a lookup asks for. An extension counts as a class; a generic class is either of them, or a relation class.
+enum class NyxDicSought { Class, Extension, GenericClass, RelationClass, PathType, GlobalSimple };
+
 /// Finds by name what packages declare, and loads the package of what is missing.
 ///
 /// A hit costs one hash of the name and no allocation. A miss loads only outside build-time mode, when the locator
@@ -18,7 +21,7 @@ class NyxDictionary;
 /// resolution included, then runs inside the call.
 class NyxDicLookup {
  public:
-  enum class Sought { Class, Extension, GenericClass, RelationClass, PathType, GlobalSimple };
+  using Sought = NyxDicSought;
 
   explicit NyxDicLookup(NyxDictionary& dictionary);
 

@@ -24,6 +24,7 @@ class NyxDicSearchPaths;
 class NyxDicStartupLists;
 class NyxDicXMLEscapes;
 struct QAVROLevelInfo;
+enum class NyxDicSought;
 
 /// The dictionary of the process: it owns every element, and answers `WEMIDicMgr`.
 ///
@@ -312,7 +313,9 @@ class NyxDictionary : public NyxDicNamed {
 
   HRESULT enqueue(Queue queue, NyxDicObj* element);
   HRESULT dequeue(Queue queue, NyxDicObj* element);
-  bool loadsOnRequest(unsigned char loadIfNeeded) const;
+  NyxDicObj* findForCaller(NyxDicSought sought, const QAVUnicodeString& name, unsigned char loadIfNeeded);
+  NyxDicObj* searchFirst(WEMDicTYPE kind, const QAVString& name) const;
+  void printCheckErrors();
   QAVUnicodeString describeProcess() const;
   HRESULT releaseElements();
   void removeAllPackages();

@@ -38,4 +38,19 @@ inline constexpr std::string_view kStandalone[] = {
 
 }  // namespace CoreTypes
 
+/// The resource packages that the library knows by name, and the enumeration of relation roles in the second.
+inline constexpr std::string_view kGlobalFunctionsPackage = "PLMGlobalFunctions";
+inline constexpr std::string_view kRelationEnumsPackage = "RELATION_ENUMS";
+inline constexpr std::string_view kAdminSchemaPackage = "WEMAdminSchema";
+inline constexpr std::string_view kRoleEnum = "C_RoleEnum";
+
+/// The starter packages of an installation that names none, separated by ";".
+inline constexpr std::string_view kDefaultStarterPackages = "PLMGlobalFunctions;RELATION_ENUMS;PRODUCT";
+
+/// The application that needs the whole model when it runs without a user, even where loading is incremental.
+inline constexpr std::string_view kApplicationThatLoadsAllInBatch = "ROVAN";
+
+/// "Package.Class.Attribute" of the one attribute whose duplicates are warnings, not errors. Empty for none.
+inline constexpr std::string_view kAttributeWithExpectedDuplicates = "";
+
 }  // namespace SiteData

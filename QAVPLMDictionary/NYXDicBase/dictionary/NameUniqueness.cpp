@@ -1,0 +1,83 @@
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NameUniqueness.h"
+
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+
+namespace {
+
+/// Fails, listing them, when several of the elements of these kinds have the name.
+HRESULT checkUniqueAmong(const NyxDictionary& dictionary, const NyxDicIdentificator& name,
+                         std::initializer_list<WEMDicTYPE> kinds, const char* kindNames, const char* ellipsis) {
+  std::vector<const NyxDicObj*> namesakes;
+  for (const WEMDicTYPE kind : kinds) {
+    for (const NyxDicObj* element : dictionary.searchByName(kind, name, true)) {
+      if (!element->isMadeFromNamesake()) namesakes.push_back(element);
+    }
+  }
+  if (namesakes.size() < 2) return S_OK;
+
+  NYX_ERROR("The Name '" << name << "' is supposed to be unique among " << kindNames);
+  NYX_ERROR("However, the Name '" << name << "' is used by the following elements:" << ellipsis);
+  for (const NyxDicObj* element : namesakes)
+    NYX_ERROR("... " << element->GetXNLSTag() << " [" << element->getUuid() << "]");
+  return E_FAIL;
+}
+
+/// Reports the attributes of `type`, own and inherited, that have the name of `attribute`, and counts them.
+int countNameUniqueness(NyxDicGenericWithAttributes& type, const NyxDicObj& attribute, const char* qualifier) {
+  const auto report = [&attribute](const QAVUnicodeString& line) {
+    if (attribute.GetNLSTag() == SiteData::kAttributeWithExpectedDuplicates) {
+      NYX_TRACE(0, "*** WARNING *** " << line);
+    } else {
+      NYX_ERROR(line);
+    }
+  };
+
+  const NyxDicIdentificator name = attribute.getName();
+  int duplicates = 0;
+  for (const NyxDicObj* candidate : type.getAllElements(WEMDicUNDEF)) {
+    if (candidate == &attribute || candidate->getName() != name) continue;
+    if (++duplicates == 1) {
+      report("The Name '" + name.asQUS() + "' is supposed to be unique " + qualifier);
+      report("However, the Name '" + name.asQUS() + "' is used by the following elements:..");
+      report("... " + attribute.GetXNLSTag());
+    }
+    report("... " + candidate->GetXNLSTag());
+  }
+  return duplicates;
+}
+
+HRESULT checkAttributeName(const NyxDicObj& element) {
+  const auto* attribute = nyx_element_cast<NyxDicAttribute>(&element);
+  if (attribute && attribute->isSystemAttribute()) return S_OK;
+
+  NyxDicObj* owner = element.getOwnedBy();
+  if (!owner) return NYX_ERROR("Internal error: NyxDicAttribute::getOwnedBy() failed for " << element.GetXNLSTag());
+  const WEMDicTYPE kind = owner->kind();
+  auto* type = nyx_element_cast<NyxDicGenericWithAttributes>(owner);
+  if (!type || (kind != WEMDicCLASS && kind != WEMDicEXTENSION && kind != WEMDicRELATIONCLASS)) {
+    return NYX_ERROR("Internal error: element '" << element.GetXNLSTag() << "' is unexpectedly owned by '"
+                                                 << owner->GetXNLSTag() << "'");
+  }
+
+  countNameUniqueness(*type, element, "among local and inherited attributes");
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT reportDuplicateNames(const NyxDictionary& dictionary, const NyxDicObj& element) {
+  switch (element.kind()) {
+    case WEMDicCLASS:
+    case WEMDicEXTENSION:
+    case WEMDicDISCIPLINE:
+      return checkUniqueAmong(dictionary, element.getName(), {WEMDicCLASS, WEMDicEXTENSION, WEMDicDISCIPLINE},
+                              "Class, Extension and Discipline", "...");
+    case WEMDicENUM: return checkUniqueAmong(dictionary, element.getName(), {WEMDicENUM}, "Enum", "..");
+    case WEMDicSIMPLE: return checkAttributeName(element);
+    default: return S_OK;
+  }
+}
