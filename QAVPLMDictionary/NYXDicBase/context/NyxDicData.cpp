@@ -25,9 +25,7 @@ struct ProcessContextLifetime {
 const ProcessContextLifetime processContextLifetime;
 
 void keepErrorForCrashReport(std::string_view text) {
-  const NyxDicData& context = NyxDicData::env();
-  if (!context.isDictionaryValid()) return;
-  context.getDictionaryImplByUsingGlobalVariable().AddAbendInfo(QAVUnicodeString(text), true);
+  if (NyxDicAbendInfo* events = NyxDicAbendInfo::active()) events->AddAbendInfo(QAVUnicodeString(text), true);
 }
 
 }  // namespace

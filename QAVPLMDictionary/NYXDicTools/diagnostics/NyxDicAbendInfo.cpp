@@ -17,19 +17,21 @@ constexpr std::size_t kEventCapacity = 100;
 constexpr int kLongestReportedEvent = 130;
 
 /// Cleared by the destructor, so that a crash report in the middle of a teardown reads nothing that is gone.
-constinit bool isAbendInfoActive = false;
+constinit NyxDicAbendInfo* activeAbendInfo = nullptr;
 constinit int (*reportSizeSource)() = nullptr;
 
 }  // namespace
 
-NyxDicAbendInfo::NyxDicAbendInfo() : QAVAbendInfo(kCrashReportRank) { isAbendInfoActive = true; }
+NyxDicAbendInfo::NyxDicAbendInfo() : QAVAbendInfo(kCrashReportRank) { activeAbendInfo = this; }
 
-NyxDicAbendInfo::~NyxDicAbendInfo() { isAbendInfoActive = false; }
+NyxDicAbendInfo::~NyxDicAbendInfo() { activeAbendInfo = nullptr; }
+
+NyxDicAbendInfo* NyxDicAbendInfo::active() { return activeAbendInfo; }
 
 void NyxDicAbendInfo::setReportSizeSource(int (*source)()) { reportSizeSource = source; }
 
 int NyxDicAbendInfo::AddAbendInfo(const QAVUnicodeString& iInfo, unsigned char iIsPersistent) {
-  if (!isAbendInfoActive) return 0;
+  if (!activeAbendInfo) return 0;
   if (iInfo.empty()) {
     NYX_WARNING("Input argument 'iInfo' is NULL");
   } else {
@@ -47,7 +49,7 @@ void NyxDicAbendInfo::makeRoom() {
 }
 
 void NyxDicAbendInfo::DumpLogFile(const QAVUnicodeString& iDirectory) {
-  if (!isAbendInfoActive) return;
+  if (!activeAbendInfo) return;
   const QAVUnicodeString directory = iDirectory.empty() ? variableValue("QAVTemp") : iDirectory;
   _logFilePath = timeStampedPath(directory, ".log");
   if (directory.empty() || SUCCEEDED(QAVGetFileInfo(_logFilePath))) return;
@@ -67,7 +69,7 @@ void NyxDicAbendInfo::DumpLogFile(const QAVUnicodeString& iDirectory) {
 }
 
 char* NyxDicAbendInfo::Dump() {
-  if (!isAbendInfoActive) return strdup("");
+  if (!activeAbendInfo) return strdup("");
   DumpLogFile("");
   const int limit = reportSizeSource ? reportSizeSource() : kDefaultReportSize;
   QAVUnicodeString report = "\nLog file='" + _logFilePath + "'";

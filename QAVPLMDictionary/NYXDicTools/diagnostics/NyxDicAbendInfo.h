@@ -17,6 +17,9 @@ class NyxDicAbendInfo : public QAVAbendInfo {
   /// A process has one list. From its destruction until the next is constructed, every operation does nothing.
   ~NyxDicAbendInfo() override;
 
+  /// The list of the dictionary, from the start of the dictionary's construction on; null when there is none.
+  static NyxDicAbendInfo* active();
+
   /// Stores an event, unless its text is empty, and gives the number of events held. When the list is full the oldest
   /// event that is not persistent goes; a persistent one only when there is no other.
   int AddAbendInfo(const QAVUnicodeString& iInfo, unsigned char iIsPersistent);
