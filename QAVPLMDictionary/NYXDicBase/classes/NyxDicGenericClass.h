@@ -145,6 +145,7 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
   HRESULT readSpecializable(const QAVUnicodeString& tag, const QAVUnicodeString& value);
   HRESULT readOBRExposition(const QAVUnicodeString& value);
+  HRESULT checkSubRelationships();
   /// Whether the package makes the class specializable, whatever it declares.
   bool isAlwaysSpecializable() const { return IsSpecialization() || IsDeployment(); }
 

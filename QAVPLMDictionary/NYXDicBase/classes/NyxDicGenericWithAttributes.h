@@ -12,6 +12,7 @@
 
 class NyxDicAttribute;
 class NyxDicReusedSimple;
+enum class NyxDicModelerType : unsigned char;
 
 /// An element that owns attributes and may derive from another: a class, an extension, a relation class, a path or a
 /// path type. It answers `WEMIDicWithAttributes`.
@@ -116,6 +117,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
 
   // ---- Sub classes and extensions, in order of arrival --------------------------------------------------------------
 
+  const NyxHashList& subElements() const { return _SubClasses; }
   HRESULT getSubClasses(QAVListPtrNyxDicObj& subClasses) const;
   HRESULT GetSubElements(QAVListValWEMIDicElement_var& subClasses) const;
 
@@ -132,6 +134,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   HRESULT SetAbstract(unsigned char isAbstract);
 
   WEMDicCUSTOMEREXPOSITION customerExposition() const { return WEMDicCUSTOMEREXPOSITION(_CustomerExposition); }
+  bool isForProgrammersOnly() const { return customerExposition() == WEMDicCUSTOMEREXPOSITION_PROGRAMMERONLY; }
   HRESULT GetCustomerExposition(WEMDicCUSTOMEREXPOSITION* exposition) const;
   HRESULT SetCustomerExposition(WEMDicCUSTOMEREXPOSITION exposition);
   /// `S_FALSE` when no exposition is declared: the answer then follows from the modeler type of the package.
@@ -173,8 +176,15 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
 
   /// Whether this element or one above it has that name.
   bool derivesFromName(std::string_view name) const;
+  /// That of the package; `Unknown` without one.
+  NyxDicModelerType modelerType() const;
+  static const char* yesOrNo(bool value) { return value ? "Yes" : "No"; }
   /// The word for the declared exposition in package files; empty when there is none.
-  std::string_view customerExpositionWord() const;
+  std::string_view declaredExpositionWord() const;
+
+  /// Gives `rc`, the result of reading an XML attribute, after `reportFailedTag` when it is a failure. Each class that
+  /// passes an attribute on to its base reports the failure again.
+  HRESULT reportTag(HRESULT rc, const QAVUnicodeString& tag, const QAVUnicodeString& value) const;
 
   void collectChildLists(Lists& lists) override;
   void collectForeignLists(Lists& lists) override;

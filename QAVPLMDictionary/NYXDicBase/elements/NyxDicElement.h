@@ -167,10 +167,6 @@ class NyxDicElement : public NyxDicNamed {
   /// Closes the element, and gives `rc` when it is a failure, else what the writer reports.
   static HRESULT closeElement(NyxDicTagWriter& writer, HRESULT rc);
 
-  /// Gives `rc`, the result of reading an XML attribute. A failure is first recorded as the check error
-  /// "FailedToProcessTag" and written as an error line.
-  HRESULT reportTag(HRESULT rc, const QAVUnicodeString& tag, const QAVUnicodeString& value) const;
-
   void collectChildLists(Lists& lists) override;
 
  private:

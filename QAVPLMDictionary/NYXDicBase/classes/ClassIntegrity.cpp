@@ -1,0 +1,73 @@
+// The check that every class and extension undergoes after its load.
+
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+
+namespace {
+
+/// Whether `target` is `inheritedTarget` or derives from it. Types other than classes have no hierarchy.
+bool narrowsTarget(const NyxDicElement& target, const NyxDicElement& inheritedTarget) {
+  const auto* targetClass = nyx_element_cast<NyxDicGenericWithAttributes>(&target);
+  return targetClass ? targetClass->IsaSortOfName(inheritedTarget.Name()) : target.name() == inheritedTarget.name();
+}
+
+/// A relationship that has the name of an inherited member must narrow its target, and then overloads it.
+HRESULT checkRedefinition(const NyxDicGenericClass& owner, NyxDicAttribute& relationship) {
+  const QAVString name = relationship.name().asInefficientQAVString();
+  NyxDicElement* member = nullptr;
+  if (FAILED(owner.superElement()->getElement(&name, &member))) return S_OK;
+
+  const auto* inherited = member->kind() == WEMDicRELATIONSHIP ? nyx_element_cast<NyxDicAttribute>(member) : nullptr;
+  const NyxDicElement* inheritedTarget = inherited ? inherited->getTarget() : nullptr;
+  if (!inheritedTarget) {
+    return NYX_ERROR(" Unable to retrieve target Class for " << name << " Relationship of a super Class of "
+                                                             << owner.name());
+  }
+  const NyxDicElement* target = relationship.getTarget();
+  if (!target) {
+    return NYX_ERROR(" Unable to retrieve target Class for " << name << " Relationship of current Class "
+                                                             << owner.name());
+  }
+  if (narrowsTarget(*target, *inheritedTarget)) {
+    relationship.SetOverloading(inherited);
+    return S_OK;
+  }
+
+  NYX_ERROR(" Invalid reference defined in Relationship");
+  NYX_TRACE(0, "*** Msg:  *** Referred Class " << target->name() << " is invalid because it does not inherit from "
+                                               << inheritedTarget->name() << ",");
+  NYX_TRACE(0, "***       *** which is the referred Class of a SuperClass of " << owner.name());
+  NYX_TRACE(0, "*** Act:  *** Verify Class=" << owner.name() << ", Relationship=" << name << ", Attribute=TargetRef");
+  NYX_TRACE(0, "***       *** or change Class=" << target->name() << ", Attribute=SuperRef to inherit from "
+                                                << inheritedTarget->name());
+  return E_FAIL;
+}
+
+HRESULT checkOwnAttributes(const NyxDicGenericClass& owner) {
+  HRESULT rc = S_OK;
+  for (NyxDicGenericAttribute* attribute : owner.ownAttributes().as<NyxDicGenericAttribute>()) {
+    if (FAILED(attribute->CheckIntegrity())) rc = E_FAIL;
+  }
+  if (FAILED(rc) || !owner.superElement()) return rc;
+
+  for (NyxDicAttribute* attribute : owner.ownAttributes().as<NyxDicAttribute>()) {
+    if (attribute->kind() == WEMDicRELATIONSHIP && FAILED(checkRedefinition(owner, *attribute))) return E_FAIL;
+  }
+  return S_OK;
+}
+
+}  // namespace
+
+HRESULT NyxDicGenericClass::CheckIntegrity() {
+  compute_AllAttributes();
+  if (FAILED(checkOwnAttributes(*this)) || FAILED(checkSubRelationships())) {
+    return NYX_ERROR(" Checking " << *this << " failed");
+  }
+  return S_OK;
+}
+
+HRESULT NyxDicGenericClass::checkSubRelationships() {
+  if (_SubRelationships.empty() || superElement()) return S_OK;
+  return NYX_ERROR(" Class " << name() << " cannot use SubRelationship element because it has no super Class.");
+}

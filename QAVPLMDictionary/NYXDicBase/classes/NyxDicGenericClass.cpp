@@ -1,0 +1,183 @@
+// The declaration of a generic class, its children and its hierarchy.
+
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+
+#include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
+
+namespace {
+
+constexpr NyxExplicitlyValuatedParameter kExplicitOBRExposition = 5;
+
+}  // namespace
+
+NyxDicGenericClass::NyxDicGenericClass(WEMDicTYPE kind) : NyxDicGenericWithAttributes(kind) {}
+
+NyxDicGenericClass::~NyxDicGenericClass() = default;
+
+// XML attributes
+
+HRESULT NyxDicGenericClass::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+  return reportTag(readTag(tag, value), tag, value);
+}
+
+HRESULT NyxDicGenericClass::readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+  if (tag == "Specializable") return readSpecializable(tag, value);
+  if (tag == "OBRExposition") return readOBRExposition(value);
+  if (tag == "CustomerExtensible") {
+    _CustomerExtensible = value == "Yes";
+    _CustomerExtensibleExplicit = true;
+  } else if (tag == "Discipline") {
+    _Discipline = value == "Yes";
+  } else if (tag == "OBR_Derivable") {
+    NYX_TRACE(0, "--- Warning --- this='" << GetXNLSTag() << "' . The " << tag << "='" << value
+                                          << "' declaration is supposed to be obsolete");
+  } else {
+    return NyxDicGenericWithAttributes::setAttribute(tag, value);
+  }
+  return S_OK;
+}
+
+HRESULT NyxDicGenericClass::readSpecializable(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+  if (!isAlwaysSpecializable()) {
+    _Specializable = value == "Yes";
+    return S_OK;
+  }
+  if (!getPackage()->isCurrentModel() || !dictionary()->isPackageToBeChecked(GetPackageName())) {
+    NYX_TRACE(0, "--- WARNING --- Useless tag '" << tag << "' is used in the definition of '" << GetXNLSTag() << "'");
+    return S_OK;
+  }
+  dictionary()->logCheckError("UselessTag", GetXNLSTag(), tag);
+  NYX_ERROR("Useless tag '" << tag << "' is used in the definition of '" << GetXNLSTag() << "'");
+  return S_FALSE;
+}
+
+HRESULT NyxDicGenericClass::readOBRExposition(const QAVUnicodeString& value) {
+  addExplicitParameter(kExplicitOBRExposition);
+  if (value == "L0") return SetOBRExposition(WEMDicOBREXPOSITION_L0);
+  if (value == "L1") return SetOBRExposition(WEMDicOBREXPOSITION_L1);
+  return E_FAIL;
+}
+
+std::string_view NyxDicGenericClass::obrExpositionWord() const {
+  switch (declaredOBRExposition()) {
+    case WEMDicOBREXPOSITION_L0: return "L0";
+    case WEMDicOBREXPOSITION_L1: return "L1";
+    default: return "";
+  }
+}
+
+HRESULT NyxDicGenericClass::getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const {
+  if (tag == "CustomerExtensible") {
+    value = _CustomerExtensibleExplicit ? yesOrNo(_CustomerExtensible) : "";
+  } else if (tag == "Discipline") {
+    value = yesOrNo(_Discipline);
+  } else if (tag == "Specializable") {
+    value = isAlwaysSpecializable() ? "n/a" : yesOrNo(_Specializable);
+  } else {
+    return NyxDicGenericWithAttributes::getAttribute(tag, value);
+  }
+  return S_OK;
+}
+
+HRESULT NyxDicGenericClass::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  if (const HRESULT rc = NyxDicGenericWithAttributes::listXMLAttributes(attributes); FAILED(rc)) return rc;
+  if (!obrExpositionWord().empty()) attributes.add("OBRExposition", obrExpositionWord());
+  if (!declaredExpositionWord().empty() && !IsCusto()) attributes.add("CustomerExposition", declaredExpositionWord());
+  if (_CustomerExtensibleExplicit) attributes.add("CustomerExtensible", yesOrNo(_CustomerExtensible));
+  if (_Discipline) attributes.add("Discipline", "Yes");
+  if (_Specializable && !isAlwaysSpecializable()) attributes.add("Specializable", "Yes");
+  return S_OK;
+}
+
+// Children
+
+HRESULT NyxDicGenericClass::createProperty(const QAVUnicodeString& name, const QAVUnicodeString& value,
+                                           NyxDicProperty** property) {
+  if (name == "DMCDerivable" && value == "Yes") SetOBRDerivable(WEMDicOBRDERIVABLE_YES);
+  return NyxDicElement::createProperty(name, value, property);
+}
+
+HRESULT NyxDicGenericClass::createProperty(const QAVString* name, const QAVString* value, NyxDicProperty**) {
+  NYX_TRACE(0, "--- Obsolete method --- this='" << GetXNLSTag() << "', iName='" << (name ? name->c_str() : "")
+                                                << "', iValue='" << (value ? value->c_str() : "")
+                                                << "', _PROPERTIES.Size()=" << properties().Size());
+  return E_FAIL;
+}
+
+HRESULT NyxDicGenericClass::getElement(const QAVString* name, NyxDicElement** element) {
+  if (!element || *element) return NYX_ERROR(_INVALID_INPUT);
+  if (allAttributes().empty()) {
+    if (NYX_IS_TRACED(1) && (superElement() || kind() != WEMDicEXTENSION)) {
+      NYX_TRACE(1, "There is no attribute in '" << GetXNLSTag() << "'");
+      for (const auto* super = superElement(); super; super = super->superElement()) {
+        NYX_TRACE(1, "... nor in its super class '" << super->GetXNLSTag() << "'");
+      }
+    }
+    return E_FAIL;
+  }
+  if (!name) return E_FAIL;
+  *element = findAttribute(*name);
+  if (!*element) *element = _Volatiles.find<NyxDicElement>(*name);
+  return *element ? S_OK : E_FAIL;
+}
+
+HRESULT NyxDicGenericClass::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
+  NyxDicGenericWithAttributes::getNestedDeclarations(declarations);
+  for (const NyxHashList* children : {&_SubRelationships, &_Volatiles, &_Methods}) {
+    for (NyxDicObj* child : *children) declarations.Append(child);
+  }
+  return S_OK;
+}
+
+bool NyxDicGenericClass::hasNestedDeclarations() const {
+  return NyxDicGenericWithAttributes::hasNestedDeclarations() || !_SubRelationships.empty() || !_Volatiles.empty() ||
+         !_Methods.empty();
+}
+
+HRESULT NyxDicGenericClass::writeCache(NyxDicTagWriter& writer) const {
+  for (const NyxHashList* children : {&properties(), &ownAttributes(), &_SubRelationships, &_Volatiles, &_Methods}) {
+    writeCacheOf(*children, writer);
+  }
+  return S_OK;
+}
+
+void NyxDicGenericClass::collectChildLists(Lists& lists) {
+  NyxDicGenericWithAttributes::collectChildLists(lists);
+  lists.insert(lists.end(), {&_SubRelationships, &_Volatiles, &_Methods});
+}
+
+HRESULT NyxDicGenericClass::FlushAll() {
+  RemoveFromDictionary(_Methods);
+  RemoveFromDictionary(_SubRelationships);
+  RemoveFromDictionary(_Volatiles);
+  return NyxDicGenericWithAttributes::FlushAll();
+}
+
+// Hierarchy
+
+NyxDicGenericClass* NyxDicGenericClass::getSuperGenericClass() const {
+  return nyx_element_cast<NyxDicGenericClass>(superElement());
+}
+
+HRESULT NyxDicGenericClass::GetTopSuperClass(NyxDicGenericClass** top) {
+  if (!top || *top) return NYX_ERROR(_INVALID_INPUT);
+  NyxDicGenericClass* level = this;
+  while (level && (level->IsCusto() || level->IsSpecialization() || level->IsDiscipline())) {
+    level = level->getSuperGenericClass();
+  }
+  *top = level;
+  return level ? S_OK : S_FALSE;
+}
+
+HRESULT NyxDicGenericClass::GetSubClasses(QAVListValWEMIDicClass_var& subClasses) const {
+  return appendHandles(subClasses, subElements(), "WEMDicCLASS");
+}
+
+HRESULT NyxDicGenericClass::GetSubClasses(QAVListPtrIUnknown* subClasses) const {
+  return appendPointers(subClasses, subElements(), WEMDicCLASS, "WEMDicCLASS");
+}
