@@ -42,7 +42,7 @@ class NyxDicEmofObject : public QAVBaseUnknown {
   /// Unique in the process, and increasing in order of creation.
   std::uint32_t sequenceNumber() const { return _sequenceNumber; }
 
-  /// The XML tag: the name of the kind, except for customer extensions, range clauses and paths, which override it.
+  /// The XML tag: the name of the kind, except for range clauses, paths and customer extensions.
   virtual QAVUnicodeString GetTag() const;
 
   /// The owner's label tag, "." and the name (the XML tag when there is no name).
@@ -85,6 +85,9 @@ class NyxDicEmofObject : public QAVBaseUnknown {
 
   bool isUuidExplicit() const { return _isUuidExplicit; }
 
+  /// True while the name is the one given at creation, so that every list knows the object by it.
+  bool keepsFirstName() const { return _keepsFirstName; }
+
   /// Set on an element whose name is the value of `NyxDebugName`, for conditional breakpoints.
   bool hasDebugMark() const { return _hasDebugMark; }
 
@@ -100,6 +103,7 @@ class NyxDicEmofObject : public QAVBaseUnknown {
 
   void setUuidExplicit(bool isExplicit) { _isUuidExplicit = isExplicit; }
   void setDebugMark() { _hasDebugMark = true; }
+  void setKeepsFirstName(bool keeps) { _keepsFirstName = keeps; }
 
  private:
   friend class NyxDicObj;
@@ -112,6 +116,7 @@ class NyxDicEmofObject : public QAVBaseUnknown {
   bool _isUuidExplicit : 1 = false;
   bool _isRemoved : 1 = false;
   bool _hasDebugMark : 1 = false;
+  bool _keepsFirstName : 1 = false;
   NyxDicEmofObject* _ownedBy = nullptr;
   std::uint32_t _sequenceNumber;
 };

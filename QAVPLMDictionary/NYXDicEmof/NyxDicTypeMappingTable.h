@@ -15,7 +15,7 @@ class NyxDicTypeMappingTable {
   struct Entry {
     const char* name;
     WEMDicTYPE code;
-    const IID* interfaceId;
+    const QAVMetaClass* interface;
     unsigned flags;
 
     bool has(Flag flag) const { return (flags & flag) != 0; }

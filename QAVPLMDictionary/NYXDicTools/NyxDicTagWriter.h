@@ -37,6 +37,9 @@ class NyxDicTagWriter {
   /// Starts an element inside the current one.
   void open(std::string_view tag);
 
+  /// Takes over an element that another writer has opened, in order to close it.
+  void resume(std::string_view tag, bool hasChildren);
+
   /// Adds an attribute to the element just opened.
   void attribute(std::string_view name, std::string_view value);
 
@@ -69,7 +72,7 @@ class NyxDicTagWriter {
   /// The text with &, <, > and the double quote as entities, for markup that is not written tag by tag.
   static std::string escape(std::string_view content);
 
-  /// Whether the text can stand as a tag or an attribute name.
+  /// Whether the text is a plain ASCII name without a prefix, which can always stand as a tag or an attribute name.
   static bool isName(std::string_view text);
 
  private:

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObjCreation.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 /// The place of a comment or a role in its owner. Only the newest one counts, but callers may hold the ones it
 /// replaced, which therefore stay registered until the owner goes.
@@ -16,6 +17,14 @@ class NyxDicReplaceableChild {
   Child* create(const NyxDicIdentity& identity, const NyxDicObj& owner) {
     Child* child = NyxDicObjCreate<Child>(identity, owner);
     if (child) _children.push_back(child);
+    return child;
+  }
+
+  /// As `create`, for a child that is named after its owner. A failure is traced under the child's `tag`.
+  Child* createFor(const NyxDicObj& owner, const char* tag) {
+    const NyxDicIdentity identity(NyxDicIdentity::WithUuid, owner.getName());
+    Child* child = create(identity, owner);
+    if (!child) NYX_TRACE(0, "*** ERROR *** Could not create " << tag << " " << identity.name << " in " << owner);
     return child;
   }
 

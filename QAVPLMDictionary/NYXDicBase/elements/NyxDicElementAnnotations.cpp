@@ -1,0 +1,146 @@
+// The children that any element can have: comments and properties.
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicOBRComment.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObjCreation.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicReplaceableChild.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/elements/WEMIDicComment.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/elements/WEMIDicOBRComment.h"
+#include "platform/knowledge/QAVHwoPropertiesKeysPrivate.h"
+
+struct NyxDicElement::Annotations {
+  NyxHashList properties;
+  NyxDicReplaceableChild<NyxDicComment> comment;
+  NyxDicReplaceableChild<NyxDicOBRComment> obrComment;
+};
+
+NyxDicElement::NyxDicElement(WEMDicTYPE kind) : NyxDicNamed(kind) {}
+
+NyxDicElement::~NyxDicElement() = default;
+
+NyxDicElement::Annotations& NyxDicElement::annotations() {
+  if (!_annotations) _annotations = std::make_unique<Annotations>();
+  return *_annotations;
+}
+
+NyxDicComment* NyxDicElement::createComment() { return annotations().comment.createFor(*this, "Comment"); }
+
+NyxDicOBRComment* NyxDicElement::createOBRComment() { return annotations().obrComment.createFor(*this, "OBRComment"); }
+
+NyxDicComment* NyxDicElement::comment() const { return _annotations ? _annotations->comment.get() : nullptr; }
+
+NyxDicOBRComment* NyxDicElement::obrComment() const { return _annotations ? _annotations->obrComment.get() : nullptr; }
+
+HRESULT NyxDicElement::CreateComment(WEMIDicComment** comment) { return mq::bind_Interface(createComment(), comment); }
+
+HRESULT NyxDicElement::CreateOBRComment(WEMIDicOBRComment** comment) {
+  return mq::bind_Interface(createOBRComment(), comment);
+}
+
+HRESULT NyxDicElement::GetComment(WEMIDicComment** comment) const {
+  return mq::bind_Interface(this->comment(), comment);
+}
+
+HRESULT NyxDicElement::GetOBRComment(WEMIDicOBRComment** comment) const {
+  return mq::bind_Interface(obrComment(), comment);
+}
+
+const NyxHashList& NyxDicElement::properties() const {
+  static const NyxHashList none;
+  return _annotations ? _annotations->properties : none;
+}
+
+NyxDicProperty* NyxDicElement::addProperty(const NyxDicIdentity& identity) {
+  return NyxDicObjCreateIfNotExists<NyxDicProperty>(identity, annotations().properties, this);
+}
+
+void NyxDicElement::storePropertyValue(NyxDicProperty& property, const QAVUnicodeString& value) {
+  property.setValue(value);
+  if (property.name() == "DatabaseName" && !value.empty()) dictionary()->insertIntoDatabaseNameIndex(value, this);
+}
+
+HRESULT NyxDicElement::createProperty(const QAVUnicodeString& name, const QAVUnicodeString& value,
+                                      NyxDicProperty** property) {
+  if (name.empty()) return E_FAIL;
+  NyxDicProperty* created = addProperty(NyxDicIdentity(name));
+  if (property) *property = created;
+  if (!created || value.empty()) {
+    NYX_TRACE(0, "--- Warning -- invalid declaration [Name='" << name << "' Value='" << value << "'] on '"
+                                                              << GetXNLSTag() << "'");
+    return S_FALSE;
+  }
+  storePropertyValue(*created, value);
+  return S_OK;
+}
+
+HRESULT NyxDicElement::createProperty(const QAVString* name, const QAVString* value, NyxDicProperty** property) {
+  NYX_TRACE(0, "--- Obsolete method --- this='" << GetXNLSTag() << "', iName='" << (name ? name->view() : "")
+                                                << "', iValue='" << (value ? value->view() : "")
+                                                << "', _PROPERTIES.Size()=" << properties().Size());
+  NyxDicProperty* created = addProperty(NyxDicIdentity(name, nullptr));
+  if (property) *property = created;
+  if (created && value) storePropertyValue(*created, QAVUnicodeString(value->view()));
+  return created ? S_OK : E_FAIL;
+}
+
+QAVUnicodeString NyxDicElement::getPropertyValue(const QAVUnicodeString& name) const {
+  QAVUnicodeString value;
+  if (SUCCEEDED(NyxDicElement::getPropertyValue(name, value, false))) return value;
+  NYX_TRACE(3, "Property '" << name << "' does not exist for '" << GetXNLSTag() << "'");
+  return {};
+}
+
+HRESULT NyxDicElement::getPropertyValue(const QAVUnicodeString& name, QAVUnicodeString& value, unsigned char) const {
+  const auto* property = properties().find<NyxDicProperty>(name);
+  if (!property) return getAttribute(name, value);
+  value = property->getValue();
+  return value.empty() ? S_FALSE : S_OK;
+}
+
+HRESULT NyxDicElement::getPropertyNamesAndValues(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
+                                                 unsigned char) const {
+  for (const NyxDicProperty* property : properties().as<NyxDicProperty>()) {
+    names.Append(property->Name());
+    values.Append(property->getValue());
+  }
+  return names.empty() ? E_FAIL : S_OK;
+}
+
+HRESULT NyxDicElement::setAttribute(const QAVUnicodeString& name, const QAVUnicodeString& value) {
+  NYX_TRACE(1, "--- INFO --- Creating a Property for the unexpected tag '"
+                   << name << "=\"" << value << "\"' declared by '" << GetXNLSTag() << "'");
+  if (NyxDicProperty* property = addProperty(NyxDicIdentity(name))) {
+    storePropertyValue(*property, value);
+    return S_OK;
+  }
+
+  const QAVUnicodeString failure =
+      "Failed to process tag/Property " + name + "='" + value + "' while processing '" + GetXNLSTag() + "'";
+  // A class may have derived this property from its other attributes already.
+  if (kind() != WEMDicCLASS || name != QAVHwoPropertiesKeysPrivate::InstantiationType) return NYX_ERROR(failure);
+  NYX_WARNING(failure);
+  return S_FALSE;
+}
+
+HRESULT NyxDicElement::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
+  for (NyxDicObj* property : properties()) declarations.Append(property);
+  return S_OK;
+}
+
+void NyxDicElement::collectChildLists(Lists& lists) {
+  if (_annotations) lists.push_back(&_annotations->properties);
+}
+
+HRESULT NyxDicElement::FlushAll() {
+  if (_annotations) {
+    _annotations->comment.removeAll(*this);
+    _annotations->obrComment.removeAll(*this);
+    RemoveFromDictionary(_annotations->properties);
+  }
+  return NyxDicNamed::FlushAll();
+}

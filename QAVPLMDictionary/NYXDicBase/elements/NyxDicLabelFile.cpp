@@ -1,0 +1,34 @@
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLabelFile.h"
+
+#include <utility>
+
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
+
+namespace {
+
+unsigned openLabelFile = 0;
+
+}  // namespace
+
+NyxDicLabelFile::NyxDicLabelFile(unsigned file) : _previous(std::exchange(openLabelFile, file)) {}
+
+NyxDicLabelFile::~NyxDicLabelFile() { openLabelFile = _previous; }
+
+unsigned NyxDicLabelFile::current() { return openLabelFile; }
+
+void NyxDicLabelFile::addLine(const NyxDicElement& element, unsigned indent) {
+  if (openLabelFile == 0) return;
+
+  std::string line;
+  if (NyxDicEnvVarMgr::getInstance().buildNlsResourceFileWithTag()) {
+    constexpr std::size_t tagColumnWidth = 20;
+    line = "<" + element.GetTag().str() + ">";
+    line.resize(tagColumnWidth, ' ');
+  }
+  line.append(2 * std::size_t{indent}, ' ');
+  const QAVUnicodeString label = element.GetNLSValue();
+  line += element.GetNLSTag() + "=\"" + (label.empty() ? element.Name() : label) + "\";\n";
+  NyxDicTagWriter(openLabelFile).raw(line);
+}

@@ -1,0 +1,35 @@
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
+
+#include <new>
+
+#include "platform/text/QAVOmxTextStream.h"
+
+NyxDicIdentificator::NyxDicIdentificator(std::string_view text) {
+  if (text.empty()) return;
+  void* memory = ::operator new(sizeof(Block) + text.size() + 1);
+  _block = new (memory) Block{1, nyxHashText(text), static_cast<std::uint32_t>(text.size())};
+  _block->text()[text.copy(_block->text(), text.size())] = '\0';
+}
+
+NyxDicIdentificator::NyxDicIdentificator(const NyxDicIdentificator& first, const NyxDicIdentificator& second,
+                                         const NyxDicIdentificator& third, const NyxDicIdentificator& fourth)
+    : NyxDicIdentificator(first.asQUS() + second.view() + third.view() + fourth.view()) {}
+
+void NyxDicIdentificator::destroy(Block* block) { ::operator delete(block); }
+
+unsigned short NyxDicIdentificator::hash() const {
+  std::uint32_t hash = 0;
+  for (const char byte : view()) {
+    hash = (hash << 4) + static_cast<std::uint32_t>(static_cast<signed char>(byte));
+    const std::uint32_t high = hash & 0xF0000000;
+    hash ^= (high >> 24) ^ high;
+  }
+  return static_cast<unsigned short>(hash);
+}
+
+int NyxDicIdentificator::StrCompare(const NyxDicIdentificator& a, const NyxDicIdentificator& b) {
+  const int order = a.view().compare(b.view());
+  return (order > 0) - (order < 0);
+}
+
+void NyxDicIdentificator::dump(QAVOmxTextStream& stream) const { stream << view(); }

@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+NyxOrderedSet<int> numbersBelow(int end) {
+  NyxOrderedSet<int> numbers;
+  for (int number = 0; number < end; ++number) numbers.insert(number);
+  return numbers;
+}
+
+}  // namespace
+
+// The key ranges lie on both sides of the size at which the set starts to use an index.
+TEST(OrderedSet, AgreesWithAVectorUnderRandomChanges) {
+  std::mt19937 random(7);
+  for (const unsigned keys : {10u, 40u, 600u}) {
+    NyxOrderedSet<unsigned> set;
+    std::vector<unsigned> model;
+    for (int step = 0; step < 20000; ++step) {
+      const unsigned key = random() % keys;
+      const unsigned other = random() % keys;
+      const auto place = std::ranges::find(model, key);
+      const bool isPresent = place != model.end();
+      const bool isShrinking = step / 2000 % 2 == 1;
+      ASSERT_EQ(set.contains(key), isPresent);
+
+      switch (random() % 8) {
+        case 0:
+          ASSERT_EQ(set.replace(key, other), isPresent && (other == key || std::ranges::count(model, other) == 0));
+          if (isPresent && !set.contains(key)) *place = other;
+          break;
+        case 1:
+          if (model.empty()) break;
+          ASSERT_EQ(set.at(key % model.size()), model[key % model.size()]);
+          ASSERT_EQ(set.takeFirst(), model.front());
+          model.erase(model.begin());
+          break;
+        default:
+          ASSERT_EQ(isShrinking ? set.erase(key) : !set.insert(key), isPresent);
+          if (isShrinking && isPresent) model.erase(place);
+          if (!isShrinking && !isPresent) model.push_back(key);
+      }
+      if (step % 50 == 0) {
+        ASSERT_EQ(set.snapshot(), model);
+      }
+    }
+  }
+}
+
+TEST(OrderedSet, AWalkSkipsWhatIsRemovedAndReachesWhatIsAdded) {
+  auto numbers = numbersBelow(100);
+  std::vector<int> seen;
+  for (const int number : numbers) {
+    seen.push_back(number);
+    if (number != 1) continue;
+    numbers.eraseIf([](int other) { return other < 98; });
+    numbers.insert(100);
+    EXPECT_EQ(numbers.at(2), 100);
+  }
+  EXPECT_THAT(seen, ElementsAre(0, 1, 98, 99, 100));
+}
+
+TEST(OrderedSet, AWalkSurvivesClearingAndDestruction) {
+  auto numbers = std::make_unique<NyxOrderedSet<int>>(numbersBelow(50));
+  std::vector<int> seen;
+  for (const int number : *numbers) {
+    seen.push_back(number);
+    if (number == 0) {
+      numbers->clear();
+      numbers->insert(7);
+      numbers->insert(8);
+    } else {
+      numbers.reset();
+    }
+  }
+  EXPECT_THAT(seen, ElementsAre(0, 7));
+}
+
+TEST(OrderedSet, TextsAreFoundByAnyKindOfText) {
+  NyxOrderedMap<std::string, std::size_t> lengths;
+  for (std::size_t length = 0; length < 40; ++length) lengths.insert({std::string(length, 'x'), length});
+  const std::string longest(39, 'x');
+  for (std::size_t length = 0; length < 40; ++length) {
+    EXPECT_EQ(lengths.find(std::string_view(longest).substr(0, length))->value, length);
+  }
+  EXPECT_FALSE(lengths.contains("xy"));
+}
