@@ -1,0 +1,45 @@
+# A thin front for the presets of CMakePresets.json. Each target first installs the system packages that it lacks.
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find platform QAVPLMDictionary tests examples benchmarks -name '*.h' -o -name '*.cpp')
+
+# $(call build,preset,targets,options)
+build = cmake --preset $(1) $(3) >/dev/null && cmake --build build/$(1) --parallel $(JOBS) $(if $(2),--target $(2))
+run_tests = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
+
+.PHONY: test sanitize package-test format check-format tidy clean
+
+# Builds everything and runs all tests.
+test: needs-build needs-test
+	$(call build,release,,-DBUILD_TESTING=ON)
+	$(call run_tests,release)
+
+# The same under AddressSanitizer, with leak detection, and UndefinedBehaviorSanitizer.
+sanitize: needs-build needs-test
+	$(call build,sanitizers)
+	$(call run_tests,sanitizers)
+
+# Installs the library below build/, then builds and runs an outside project against it.
+package-test: needs-build
+	$(call build,release,QAVPLMDictionary,-DBUILD_TESTING=OFF)
+	rm -rf build/installed build/consumer
+	cmake --install build/release --prefix build/installed >/dev/null
+	cmake -S tests/consumer -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed >/dev/null
+	cmake --build build/consumer
+	cd tests/consumer && QAVDictionaryPath=$(CURDIR)/examples/installation $(CURDIR)/build/consumer/consumer
+
+format: needs-lint
+	@clang-format -i $(SOURCES)
+
+check-format: needs-lint
+	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: needs-build needs-test needs-lint
+	cmake --preset lint >/dev/null
+	run-clang-tidy -p build/lint -j $(JOBS) -quiet '$(CURDIR)/(platform|QAVPLMDictionary)/'
+
+clean:
+	rm -rf build
+
+needs-%:
+	@tools/install-packages $*
