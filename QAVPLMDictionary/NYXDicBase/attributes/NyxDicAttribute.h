@@ -311,6 +311,10 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
 
+ protected:
+  /// "GlobalSimple" directly under a package, where the reader takes no "Simple".
+  QAVUnicodeString writtenTag() const override;
+
  private:
   struct Details;
 
@@ -327,6 +331,11 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
 
   void replaceTarget(const NyxDicElement* target);
 
+  /// By its scope, a relationship either points to objects of the model or holds a primitive value.
+  bool pointsToObjects() const { return _scope == WEMDicSCOPE_INTERNAL || _scope == WEMDicSCOPE_PATH; }
+  /// The word by which messages say that the target does not fit the scope; null when it does.
+  const char* targetFault() const;
+
   /// The range, unless it only stands for an enumeration.
   NyxDicRange* ownRange() const { return _isRangeAsEnum ? nullptr : _Range; }
 
@@ -339,7 +348,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
 
   unsigned _collectionType : 4 = WEMDicCOLLECTION_SET;
   int _protection : 5 = WEMDicPROTECTION_UNDEF;
-  int _obrExposition : 3 = 0;
+  int _obrExposition : 3 = WEMDicOBREXPOSITION_UNDEF;
   int _functionalUsage : 5 = WEMDicATTRIBUTEFUNCTIONALUSAGE_NONE;
   unsigned _scope : 3 = WEMDicSCOPE_INTERNAL;
   unsigned _semantics : 3 = WEMDicSEMANTICS_REFERENCE;

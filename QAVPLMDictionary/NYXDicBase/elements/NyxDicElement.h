@@ -147,6 +147,9 @@ class NyxDicElement : public NyxDicNamed {
   HRESULT FlushAll() override;
 
  protected:
+  /// The tag under which the element stands in files and caches.
+  virtual QAVUnicodeString writtenTag() const { return GetTag(); }
+
   /// Opens the element in a package file: tag, attributes, comments and its line in the label file. The element is open
   /// afterwards whatever the result; end it with `writer.close()`.
   HRESULT writeXMLOpenTag(NyxDicTagWriter& writer) const;

@@ -42,7 +42,7 @@ bool NyxDicElement::hasXMLContent() const {
 }
 
 HRESULT NyxDicElement::writeXMLOpenTag(NyxDicTagWriter& writer) const {
-  const QAVUnicodeString tag = GetTag();
+  const QAVUnicodeString tag = writtenTag();
   const unsigned indent = writer.indent();
   warnOfUnknownTag(tag);
   openWithAttributes(*this, tag, writer);
@@ -92,7 +92,7 @@ HRESULT NyxDicElement::writeNestedXML(NyxDicTagWriter& writer) const {
 }
 
 HRESULT NyxDicElement::writeCacheOpenTag(NyxDicTagWriter& writer) const {
-  const QAVUnicodeString tag = GetTag();
+  const QAVUnicodeString tag = writtenTag();
   return firstFailureOf(refuseUnknownTag(tag), openWithAttributes(*this, tag, writer));
 }
 
@@ -106,7 +106,7 @@ HRESULT NyxDicElement::BuildXMLFileOpenTag(unsigned file, unsigned indent) const
 }
 
 HRESULT NyxDicElement::BuildXMLFileCloseTag(unsigned file, unsigned indent) const {
-  const QAVUnicodeString tag = GetTag();
+  const QAVUnicodeString tag = writtenTag();
   warnOfUnknownTag(tag);
   NyxDicTagWriter writer(file, indent);
   writer.resume(tag, hasXMLContent());
@@ -114,13 +114,13 @@ HRESULT NyxDicElement::BuildXMLFileCloseTag(unsigned file, unsigned indent) cons
 }
 
 HRESULT NyxDicElement::buildCacheBufferOpenTag(QAVUnicodeString& buffer) const {
-  if (FAILED(refuseUnknownTag(GetTag()))) return E_FAIL;
+  if (FAILED(refuseUnknownTag(writtenTag()))) return E_FAIL;
   NyxDicTagWriter writer(buffer);
   return writeCacheOpenTag(writer);
 }
 
 HRESULT NyxDicElement::buildCacheBufferCloseTag(QAVUnicodeString& buffer) const {
-  const QAVUnicodeString tag = GetTag();
+  const QAVUnicodeString tag = writtenTag();
   if (FAILED(refuseUnknownTag(tag))) return E_FAIL;
   NyxDicTagWriter writer(buffer);
   writer.resume(tag, true);

@@ -22,6 +22,9 @@ class NyxDicGenericAttribute : public NyxDicClassElement {
 
   HRESULT FlushAll() override;
 
+ protected:
+  void setGlobal(bool isGlobal) { _isGlobal = isGlobal; }
+
  private:
   NyxDicLink<NyxDicGenericAttribute> _specializedAttribute;
   bool _isGlobal;

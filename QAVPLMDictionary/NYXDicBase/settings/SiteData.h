@@ -36,7 +36,17 @@ inline constexpr std::string_view kStandalone[] = {
     "PLMHistoryEntry",     "PLMWorkspaceEntry",         "PLMMigration",
 };
 
+/// The one relationship that a package file may still declare, on `kPort` and `kConnection`.
+inline constexpr std::string_view kOwnerRelationship = "V_Owner";
+
 }  // namespace CoreTypes
+
+/// The package of the abstract root types, and all those whose ownership and maturity attributes decide access rights.
+inline constexpr std::string_view kAbstractPackage = "PLMABSTRACT";
+inline constexpr std::string_view kSecurityPackages[] = {kAbstractPackage, "RIDIZOZ", "REDozaDaredud"};
+
+/// The package whose enumerations are cached as such, and whose attributes refer to them by name.
+inline constexpr std::string_view kMappingPackage = "WSPMAPPING";
 
 /// The resource packages that the library knows by name, and the enumeration of relation roles in the second.
 inline constexpr std::string_view kGlobalFunctionsPackage = "PLMGlobalFunctions";

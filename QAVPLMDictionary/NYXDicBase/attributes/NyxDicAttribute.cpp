@@ -1,0 +1,149 @@
+// The life of an attribute, and the fields that it only stores.
+
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+
+#include "QAVPLMDictionary/NYXDicBase/attributes/AttributeInternals.h"
+#include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+
+using namespace AttributeInternals;
+using namespace AttributeWords;
+
+static_assert(sizeof(NyxDicAttribute) <= 200, "Attributes are most of a model's memory: put rare fields in Details");
+
+NyxDicAttribute::NyxDicAttribute(WEMDicTYPE kind, unsigned char isGlobal) : NyxDicGenericAttribute(kind, isGlobal) {}
+
+NyxDicAttribute::~NyxDicAttribute() = default;
+
+HRESULT NyxDicAttribute::acceptOwner(const NyxDicObj* owner) const {
+  if (!owner) return NYX_ERROR("Input argument is NULL");
+  if (isTypeKind(owner->kind())) {
+    if (isCustomerLayer(modelerTypeOf(*owner))) _isExtendedEnterprise = true;
+  } else if (owner->kind() == WEMDicSUBRELATIONSHIP) {
+    NYX_TRACE(0, "Attribute '" << name() << "' is declared by '" << owner->GetXNLSTag() << "'");
+  } else if (owner->kind() != WEMDicPACKAGE) {
+    return NYX_ERROR("Invalid input argument type: '" << owner->GetXNLSTag() << "'");
+  }
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::FlushAll() {
+  RemoveFromDictionary(std::exchange(_Range, nullptr));
+  // A primitive points to nothing, so a handle on a removed attribute may go on answering its type.
+  if (!primitive()) replaceTarget(nullptr);
+  _DefaultValueEnumerator.reset();
+  if (_details) {
+    _details->_ResetValueEnumerator.reset();
+    _details->_Overloading.reset();
+    _details->_Scopes = {};
+  }
+  return NyxDicGenericAttribute::FlushAll();
+}
+
+const NyxDicAttribute::Details& NyxDicAttribute::details() const {
+  // Never destroyed: the dictionary is flushed while the process exits.
+  static const Details& blank = *new Details;
+  return _details ? *_details : blank;
+}
+
+NyxDicAttribute::Details& NyxDicAttribute::editDetails() {
+  if (!_details) _details = std::make_unique<Details>();
+  return *_details;
+}
+
+HRESULT NyxDicAttribute::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
+  const HRESULT rc = NyxDicGenericAttribute::getNestedDeclarations(declarations);
+  if (_Range) declarations.Append(_Range);
+  return rc;
+}
+
+bool NyxDicAttribute::hasNestedDeclarations() const { return _Range || !properties().empty(); }
+
+// Number of values
+
+HRESULT NyxDicAttribute::SetMandatory(unsigned char isMandatory) {
+  _isMandatory = isMandatory;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::GetMandatory(unsigned char* isMandatory) const {
+  return give(isMandatory, effective()._isMandatory);
+}
+
+HRESULT NyxDicAttribute::SetMultiValuated(unsigned char isMultiValuated) {
+  _isMultiValuated = isMultiValuated;
+  _hasDefault = !isMultiValuated;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::GetMultiValuated(unsigned char* isMultiValuated) const {
+  return give(isMultiValuated, effective()._isMultiValuated);
+}
+
+HRESULT NyxDicAttribute::SetCollectionType(WEMDicCOLLECTION type) {
+  if (type == WEMDicCOLLECTION_UNDEF) return E_FAIL;
+  _collectionType = type;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::GetCollectionType(WEMDicCOLLECTION* type) const {
+  const auto stored = WEMDicCOLLECTION(effective()._collectionType);
+  return give(type, wordOf(kCollections, stored).empty() ? WEMDicCOLLECTION_ARRAY : stored);
+}
+
+HRESULT NyxDicAttribute::SetLower(int bound) {
+  _Lower = bound;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::GetLower(int* bound) const { return give(bound, effective()._Lower); }
+
+HRESULT NyxDicAttribute::SetUpper(int bound) {
+  _Upper = bound;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::GetUpper(int* bound) const { return give(bound, effective()._Upper); }
+
+// Role in the model
+
+HRESULT NyxDicAttribute::setFunctionalUsage(WEMDicATTRIBUTEFUNCTIONALUSAGE usage) {
+  if (!isSimple()) return NYX_ERROR("Invalid method call for " << WhatIsIt());
+  _functionalUsage = usage;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::SetBelongsToIdentifierSet(unsigned char belongs) {
+  _belongsToIdentifierSet = belongs;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::GetBelongsToIdentifierSet(unsigned char* belongs) const {
+  return give(belongs, _belongsToIdentifierSet);
+}
+
+HRESULT NyxDicAttribute::SetExtendedEnterprise(unsigned char isExtended) {
+  if (modelerTypeOf(*this) != NyxDicModelerType::Core) return NYX_ERROR(" Illegal method call for element " << *this);
+  _isExtendedEnterprise = isExtended;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::SetPLMImpacting(unsigned char isImpacting) {
+  _isPLMImpacting = isImpacting;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::GetPLMImpacting(unsigned char* isImpacting) const {
+  return give(isImpacting, effective()._isPLMImpacting);
+}
+
+HRESULT NyxDicAttribute::setFaceted(unsigned char isFaceted) {
+  _isFaceted = isFaceted;
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::setKeepFormat(unsigned char keepsFormat) {
+  _keepsFormat = keepsFormat;
+  return S_OK;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
+
+class NyxDicGenericWithAttributes;
+
+/// The classes to which a relationship is restricted, by name and in order of insertion. A class that is removed from
+/// the dictionary leaves the scope.
+class NyxDicScope {
+ public:
+  using Class = NyxDicGenericWithAttributes;
+
+  /// False when the scope has a class of that name already.
+  bool add(Class& scopeClass);
+
+  /// False when the scope has no class of that name.
+  bool remove(const NyxDicIdentificator& name);
+
+  std::vector<Class*> classes() const;
+
+  /// Whether the uuid is that of a listed class or of one derived from it. An empty scope admits everything.
+  ///
+  /// The derived classes are collected at the first call after a change of the list: one that is loaded later is not
+  /// seen until the next change.
+  bool admits(const QAVUuid& uuid);
+
+ private:
+  void forgetRemovedClasses();
+  void compute_Scopes(const Class& root);
+
+  NyxOrderedMap<NyxDicIdentificator, NyxDicLink<Class>> _byName;
+  NyxOrderedSet<QAVUuid> _byUuid;
+};
