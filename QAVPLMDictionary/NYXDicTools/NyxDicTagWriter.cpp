@@ -106,6 +106,12 @@ HRESULT NyxDicTagWriter::close() {
   return _openElements.empty() || _pending.size() >= handOverSize ? flush() : _status;
 }
 
+HRESULT NyxDicTagWriter::closeOnSameLine() {
+  beginChildren();
+  if (!_openElements.empty()) _openElements.back().content = Content::Text;
+  return close();
+}
+
 HRESULT NyxDicTagWriter::flush() {
   if (_buffer) {
     _buffer->Append(_pending);

@@ -63,6 +63,9 @@ class NyxDicTagWriter {
   /// Ends the current element. Gives the first failed write so far, else `S_OK`.
   HRESULT close();
 
+  /// As `close`, but the close tag follows the last child on its line.
+  HRESULT closeOnSameLine();
+
   /// Hands over what is pending. Gives the first failed write so far, else `S_OK`.
   HRESULT flush();
 

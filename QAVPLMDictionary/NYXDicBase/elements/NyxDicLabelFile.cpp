@@ -20,15 +20,18 @@ unsigned NyxDicLabelFile::current() { return openLabelFile; }
 
 void NyxDicLabelFile::addLine(const NyxDicElement& element, unsigned indent) {
   if (openLabelFile == 0) return;
+  const QAVUnicodeString label = element.GetNLSValue();
+  addLine(element.GetTag(), indent, element.GetNLSTag(), label.empty() ? element.Name() : label);
+}
+
+void NyxDicLabelFile::addLine(std::string_view tag, unsigned indent, std::string_view key, std::string_view label) {
+  if (openLabelFile == 0) return;
 
   std::string line;
   if (NyxDicEnvVarMgr::getInstance().buildNlsResourceFileWithTag()) {
     constexpr std::size_t tagColumnWidth = 20;
-    line = "<" + element.GetTag().str() + ">";
-    line.resize(tagColumnWidth, ' ');
+    line.append("<").append(tag).append(">").resize(tagColumnWidth, ' ');
   }
-  line.append(2 * std::size_t{indent}, ' ');
-  const QAVUnicodeString label = element.GetNLSValue();
-  line += element.GetNLSTag() + "=\"" + (label.empty() ? element.Name() : label) + "\";\n";
+  line.append(2 * std::size_t{indent}, ' ').append(key).append("=\"").append(label).append("\";\n");
   NyxDicTagWriter(openLabelFile).raw(line);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 class NyxDicElement;
 
 /// The message catalogue written beside an exported package. While one of these lives, every element written as XML
@@ -17,6 +19,9 @@ class NyxDicLabelFile {
 
   /// Adds the element's line, when a label file is open. A failed write is not reported.
   static void addLine(const NyxDicElement& element, unsigned indent);
+
+  /// The same for an object that is no element, from its XML tag, its key and its label.
+  static void addLine(std::string_view tag, unsigned indent, std::string_view key, std::string_view label);
 
  private:
   unsigned _previous;

@@ -25,7 +25,7 @@ class NyxDicPackageChildren {
     ListCount,
   };
 
-  /// The list in which the elements of a kind are kept.
+  /// The list in which the elements of a kind are kept. Properties are not elements of the package in that sense.
   static List listFor(WEMDicTYPE kind);
 
   NyxHashList& operator[](List list) { return _lists[list]; }
@@ -43,6 +43,9 @@ class NyxDicPackageChildren {
   /// The classes and extensions, in order of creation.
   QAVListPtrNyxDicObj classesAndExtensions() const;
 
+  /// The classes and extensions, then the relation classes.
+  QAVListPtrNyxDicObj genericClasses() const;
+
   /// The members of some lists, list after list.
   QAVListPtrNyxDicObj membersOf(std::initializer_list<List> lists) const;
 
@@ -55,6 +58,8 @@ class NyxDicPackageChildren {
   void removeAll(NyxDicObj& package);
 
  private:
+  QAVListPtrNyxDicObj select(WEMDicTYPE kind, bool isExact) const;
+
   std::array<NyxHashList, ListCount> _lists;
   std::vector<NyxDicObj*> _unlisted;
 };

@@ -44,4 +44,9 @@ struct NyxDicPackageDeclaration {
   /// Adds the XML attributes. `prerequisites` are the names that "UseNames" must hold, in any order, repeated or not.
   void list(NyxDicXMLAttributes& attributes, std::string_view packageName,
             std::vector<QAVUnicodeString> prerequisites) const;
+
+ private:
+  HRESULT readUseNames(NyxDicPackage& package, const QAVUnicodeString& value);
+  HRESULT readUseScopes(NyxDicPackage& package, const QAVUnicodeString& value) const;
+  HRESULT readUseProcedures(const QAVUnicodeString& value);
 };

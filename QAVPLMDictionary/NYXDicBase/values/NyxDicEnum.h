@@ -106,7 +106,7 @@ class NyxDicEnum : public NyxDicElement {
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
 
   /// The line of the enumeration in the metadata index.
-  QAVUnicodeString getIndexData();
+  QAVUnicodeString getIndexData() const;
 
   HRESULT FlushAll() override;
 
@@ -120,7 +120,7 @@ class NyxDicEnum : public NyxDicElement {
   void proposeAsDefault(NyxDicEnumerator& enumerator);
 
   HRESULT readAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value);
-  HRESULT readType(std::string_view typeWord);
+  HRESULT setPrimitive(NyxDicPrimitive* primitive);
   NyxDicPrimitive* findPrimitive(WEMDicPRIMITIVEType code) const;
 
   NyxHashList _enumerators;

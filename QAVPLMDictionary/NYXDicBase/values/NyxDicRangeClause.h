@@ -58,7 +58,7 @@ class NyxDicRangeClause : public NyxDicClauseOwner {
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
 
  private:
-  HRESULT getProgramAttribute(const char* name, QAVUnicodeString& value) const;
+  HRESULT getProgramAttribute(const char* attribute, QAVUnicodeString& value) const;
   void openWithValue(NyxDicTagWriter& writer) const;
 
   QAVUnicodeString _value;

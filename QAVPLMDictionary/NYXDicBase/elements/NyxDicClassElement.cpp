@@ -1,0 +1,108 @@
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicClassElement.h"
+
+#include <vector>
+
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLabelCache.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
+#include "platform/host/QAVHost.h"
+#include "platform/system/QAVMsgCatalog.h"
+
+namespace {
+
+/// The class whose labels `context` shows where it has none of its own. Paths inherit no label.
+const NyxDicGenericClass* labelSourceOf(const NyxDicGenericWithAttributes& context) {
+  return nyx_element_cast<NyxDicGenericClass>(context.superElement());
+}
+
+}  // namespace
+
+NyxDicClassElement::NyxDicClassElement(WEMDicTYPE kind) : NyxDicElement(kind) {}
+
+NyxDicClassElement::~NyxDicClassElement() = default;
+
+HRESULT NyxDicClassElement::acceptOwner(const NyxDicObj* owner) const {
+  const WEMDicTYPE ownerKind = owner ? owner->kind() : WEMDicUNDEF;
+  return ownerKind == WEMDicCLASS || ownerKind == WEMDicEXTENSION || ownerKind == WEMDicRELATIONCLASS ? S_OK : E_FAIL;
+}
+
+HRESULT NyxDicClassElement::GetOrigin(WEMIDicClass** origin) const {
+  return origin ? mq::bind_Interface(get_Class(), origin) : E_FAIL;
+}
+
+QAVUnicodeString NyxDicClassElement::GetNLSTag() const {
+  QAVUnicodeString tag;
+  getNLSTag(tag, nullptr);
+  return tag;
+}
+
+HRESULT NyxDicClassElement::GetNLSTag(QAVUnicodeString& tag, const WEMIDicGenericClass* context) const {
+  const auto* seenFrom = mq::nyx_cast<NyxDicGenericWithAttributes*>(context);
+  if (context && !seenFrom) return NYX_ERROR("Oops, mq::nyx_cast<NyxDicClass*> failed!");
+  return getNLSTag(tag, seenFrom);
+}
+
+QAVUnicodeString NyxDicClassElement::getNLSValue(const NyxDicGenericWithAttributes* context) const {
+  const NyxDicObj* owner = getOwnedBy();
+  if (!owner) {
+    NYX_ERROR("getOwnedBy() failed for '" << GetXNLSTag() << "'");
+    return {};
+  }
+  QAVUnicodeString label = context && context != owner ? inheritedLabel(*context) : declaredLabel();
+  if (NYX_IS_TRACED(NyxDicTrace::kDetailLevel)) dumpLocalNLSCache();
+  return label;
+}
+
+void NyxDicClassElement::dumpLocalNLSCache() const { labels().dump(GetXNLSTag()); }
+
+NyxDicLabelCache& NyxDicClassElement::labels() const {
+  if (!_labels) _labels = std::make_unique<NyxDicLabelCache>();
+  return *_labels;
+}
+
+QAVUnicodeString NyxDicClassElement::declaredLabel() const {
+  NyxDicLabelCache& cache = labels();
+  if (!cache.declared()) {
+    cache.setDeclared(QAVMsgCatalog::BuildMessage(getPackageName().view(), NyxDicClassElement::GetNLSTag()));
+  }
+  return *cache.declared();
+}
+
+QAVUnicodeString NyxDicClassElement::inheritedLabel(const NyxDicGenericWithAttributes& context) const {
+  NyxDicLabelCache& cache = labels();
+  const NyxDicObj* owner = getOwnedBy();
+
+  // Climb to the first class that has an answer. Every class on the way then shows the same label.
+  QAVUnicodeString label;
+  std::vector<const NyxDicGenericWithAttributes*> asked;
+  for (const auto* seenFrom = &context; seenFrom && label.empty(); seenFrom = labelSourceOf(*seenFrom)) {
+    if (seenFrom == owner) {
+      label = declaredLabel();
+      break;
+    }
+    if (const QAVUnicodeString* known = cache.find(*seenFrom)) {
+      label = *known;
+    } else {
+      label = labelGivenBy(*seenFrom);
+      asked.push_back(seenFrom);
+    }
+  }
+
+  for (; !asked.empty(); asked.pop_back()) {
+    if (!label.empty()) {
+      cache.add(*asked.back(), label);
+    } else if (QAVDevelopmentStage()) {
+      NYX_TRACE(0, "--- WARNING --- No NLS defined for '" << GetXNLSTag() << "'");
+    }
+  }
+  return label;
+}
+
+QAVUnicodeString NyxDicClassElement::labelGivenBy(const NyxDicGenericWithAttributes& context) const {
+  QAVUnicodeString tag;
+  getNLSTag(tag, &context);
+  const std::string_view catalog = tag.view().substr(0, tag.view().find('.'));
+  return QAVMsgCatalog::BuildMessage(catalog, tag);
+}

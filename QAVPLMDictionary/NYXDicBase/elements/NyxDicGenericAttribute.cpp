@@ -1,0 +1,6 @@
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
+
+HRESULT NyxDicGenericAttribute::FlushAll() {
+  _specializedAttribute.reset();
+  return NyxDicClassElement::FlushAll();
+}

@@ -1,0 +1,99 @@
+// How a package creates its children. A kind of element takes one line for each form of its create operation.
+
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicOBRComment.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/TimedCall.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
+
+template <class Element>
+HRESULT NyxDicPackage::createChild(WEMDicTYPE kind, const NyxDicIdentity& identity, Element** created) {
+  auto* child = NyxDicObjCreateIfNotExists<Element>(identity, _children[NyxDicPackageChildren::listFor(kind)], this);
+  if (created) *created = child;
+  return child ? S_OK : E_FAIL;
+}
+
+namespace {
+
+/// The body of an upper-case create operation: its lower-case form, then the handing out.
+template <class Element, class Out>
+HRESULT createAndBind(NyxDicPackage& package,
+                      HRESULT (NyxDicPackage::*create)(const QAVString*, const QAVDbBinary*, Element**),
+                      const QAVString* name, const QAVDbBinary* uuid, Out&& out) {
+  Element* child = nullptr;
+  (package.*create)(name, uuid, &child);
+  return mq::bind_Interface(child, out);
+}
+
+template <class Comment, class Interface>
+HRESULT createCommentIn(NyxDicPackage& package, NyxDicReplaceableChild<Comment>& place, const char* tag,
+                        Interface** out) {
+  const NyxDicIdentity identity(NyxDicIdentity::WithUuid, package.name());
+  if (SUCCEEDED(mq::bind_Interface(place.create(identity, package), out))) return S_OK;
+  return NYX_ERROR("Could not create " << tag << " " << identity.name << " in " << package);
+}
+
+}  // namespace
+
+HRESULT NyxDicPackage::createClass(const QAVString* name, const QAVDbBinary* uuid, NyxDicClass** created) {
+  NYX_TIMED("NyxDicPackage_createClass_internal");
+  return createChild(WEMDicCLASS, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::CreateClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicClass** created) {
+  return createAndBind(*this, &NyxDicPackage::createClass, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createEnum(const QAVString* name, const QAVDbBinary* uuid, NyxDicEnum** created) {
+  return createChild(WEMDicENUM, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::CreateEnum(const QAVString* name, const QAVDbBinary* uuid, WEMIDicEnum** created) {
+  return createAndBind(*this, &NyxDicPackage::createEnum, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createSimple(const QAVString* name, const QAVDbBinary* uuid, NyxDicAttribute** created) {
+  const NyxDicIdentity identity(name, uuid);
+  auto* attribute = NyxDicObjCreate<NyxDicAttribute>(identity, *this, WEMDicSIMPLE, /*isGlobal=*/true);
+  if (created) *created = attribute;
+  if (!attribute) return NYX_ERROR("setOwnedByAndInsert('" << identity.name << "') failed!");
+
+  if (FAILED(_children[NyxDicPackageChildren::GlobalSimples].Append(attribute))) _children.keepUnlisted(*attribute);
+  return S_OK;
+}
+
+// Comments
+
+HRESULT NyxDicPackage::CreateComment(WEMIDicComment** comment) {
+  return createCommentIn(*this, _Comment, "Comment", comment);
+}
+
+HRESULT NyxDicPackage::CreateOBRComment(WEMIDicOBRComment** comment) {
+  return createCommentIn(*this, _OBRComment, "OBRComment", comment);
+}
+
+HRESULT NyxDicPackage::GetComment(WEMIDicComment** comment) const {
+  return mq::bind_Interface(_Comment.get(), comment);
+}
+
+HRESULT NyxDicPackage::GetOBRComment(WEMIDicOBRComment** comment) const {
+  return mq::bind_Interface(_OBRComment.get(), comment);
+}
+
+// Withdrawn
+
+HRESULT NyxDicPackage::CreateClass(const QAVString*, WEMIDicClass**) {
+  return NYX_ERROR("This method has been obsolete for years now !!! Time to move on !");
+}
+
+HRESULT NyxDicPackage::addFunction(NyxDicObj*) {
+  return NYX_ERROR("This method must no longer be used: call createFunction");
+}
+
+HRESULT NyxDicPackage::addSignature(NyxDicObj*) {
+  return NYX_ERROR("This method must no longer be used: call createSignature");
+}
