@@ -18,7 +18,7 @@ constexpr int kLongestReportedEvent = 130;
 
 /// Cleared by the destructor, so that a crash report in the middle of a teardown reads nothing that is gone.
 constinit NyxDicAbendInfo* activeAbendInfo = nullptr;
-constinit int (*reportSizeSource)() = nullptr;
+int (*reportSizeSource)() = nullptr;
 
 }  // namespace
 
