@@ -35,7 +35,7 @@ class WEMIDicClass : public WEMIDicGenericClass {
   virtual unsigned char IsStructuredConnection() = 0;
   /// Says whether the class is an instance class.
   virtual HRESULT SetInstance(unsigned char isInstance) = 0;
-  /// Removes the member of that name.
+  /// Not supported: always E_FAIL.
   virtual HRESULT RemoveElement(const QAVString* name) = 0;
   /// Always E_NOTIMPL: the core type follows from the super classes.
   virtual HRESULT SetRIDIzozType(unsigned char isCoreType) = 0;
@@ -56,7 +56,7 @@ class WEMIDicClass : public WEMIDicGenericClass {
   /// Makes the identifier set.
   virtual HRESULT CreateIdentifierSet(const QAVString* name, const QAVDbBinary* uuid,
                                       WEMIDicIdentifierSet** created) = 0;
-  /// Removes the identifier set.
+  /// Not supported: always E_FAIL.
   virtual HRESULT RemoveIdentifierSet() = 0;
   /// The attribute that holds the maturity; E_FAIL when there is none.
   virtual HRESULT GetMaturityAttributeName(QAVString& name) = 0;

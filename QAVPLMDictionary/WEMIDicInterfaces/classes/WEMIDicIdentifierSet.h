@@ -8,7 +8,7 @@ class WEMIDicIdentifierSet : public WEMIDicElement {
 
   /// Adds an attribute to the set.
   virtual HRESULT AddElement(const WEMIDicAttribute* attribute) = 0;
-  /// Takes an attribute out of the set.
+  /// Not supported: always E_FAIL.
   virtual HRESULT RemoveElement(const WEMIDicAttribute* attribute) = 0;
   /// Appends the attributes of the set.
   virtual HRESULT GetElements(QAVListPtrIUnknown* attributes) = 0;

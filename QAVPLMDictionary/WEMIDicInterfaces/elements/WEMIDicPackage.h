@@ -96,7 +96,7 @@ class WEMIDicPackage : public QAVBaseUnknown {
   virtual HRESULT AddUsedPackage(const WEMIDicPackage* package) = 0;
   /// Makes a class; E_FAIL when the name is taken.
   virtual HRESULT CreateClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicClass** created) = 0;
-  /// The same, with a fresh uuid.
+  /// Obsolete: always E_FAIL. For a fresh uuid, give the other form a null one.
   virtual HRESULT CreateClass(const QAVString* name, WEMIDicClass** created) = 0;
   /// Obsolete: always E_FAIL.
   virtual HRESULT CreatePathType(const QAVString* name, const QAVDbBinary* uuid, WEMIDicSubRelationship** created) = 0;
@@ -112,7 +112,7 @@ class WEMIDicPackage : public QAVBaseUnknown {
   virtual HRESULT CreateInterface(const QAVString* name, const QAVDbBinary* uuid, WEMIDicInterface** created) = 0;
   /// Makes a mask.
   virtual HRESULT CreateMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicMask** created) = 0;
-  /// Removes the element of that name from the package and the dictionary.
+  /// Not supported: always E_FAIL.
   virtual HRESULT RemoveElement(const QAVString* name) = 0;
   /// Adds a package whose classes this one's extensions may apply to.
   virtual HRESULT AddScopePackage(const WEMIDicPackage* package) = 0;

@@ -254,7 +254,7 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT GetOrphanExtensions(QAVListValWEMIDicExtension_var& extensions) = 0;
   /// The same, as a list of pointers.
   virtual HRESULT GetOrphanExtensions(QAVListPtrIUnknown* extensions) = 0;
-  /// The classes that an end of a relation class may connect.
+  /// The classes that an end of a relation class may connect. Deprecated: prefer GetTargetListByRelationClassSubClause.
   virtual HRESULT GetClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName,
                                                        const QAVUnicodeString& subClauseName,
                                                        QAVListValWEMIDicClass_var& classes) = 0;

@@ -20,7 +20,7 @@ class WEMIDicAttributeMask : public WEMIDicElement {
   virtual HRESULT SetAuthorizedValue(const WEMIDicEnumerator* enumerator) = 0;
   /// Sets the values that the mask allows.
   virtual HRESULT SetAuthorizedValues(const QAVListValQAVUnicodeString& values) = 0;
-  /// The enumeration that holds the allowed values.
+  /// The enumeration that holds the allowed values. Deprecated: prefer GetAuthorizedValues.
   virtual HRESULT GetAuthorizedValueEnum(WEMIDicEnum** enumeration) = 0;
   /// The values that the mask suggests.
   virtual HRESULT GetHelpValues(QAVListValQAVUnicodeString& values) = 0;
