@@ -26,6 +26,9 @@ class QAVISAXXMLReader : public QAVBaseUnknown {
   /// The reader holds a reference on its handlers. Either may be empty.
   virtual HRESULT SetContentHandler(const QAVISAXContentHandler_var& handler) = 0;
   virtual HRESULT SetErrorHandler(const QAVISAXErrorHandler_var& handler) = 0;
+  /// The handlers in use: a `QAVSAXDefaultHandler` where none was set.
+  virtual HRESULT GetContentHandler(QAVISAXContentHandler_var& handler) const = 0;
+  virtual HRESULT GetErrorHandler(QAVISAXErrorHandler_var& handler) const = 0;
 
   /// `S_OK`, the failure of a handler, or `E_FAIL` for a faulty document, whose exception is then the last error.
   virtual HRESULT Parse(const QAVISAXInputSource_var& source) = 0;

@@ -48,6 +48,16 @@ HRESULT Reader::SetErrorHandler(const QAVISAXErrorHandler_var& handler) {
   return S_OK;
 }
 
+HRESULT Reader::GetContentHandler(QAVISAXContentHandler_var& handler) const {
+  handler = _setup.content;
+  return S_OK;
+}
+
+HRESULT Reader::GetErrorHandler(QAVISAXErrorHandler_var& handler) const {
+  handler = _setup.errors;
+  return S_OK;
+}
+
 HRESULT Reader::Parse(const QAVISAXInputSource_var& source) {
   if (!source) return E_INVALIDARG;
   // An older error must not pass for the cause of this parse's failure.

@@ -14,6 +14,8 @@ class Reader final : public QAVISAXXMLReader {
   HRESULT SetFeature(QAVSAXXMLReaderOptions::Feature feature, bool value) override;
   HRESULT SetContentHandler(const QAVISAXContentHandler_var& handler) override;
   HRESULT SetErrorHandler(const QAVISAXErrorHandler_var& handler) override;
+  HRESULT GetContentHandler(QAVISAXContentHandler_var& handler) const override;
+  HRESULT GetErrorHandler(QAVISAXErrorHandler_var& handler) const override;
   HRESULT Parse(const QAVISAXInputSource_var& source) override;
   HRESULT ParseFile(const QAVUnicodeString& path) override;
 
