@@ -23,9 +23,9 @@ class QAVUnicodeString;
 namespace EnumAsRange {
 
 /// The name of the enumeration, after that of its package and a "." when that is not the attribute's.
-inline constexpr char kNameProperty[] = "RangeAsEnumName";
+inline constexpr const char* kNameProperty = NyxDicProperty::kRangeAsEnumName;
 /// The names of the enumerators, in the order of the clauses.
-inline constexpr char kValuesProperty[] = "RangeAsEnumAuthorizedValues";
+inline constexpr const char* kValuesProperty = NyxDicProperty::kRangeAsEnumAuthorizedValues;
 
 /// False in the one package whose cache refers to enumerations by name, as a package file does.
 bool appliesTo(const NyxDicAttribute& attribute);

@@ -10,6 +10,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackageWriter.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVMsgCatalog.h"
@@ -29,7 +30,7 @@ HRESULT copyGiven(const Value* from, Value* to) {
 NyxDicPackage::NyxDicPackage(NyxDictionary& dictionary, const QAVString* name, const QAVDbBinary* uuid)
     : NyxDicNamed(WEMDicPACKAGE), _dictionary(&dictionary) {
   NyxDicNamed::Init(NyxDicIdentity(name, uuid));
-  _declaration.isIRPC = this->name() != NyxDicPackageDeclaration::kNonIRPCRootPackage;
+  _declaration.isIRPC = this->name() != SiteData::kNonIRPCRootPackage;
 }
 
 // The declaration

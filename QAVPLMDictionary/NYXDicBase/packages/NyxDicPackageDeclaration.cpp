@@ -5,6 +5,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
@@ -67,7 +68,8 @@ HRESULT NyxDicPackageDeclaration::readUseNames(NyxDicPackage& package, const QAV
   if (!names) return E_FAIL;
 
   // The two packages at the root of the IRPC model stay in it whatever they use.
-  if (package.name() != "PLMABSTRACT" && package.name() != "RIDIZOZ") isIRPC = !names->Locate(kNonIRPCRootPackage);
+  if (package.name() != SiteData::kAbstractPackage && package.name() != SiteData::kCorePackage)
+    isIRPC = !names->Locate(QAVUnicodeString(SiteData::kNonIRPCRootPackage));
   return queueEach(package, *names, [&](NyxDictionary& dictionary, const QAVUnicodeString& name) {
     return dictionary.addPendingUseNames(&package, name);
   });
@@ -114,7 +116,8 @@ void NyxDicPackageDeclaration::list(NyxDicXMLAttributes& attributes, std::string
   };
 
   // Reading "UseNames" back is what restores `isIRPC`.
-  if (!isIRPC && packageName != kNonIRPCRootPackage) prerequisites.emplace_back(kNonIRPCRootPackage);
+  if (!isIRPC && packageName != SiteData::kNonIRPCRootPackage)
+    prerequisites.emplace_back(SiteData::kNonIRPCRootPackage);
   std::sort(prerequisites.begin(), prerequisites.end());
   prerequisites.erase(std::unique(prerequisites.begin(), prerequisites.end()), prerequisites.end());
 

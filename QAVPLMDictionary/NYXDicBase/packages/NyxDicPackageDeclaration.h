@@ -13,9 +13,6 @@ class NyxDicXMLAttributes;
 
 /// What the root element of a package file says about the package, and how its XML attributes are read and listed.
 struct NyxDicPackageDeclaration {
-  /// The package whose users are not IRPC packages. It is none itself.
-  static constexpr char kNonIRPCRootPackage[] = "REDozaDaredud";
-
   QAVUnicodeString xmlNamespace;
   QAVUnicodeString modelerName;
   QAVUnicodeString belongsToModeler;

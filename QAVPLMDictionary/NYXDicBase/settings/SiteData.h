@@ -41,9 +41,13 @@ inline constexpr std::string_view kOwnerRelationship = "V_Owner";
 
 }  // namespace CoreTypes
 
-/// The package of the abstract root types, and all those whose ownership and maturity attributes decide access rights.
+/// The packages of the abstract root types and of the core types.
 inline constexpr std::string_view kAbstractPackage = "PLMABSTRACT";
-inline constexpr std::string_view kSecurityPackages[] = {kAbstractPackage, "RIDIZOZ", "REDozaDaredud"};
+inline constexpr std::string_view kCorePackage = "RIDIZOZ";
+/// A package that uses this one is no IRPC package, unless it is one of the two above. Nor is this one itself.
+inline constexpr std::string_view kNonIRPCRootPackage = "REDozaDaredud";
+/// The packages whose ownership and maturity attributes decide access rights.
+inline constexpr std::string_view kSecurityPackages[] = {kAbstractPackage, kCorePackage, kNonIRPCRootPackage};
 
 /// The package whose enumerations are cached as such, and whose attributes refer to them by name.
 inline constexpr std::string_view kMappingPackage = "WSPMAPPING";

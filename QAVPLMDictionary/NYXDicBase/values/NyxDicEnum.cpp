@@ -7,6 +7,7 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObjCreation.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicPrimitive.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/values/WEMIDicEnumerator.h"
@@ -24,7 +25,7 @@ bool canUnderlieEnum(WEMDicPRIMITIVEType code) {
 
 /// The enumerations of these packages are looked up by name, so they must be in the cache whether used or not.
 bool cachesItsEnums(const NyxDicIdentificator& packageName) {
-  return packageName == "RELATION_ENUMS" || packageName == "WSPMAPPING";
+  return packageName == SiteData::kRelationEnumsPackage || packageName == SiteData::kMappingPackage;
 }
 
 }  // namespace
