@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
+
 class NyxDicAttribute;
 class NyxDicEnum;
 class NyxDicEnumerator;
