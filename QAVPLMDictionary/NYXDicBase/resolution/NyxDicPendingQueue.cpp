@@ -59,9 +59,12 @@ HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESUL
     return result;
   }
 
-  const std::vector<Entry> atStart = _entries.snapshot();
+  // Holding the elements keeps a newcomer from taking the address of a removed one, and with it its turn.
+  std::vector<std::pair<Key, QAVRef<NyxDicObj>>> atStart;
+  atStart.reserve(size());
+  for (const Entry& entry : _entries) atStart.emplace_back(KeyOf{}(entry), QAVRef<NyxDicObj>::retain(entry.element));
   for (std::size_t position = atStart.size(); position > 0; --position) {
-    const Entry* entry = _entries.find(KeyOf{}(atStart[position - 1]));
+    const Entry* entry = _entries.find(atStart[position - 1].first);
     if (entry && !goesOnAfter(*entry, position)) break;
   }
   return result;

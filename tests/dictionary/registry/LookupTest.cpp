@@ -1,0 +1,220 @@
+#include <map>
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicTypeLocator.h"
+#include "tests/dictionary/registry/Model.h"
+
+namespace {
+
+using namespace model;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+void writePackage(const Installation& site, const std::string& name, const std::string& body,
+                  const std::string& attributes = "") {
+  site.write("metadata/" + name + ".metadata",
+             "<Package Name='" + name + "' " + attributes + ">" + body + "</Package>");
+}
+
+/// Stands for the metadata index while it lives.
+class FixedLocator : public NyxDicTypeLocator {
+ public:
+  FixedLocator(std::initializer_list<std::pair<const QAVUnicodeString, QAVUnicodeString>> packages)
+      : _packages(packages) {
+    dictionary().lookup().setLocator(this);
+  }
+  ~FixedLocator() override { dictionary().lookup().setLocator(nullptr); }
+
+  bool isLoaded() const override { return !_packages.empty(); }
+  QAVUnicodeString getPackageName(const QAVUnicodeString& typeName) const override {
+    const auto found = _packages.find(typeName);
+    return found == _packages.end() ? "" : found->second;
+  }
+
+ private:
+  std::map<QAVUnicodeString, QAVUnicodeString> _packages;
+};
+
+HRESULT askForClass(const char* name, bool loadIfNeeded = false) {
+  WEMIDicClass_var found;
+  return manager()->GetClass(name, found, loadIfNeeded);
+}
+
+TEST(Lookup, EachLookupHasItsKindsAndItsWinnerAmongNamesakes) {
+  const Outcome outcome = Installation().run([] {
+    NyxDicPackage& package = addPackage("P");
+    std::map<WEMDicTYPE, std::vector<NyxDicObj*>> declared;
+    for (const WEMDicTYPE kind :
+         {WEMDicEXTENSION, WEMDicCLASS, WEMDicRELATIONCLASS, WEMDicPATHTYPE, WEMDicSIMPLE, WEMDicDISCIPLINE}) {
+      declared[kind] = {addBare(package, kind, "N"), addBare(package, kind, "N")};
+    }
+    const auto find = [](NyxDicSought sought, const char* name = "N") {
+      return dictionary().lookup().find(sought, name, true, true);
+    };
+
+    EXPECT_EQ(find(NyxDicSought::Class), declared[WEMDicCLASS].back());
+    EXPECT_EQ(find(NyxDicSought::Extension), declared[WEMDicEXTENSION].back());
+    EXPECT_EQ(find(NyxDicSought::GenericClass), declared[WEMDicRELATIONCLASS].back());
+    EXPECT_EQ(find(NyxDicSought::RelationClass), declared[WEMDicRELATIONCLASS].front());
+    EXPECT_EQ(find(NyxDicSought::PathType), declared[WEMDicPATHTYPE].front());
+    EXPECT_EQ(find(NyxDicSought::GlobalSimple), declared[WEMDicSIMPLE].front());
+    EXPECT_EQ(dictionary().getDiscipline("N"), declared[WEMDicDISCIPLINE].back());
+    EXPECT_EQ(find(NyxDicSought::Class, "n"), nullptr);
+    EXPECT_EQ(find(NyxDicSought::PathType, ""), nullptr);
+    EXPECT_EQ(find(NyxDicSought::GlobalSimple, ""), nullptr);
+  });
+  EXPECT_EQ(occurrences(outcome.errors, "More than one Class were found for name 'N'"), 3 + 5);
+  EXPECT_EQ(occurrences(outcome.errors, "More than one "), 3 + 5 + 1 + 1);
+  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Invalid input argument, iName is NULL"),
+                                    HasSubstr("Invalid input argument iName is NULL")));
+}
+
+TEST(Lookup, TheManagerHandsOutWhatALoadHasBrought) {
+  Installation site;
+  writePackage(site, "Parts", "<GlobalSimple Name='mass' Type='Double'/><Class Name='Part'/>");
+  writePackage(site, "RELATION_ENUMS",
+               "<Enum Name='C_RoleEnum'><Enumerator Name='Owner' Value='1'/><Enumerator Name='Tool' Value='2'/></Enum>",
+               "ModelerType='Resources'");
+  site.write("ListDictionaryResources.txt", "RELATION_ENUMS\n");
+  site.run([] {
+    const WEMIDicMgr_var mgr = manager();
+    QAVListValQAVString roles;
+    EXPECT_EQ(dictionary().GetPLMRoleNameList(roles), E_FAIL);
+    ASSERT_EQ(mgr->LoadPackage("Parts"), S_OK);
+    EXPECT_EQ(dictionary().GetPLMRoleNameList(roles), S_OK);
+    EXPECT_THAT(roles, ElementsAre("Owner", "Tool"));
+
+    WEMIDicClass_var part;
+    QAVRef<WEMIDicClass> pointer;
+    WEMIDicGenericClass_var generic;
+    EXPECT_EQ(mgr->GetClass("Part", part, false), S_OK);
+    EXPECT_EQ(mgr->GetClass("Part", pointer.out()), S_OK);
+    EXPECT_EQ(mgr->GetGenericClass("Part", generic, false), S_OK);
+    EXPECT_TRUE(part == pointer.get() && part == generic);
+    EXPECT_EQ(mgr->GetGenericClass("mass", generic, false), E_FAIL);
+    EXPECT_FALSE(generic);
+    EXPECT_EQ(mgr->GetClass("Part", nullptr), E_FAIL);
+
+    WEMIDicSimple_var mass;
+    WEMIDicExtension_var extension;
+    WEMIDicDiscipline_var discipline;
+    WEMIDicPackage_var package;
+    EXPECT_EQ(mgr->GetGlobalSimple("mass", mass, false), S_OK);
+    EXPECT_EQ(mgr->GetExtension("Part", extension, false), E_FAIL);
+    EXPECT_EQ(mgr->GetDiscipline("Part", discipline), S_FALSE);
+    EXPECT_EQ(mgr->GetPackage("Parts.Part", package), S_OK);
+    EXPECT_EQ(mgr->GetPackage(".Part", package), E_FAIL);
+
+    QAVListPtrIUnknown packages;
+    EXPECT_EQ(mgr->GetPackages(&packages, true), S_OK);
+    EXPECT_EQ(mgr->GetPackages(&packages, false), S_OK);
+    EXPECT_THAT(takeLabels(packages), ElementsAre("Parts", "RELATION_ENUMS", "Parts"));
+  });
+}
+
+TEST(Lookup, PrimitivesAndSystemAttributeNames) {
+  Installation().run([] {
+    QAVRef<WEMIDicPrimitive> primitive;
+    for (int code = 0; code <= 12; ++code) {
+      const bool exists = code >= 1 && code <= 11;
+      ASSERT_EQ(manager()->GetPrimitive(WEMDicPRIMITIVEType(code), primitive.out()), exists ? S_OK : E_FAIL) << code;
+      EXPECT_TRUE(!exists || primitive->PrimitiveType() == code);
+    }
+
+    QAVUnicodeString name;
+    EXPECT_EQ(NyxDictionary::GetZq9AttributeName("V_user", name), S_OK);
+    EXPECT_EQ(name, "owner");
+    EXPECT_EQ(NyxDictionary::GetPLMAttributeName("reservedby", name), S_OK);
+    EXPECT_EQ(name, "LOCKUSER");
+    EXPECT_EQ(NyxDictionary::GetPLMAttributeName("V_user", name), S_FALSE);
+    EXPECT_EQ(name, "V_user");
+    EXPECT_EQ(NyxDictionary::GetPLMAttributeName("", name), E_FAIL);
+  });
+}
+
+TEST(Lookup, ALocatorLoadsItsPackageButNothingElse) {
+  Installation site;
+  writePackage(site, "Parts", "<Class Name='Part' Uuid='07070707-0707-0707-0707-070707070707'/>");
+  writePackage(site, "Other", "");
+  const Outcome outcome = site.run([] {
+    QAVRef<WEMIDicElement> element;
+    const auto open = [&](std::string package, char uuid, std::size_t size = 56) {
+      package.resize(40, ' ');
+      package.append(16, uuid);
+      return manager()->GetElementByURL(QAVDbBinary(package.data(), size), element.out());
+    };
+
+    EXPECT_EQ(open("Parts", 7, 55), E_FAIL);
+    for (const char* hostile : {"../metadata/Parts", "..\\metadata\\Parts", "Other;Parts"})
+      EXPECT_EQ(open(hostile, 7), E_FAIL);
+    EXPECT_THAT(loadedPackages(), ElementsAre());
+
+    ASSERT_EQ(open(" Parts", 7), S_OK);
+    QAVString name;
+    element->GetName(&name);
+    EXPECT_EQ(name, "Part");
+    EXPECT_EQ(open("Ignored", 7), S_OK);
+    EXPECT_EQ(open(std::string("Other\0junk", 10), 8), E_FAIL);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Parts", "Other"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Could not load Package ../metadata/Parts"));
+}
+
+TEST(LazyLoading, AMissLoadsOnlyUnderItsConditions) {
+  struct Case {
+    const char* what;
+    Names variables;
+    bool isFromFactory;
+    bool loadIfNeeded;
+    HRESULT result;
+  };
+  const char* const strict = "NYXDIC_Incremental_ActivateLoadPackageIfNeeded";
+  for (const Case& test : std::vector<Case>{{"factory mode", {}, true, false, S_OK},
+                                            {"no provider and no cache by package", {}, false, true, E_FAIL},
+                                            {"build-time mode", {"NYXDIC_BUILDTIME"}, true, true, E_FAIL},
+                                            {"the caller decides against", {strict}, true, false, E_FAIL},
+                                            {"the caller decides for", {strict}, true, true, S_OK},
+                                            {"an incremental provider overrules",
+                                             {strict, "NYXDIC_TSTProviderIncrementalLoading"},
+                                             true,
+                                             false,
+                                             S_OK}}) {
+    Installation site;
+    writePackage(site, "Parts", "<Class Name='Part'/>");
+    for (const std::string& variable : test.variables) site.set(variable);
+    site.run([&] {
+      const FixedLocator index{{"Part", "Parts"}};
+      if (test.isFromFactory) dictionary().disableAdmin();
+      EXPECT_EQ(askForClass("Unknown", test.loadIfNeeded), E_FAIL) << test.what;
+      EXPECT_EQ(askForClass("Part", test.loadIfNeeded), test.result) << test.what;
+      EXPECT_EQ(dictionary().isPackageLoaded("Parts"), test.result == S_OK) << test.what;
+    });
+  }
+}
+
+TEST(LazyLoading, LoadsNestAndEndEvenWhenTheIndexIsWrong) {
+  Installation site;
+  writePackage(site, "Bolts", "<Class Name='Bolt' SuperName='Part'/>");
+  writePackage(site, "Parts", "<Class Name='Part'><Simple Name='weight' Type='Double'/></Class>");
+  writePackage(site, "Orphans", "<Class Name='Orphan' SuperName='Ghost'/>");
+  site.run([] {
+    // A missing "PRODUCT" loads without failure, and the resolution of that load misses "Ghost" again.
+    const FixedLocator index{{"Bolt", "Bolts"}, {"Part", "Parts"}, {"Orphan", "Orphans"}, {"Ghost", "PRODUCT"}};
+    dictionary().disableAdmin();
+
+    EXPECT_EQ(askForClass("Orphan"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), Not(Contains("Orphans")));
+
+    NyxDicGenericClass* bolt = dictionary().getClass("Bolt", true, true);
+    ASSERT_NE(bolt, nullptr);
+    EXPECT_NE(bolt->findAttribute("weight"), nullptr);
+
+    removePackage("Bolts");
+    EXPECT_EQ(askForClass("Bolt"), S_OK);
+  });
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
+#include "tests/dictionary/registry/Model.h"
+
+namespace {
+
+using namespace model;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+Names searchKind(WEMDicTYPE kind, const QAVString& name) {
+  QAVListPtrIUnknown found;
+  EXPECT_EQ(manager()->SearchByName(kind, &name, &found), S_OK);
+  return takeLabels(found);
+}
+
+TEST(Registry, FindsWhatPackagesDeclareByNameAndEverythingByUuid) {
+  const Outcome outcome = Installation().run([] {
+    NyxDicPackage& first = addPackage("First");
+    NyxDicPackage& second = addPackage("A");
+    NyxDicClass& classA = addClass(first, "A");
+    addEnum(second, "A");
+    addSimple(classA, "weight", uuidOf(7));
+
+    EXPECT_THAT(searchKind(WEMDicUNDEF, "A"), ElementsAre("First.A", "A.A"));
+    EXPECT_THAT(searchKind(WEMDicENUM, "A"), ElementsAre("A.A"));
+    EXPECT_THAT(searchKind(WEMDicUNDEF, "weight"), IsEmpty());
+    EXPECT_THAT(searchKind(WEMDicAPPLICATIONSERVICE, "A"), IsEmpty());
+
+    const QAVString name = "A";
+    QAVListPtrIUnknown found;
+    EXPECT_EQ(manager()->SearchByName(&name, &found), S_OK);
+    EXPECT_THAT(takeLabels(found), ElementsAre("A", "First.A", "A.A"));
+    EXPECT_EQ(manager()->SearchByName(&name, nullptr), E_FAIL);
+
+    const NyxDicObj* extension = addBare(second, WEMDicEXTENSION, "A");
+    EXPECT_THAT(dictionary().searchByName(WEMDicCLASS, "A", false), ElementsAre(&classA, extension));
+    EXPECT_THAT(dictionary().searchByName(WEMDicCLASS, "A", true), ElementsAre(&classA));
+
+    QAVRef<WEMIDicElementH> element;
+    const QAVDbBinary known = uuidOf(7), unknown = uuidOf(8);
+    ASSERT_EQ(manager()->Search(&known, element.out()), S_OK);
+    EXPECT_EQ(element->getName(), "weight");
+    EXPECT_EQ(manager()->Search(&unknown, element.out()), E_FAIL);
+    EXPECT_EQ(manager()->Search(nullptr, element.out()), E_FAIL);
+  });
+  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Invalid input argument, iDicType=28"), HasSubstr("ioElts is NULL")));
+}
+
+TEST(Registry, RefusesANameOrUuidInUseAndKeepsTheHolder) {
+  const Outcome outcome = Installation().run([] {
+    NyxDicPackage& package = addPackage("P", uuidOf(1));
+    NyxDicClass& holder = addClass(package, "Holder", uuidOf(2));
+
+    const QAVString taken = "P", fresh = "Q";
+    const QAVDbBinary packageUuid = uuidOf(1), classUuid = uuidOf(2);
+    WEMIDicPackage* refused = nullptr;
+    EXPECT_EQ(manager()->CreatePackage(&taken, nullptr, nullptr, &refused), E_FAIL);
+    EXPECT_EQ(manager()->CreatePackage(&fresh, &packageUuid, nullptr, &refused), E_FAIL);
+    EXPECT_EQ(manager()->CreatePackage(nullptr, nullptr, nullptr, &refused), E_FAIL);
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_THAT(loadedPackages(), ElementsAre("P"));
+
+    NyxDicClass* twin = nullptr;
+    EXPECT_EQ(package.createClass(&fresh, &classUuid, &twin), E_FAIL);
+    EXPECT_EQ(dictionary().search_Obj(classUuid.toUuid()), &holder);
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Q"), IsEmpty());
+  });
+  EXPECT_THAT(
+      outcome.errors,
+      AllOf(HasSubstr("Package 'P' already exists"), HasSubstr("Could not create Package 'Q'"),
+            HasSubstr("Uuid violation: is already defined ! 02020202-0202-0202-0202020202020202"),
+            HasSubstr("Uuid is already defined for 'Class P.Holder'"), HasSubstr("Could not insert 'Class P.Q'")));
+}
+
+TEST(Registry, ARemovedPackageLeavesNothingBehind) {
+  Installation().run([] {
+    const auto declare = [](const QAVString& packageName, unsigned char uuid) -> NyxDicClass& {
+      NyxDicClass& part = addClass(addPackage(packageName), "Part", uuidOf(uuid));
+      part.setAttribute("DatabaseName", "PARTS");
+      addSimple(part, "weight");
+      return part;
+    };
+    declare("P", 1);
+    NyxDicClass& survivor = declare("Q", 2);
+    declare("R", 3);
+    const unsigned before = manager()->GetLastModTimestamp();
+
+    EXPECT_EQ(removePackage("P"), S_OK);
+    EXPECT_EQ(removePackage("R"), S_OK);
+    EXPECT_EQ(removePackage("R"), S_FALSE);
+    EXPECT_EQ(manager()->GetLastModTimestamp(), before + 2);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Q"));
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), ElementsAre("Q.Part"));
+    EXPECT_THAT(dictionary().registry().byDatabaseName().find("PARTS"), ElementsAre(&survivor));
+
+    removePackage("Q");
+    EXPECT_TRUE(dictionary().registry().elements().empty());
+    declare("P", 1);
+  });
+}
+
+TEST(Registry, FollowsChangesOfNameAndUuid) {
+  Installation().run([] {
+    NyxDicPackage& package = addPackage("P");
+    addPackage("Q");
+    NyxDicClass& part = addClass(package, "Part", uuidOf(1));
+    addClass(package, "Other", uuidOf(2));
+    part.setAttribute("DatabaseName", "PARTS");
+    dictionary().ResetPendingReferences();
+
+    const QAVDbBinary taken = uuidOf(2), free = uuidOf(3);
+    EXPECT_EQ(part.SetUuid(&taken), E_FAIL);
+    EXPECT_EQ(dictionary().search_Obj(uuidOf(1).toUuid()), &part);
+    EXPECT_EQ(part.SetUuid(&free), S_OK);
+    EXPECT_EQ(dictionary().search_Obj(uuidOf(1).toUuid()), nullptr);
+    EXPECT_EQ(dictionary().search_Obj(free.toUuid()), &part);
+    // Getting its system attributes a second time would fail the next load.
+    EXPECT_TRUE(dictionary().pendingReferences()[NyxDicQueue::AddSystemAttribute].empty());
+    EXPECT_THAT(dictionary().registry().byDatabaseName().find("PARTS"), ElementsAre(&part));
+
+    const QAVString piece = "Piece", q = "Q", r = "R";
+    EXPECT_EQ(part.SetName(&piece), S_OK);
+    EXPECT_EQ(package.SetName(&q), E_FAIL);
+    EXPECT_EQ(package.SetName(&r), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("R", "Q"));
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), IsEmpty());
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Piece"), ElementsAre("R.Piece"));
+
+    // The plain setter tells nobody, and the entry must still go with the element.
+    part.setName("Hidden");
+    EXPECT_EQ(removePackage("R"), S_OK);
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Piece"), IsEmpty());
+  });
+}
+
+TEST(Registry, NamesKindsAndMarksPlaceholderUuids) {
+  const Outcome outcome = Installation().run([] {
+    for (const auto& [kind, tag] : std::vector<std::pair<int, const char*>>{{1, "Primitive"},
+                                                                            {25, "SubRelationship"},
+                                                                            {40, "PathOfInstances"},
+                                                                            {54, "RangeClause"},
+                                                                            {59, "PathType"},
+                                                                            {0, "?"},
+                                                                            {41, "?"},
+                                                                            {55, "?"},
+                                                                            {58, "?"},
+                                                                            {60, "?"},
+                                                                            {61, "?"},
+                                                                            {99, "?"},
+                                                                            {-1, "?"}}) {
+      EXPECT_EQ(NyxDictionary::getTagForType(static_cast<WEMDicTYPE>(kind)), tag) << kind;
+    }
+
+    const auto depreciated = [](QAVUnicodeString uuid) {
+      NyxDictionary::depreciateUuid(uuid);
+      return uuid;
+    };
+    EXPECT_EQ(depreciated("abcdef01-0000-0000-0000-000000000001"), "1234ef01-0000-0000-0000-000000000001");
+    EXPECT_EQ(depreciated("abcdef01000000000000000000000001"), "abcdef01000000000000000000000001");
+    EXPECT_THAT(depreciated("").str(), AllOf(testing::StartsWith("0123"), testing::SizeIs(35)));
+    EXPECT_TRUE(NyxDictionary::isDepreciatedUuid(depreciated("")));
+    EXPECT_FALSE(NyxDictionary::isDepreciatedUuid("123"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Unknown object Type=61"));
+}
+
+TEST(Flush, FreesTheElementsOnlyWhenASwitchAsksForIt) {
+  struct Case {
+    Names variables;
+    bool frees;
+  };
+  for (const Case& test : std::vector<Case>{{{}, false},
+                                            {{"NYXDIC_RemoveNyxDicObjOnFlush"}, true},
+                                            {{"PWX_RQT_IN"}, true},
+                                            {{"PWX_RQT_IN", "NYXDIC_LeakNyxDicObjOnFlush"}, false}}) {
+    Installation site;
+    for (const std::string& variable : test.variables) site.set(variable);
+    site.run([&] {
+      const auto kept = QAVRef<NyxDicClass>::retain(&addClass(addPackage("P"), "Part"));
+      addSimple(*kept, "weight");
+
+      EXPECT_EQ(dictionary().Flush(), S_OK);
+      EXPECT_EQ(loadedPackages().empty(), test.frees);
+      EXPECT_EQ(dictionary().registry().elements().empty(), test.frees);
+      EXPECT_EQ(kept->isNull(), test.frees);
+      EXPECT_EQ(removePackage("P"), test.frees ? S_FALSE : S_OK);
+      EXPECT_EQ(dictionary().Flush(), S_OK);
+    });
+  }
+}
+
+TEST(Flush, HandlesOutliveTheDictionaryAtExit) {
+  const Outcome outcome = Installation().run([] {
+    NyxDicClass& part = addClass(addPackage("P"), "Part");
+    const WEMIDicClass_var type = &part;
+    const WEMIDicSimple_var weight = addSimple(part, "weight");
+
+    exit_flush(0);
+
+    WEMIDicPackage* package = nullptr;
+    EXPECT_EQ(type->GetPackage(&package), E_FAIL);
+    EXPECT_EQ(weight->GetPackage(&package), E_FAIL);
+    QAVString name;
+    EXPECT_EQ(weight->GetName(&name), S_OK);
+    EXPECT_EQ(name, "weight");
+  });
+  EXPECT_THAT(outcome.errors, Not(HasSubstr("AssertionFailed")));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicCheckErrorLog.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
+#include "platform/host/QAVHost.h"
+#include "platform/system/QAVAbendInfo.h"
+#include "tests/dictionary/registry/Model.h"
+
+namespace {
+
+using namespace model;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+QAVUnicodeString escaped(QAVUnicodeString text) {
+  dictionary().EscapeToXML(text);
+  return text;
+}
+
+TEST(Startup, NeedsNoSettingsAtAll) {
+  Installation site;
+  site.unset("QAVDictionaryPath");
+  site.run([] {
+    EXPECT_EQ(escaped("<a b='1' c=\"&\">%"), "&lt;a b=&#039;1&#039; c=&quot;&amp;&quot;&gt;%");
+    EXPECT_EQ(dictionary().getRunTimeViewDirectories(), "");
+    EXPECT_THAT(dictionary().startupLists().resourcePackageNames(), IsEmpty());
+    EXPECT_EQ(dictionary().getStarterPackagesNames(), "PLMGlobalFunctions;RELATION_ENUMS;PRODUCT");
+    EXPECT_FALSE(dictionary().isPackageToBeChecked("P"));
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+  });
+}
+
+TEST(Startup, ReadsTheTextFilesAlongThePath) {
+  Installation site;
+  site.set("QAVDictionaryPath", "a;b;;c");
+  site.write("a/EscapeToXML.txt", "# comment\r\n% &#37;\r\n~\r\n\r\nx y\n");
+  site.write("b/EscapeToXML.txt", "x shadowed\n");
+  site.write("a/ListDictionaryResourcesRQT.txt", "# nothing\n");
+  site.write("b/ListDictionaryResources.txt", " One \nTwo\n");
+  site.write("b/InitStarterPackageNames.txt", "S1\nS2\n");
+  site.write("c/LoadEntireCacheWhenLoadingThesePackages.txt", "Unreached\n");
+  site.write("a/NoBuildTimeCheck.txt", "Exempt\n");
+  site.set("NYXDIC_CheckIntegrityMetadataList", "Checked.metadata Exempt");
+  site.set("NYXDIC_StreamCacheDirectory", "a");
+  site.run([] {
+    const NyxDictionary& dic = dictionary();
+    EXPECT_EQ(dic.getRunTimeViewDirectories(), "a/metadata;b/metadata");
+    EXPECT_EQ(dic.paths().streamCacheDirectory(), "a/QAVPLMDictionary_Cache");
+    EXPECT_EQ(escaped("5%~&x"), "5&#37;&amp;x");
+    EXPECT_THAT(dic.startupLists().resourcePackageNames(), ElementsAre("One", "Two"));
+    EXPECT_EQ(dic.getStarterPackagesNames(), "S1;S2;");
+    EXPECT_FALSE(dic.startupLists().loadsEverything("Unreached"));
+    EXPECT_TRUE(dic.isPackageToBeChecked("Checked"));
+    EXPECT_FALSE(dic.isPackageToBeChecked("Exempt"));
+  });
+}
+
+TEST(Startup, GoesOnAfterWhatCannotBeReadOrCreated) {
+  Installation site;
+  site.write("ListDictionaryResourcesRQT.txt/makes-a-directory", "");
+  site.write("ListDictionaryResources.txt", "NotTried\n");
+  site.write("InitStarterPackageNames.txt/makes-a-directory", "");
+  site.set("NYXDIC_StreamCacheDirectory", "no/such/parent");
+  site.set("QAVTemp", site.path("tmp"));
+  const Outcome outcome = site.run([] {
+    EXPECT_THAT(dictionary().startupLists().resourcePackageNames(), IsEmpty());
+    EXPECT_EQ(dictionary().getStarterPackagesNames(), "");
+    EXPECT_EQ(dictionary().paths().streamCacheDirectory(),
+              QAVOmyExposedDictionaryCacheServices::GetCacheDirectoryPath());
+    QAVAbendInfo::CrashReport();
+  });
+  EXPECT_THAT(outcome.errors,
+              AllOf(HasSubstr("Could not open file " + site.path("ListDictionaryResourcesRQT.txt")),
+                    HasSubstr("Could not open file '" + site.path("InitStarterPackageNames.txt") + "'")));
+  const Names logs = site.files("tmp");
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_THAT(site.read(logs[0]), HasSubstr("QAVCreateDirectory('no/such/parent/QAVPLMDictionary_Cache') failed"));
+}
+
+TEST(Startup, TheLevelChangesOnlyWhenAllowedAndNothingButResourcesIsLoaded) {
+  Installation site;
+  site.set("QAVDictionaryPath", "a");
+  site.run([] {
+    QAVHost::current().level = {3, 14};
+    EXPECT_EQ(dictionary().SetDictionaryLevel(""), E_FAIL);
+    EXPECT_EQ(dictionary().SetDictionaryLevel("V9R9"), S_FALSE);
+    EXPECT_EQ(dictionary().getReleaseLevel(), "V3R14");
+  });
+
+  site.set("NYXDIC_AllowDictionaryLevel");
+  site.run([] {
+    EXPECT_EQ(dictionary().SetDictionaryLevel(), S_FALSE);
+    for (const char* name : {"RELATION_ENUMS", "Mine", "PLMGlobalFunctions"}) addPackage(name);
+    EXPECT_EQ(dictionary().SetDictionaryLevel("V9R9"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Mine", "PLMGlobalFunctions"));
+
+    removePackage("Mine");
+    EXPECT_EQ(dictionary().SetDictionaryLevel(QAVROLevelInfo{9, 9}), S_OK);
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+    EXPECT_EQ(dictionary().paths().levelDirectories(), "a/metadata/V9R9");
+  });
+}
+
+TEST(Modes, SwitchesAreReadExactly) {
+  Installation site;
+  site.set("NYXDIC_DeactivateServicesNames", "Off, Spaced,Absent,");
+  site.set("NYXDIC_EnableEmptyStringAsDefaultValue", "true");
+  site.run([] {
+    NyxDicPackage& package = addPackage("P");
+    for (const char* name : {"On", "Off", "Spaced"}) addBare(package, WEMDicAPPLICATIONSERVICE, name);
+    EXPECT_EQ(manager()->IsApplicationServiceAvailable("On"), S_OK);
+    EXPECT_EQ(manager()->IsApplicationServiceAvailable("Off"), E_NOTIMPL);
+    EXPECT_EQ(manager()->IsApplicationServiceAvailable("Spaced"), S_OK);
+    EXPECT_EQ(manager()->IsApplicationServiceAvailable("Absent"), S_FALSE);
+    EXPECT_EQ(manager()->IsApplicationServiceAvailable(nullptr), S_FALSE);
+    EXPECT_FALSE(NyxDictionary::isActiveMode("EmptyStringAsDefaultValue"));
+  });
+
+  site.set("NYXDIC_EnableEmptyStringAsDefaultValue", "1");
+  const Outcome outcome = site.run([] {
+    EXPECT_TRUE(NyxDictionary::isActiveMode("EmptyStringAsDefaultValue"));
+    EXPECT_FALSE(NyxDictionary::isActiveMode("Turbo"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Unknown mode: Turbo"));
+}
+
+TEST(Checks, DuplicateNamesAreReportedForCheckedPackagesInBuildTimeMode) {
+  Installation site;
+  site.set("NYXDIC_CheckIntegrityMetadataList", "P");
+  const Outcome outcome = site.run([] {
+    NyxDicPackage& checked = addPackage("P");
+    NyxDicPackage& other = addPackage("Q");
+    const NyxDicObj* discipline = addBare(other, WEMDicDISCIPLINE, "A");
+    NyxDicClass& type = addClass(checked, "A");
+    NyxDicClass& sub = addClass(checked, "Sub");
+    const NyxDicEnum* enumeration = addEnum(checked, "E");
+    addEnum(other, "E");
+    addClass(other, "Unique");
+    const NyxDicEnum* namedLikeAClass = addEnum(checked, "Unique");
+    addSimple(type, "x");
+    sub.setSuperClass(&type);
+    const NyxDicAttribute* loose = NyxDicObjCreate<NyxDicAttribute>(NyxDicIdentity("x"), sub, WEMDicSIMPLE, false);
+
+    NyxDictionary& dic = dictionary();
+    EXPECT_EQ(dic.checkNameUniqueness(&type), S_OK);
+    dic.setBuildTimeMode();
+    EXPECT_EQ(dic.checkNameUniqueness(nullptr), E_FAIL);
+    EXPECT_EQ(dic.checkNameUniqueness(discipline), S_OK);
+    EXPECT_EQ(dic.checkNameUniqueness(&type), E_FAIL);
+    EXPECT_EQ(dic.checkNameUniqueness(enumeration), E_FAIL);
+    EXPECT_EQ(dic.checkNameUniqueness(namedLikeAClass), S_OK);
+    EXPECT_EQ(dic.checkNameUniqueness(loose), S_OK);
+  });
+  EXPECT_THAT(outcome.errors,
+              AllOf(HasSubstr("The Name 'A' is supposed to be unique among Class, Extension and Discipline"),
+                    HasSubstr("However, the Name 'E' is used by the following elements:..\n"),
+                    HasSubstr("The Name 'x' is supposed to be unique among local and inherited attributes")));
+}
+
+TEST(Checks, TheFlushPrintsTheFindingsOfInterestOnRequest) {
+  const auto logAndFlush = [](std::size_t left) {
+    dictionary().logCheckError("Finding", "Class Checked.A");
+    dictionary().logCheckError("Finding", "Class NotLoaded.B", "parameter");
+    dictionary().Flush();
+    EXPECT_EQ(dictionary().checkErrors().errors().size(), left);
+  };
+  Installation site;
+  site.set("NYXDIC_EnableTraces");
+  site.set("NYXDIC_CheckIntegrityMetadataList", "Checked");
+  EXPECT_EQ(occurrences(site.run([&] { logAndFlush(2); }).errors, "[CHECK ERROR] "), 0);
+
+  site.set("NYXDIC_DumpCheckError");
+  const std::string all = site.run([&] { logAndFlush(0); }).errors;
+  EXPECT_EQ(occurrences(all, "[CHECK ERROR] "), 2);
+  EXPECT_EQ(occurrences(all, std::string(57, '=')), 2);
+
+  site.set("NYXDIC_CheckAllERPackages");
+  EXPECT_THAT(site.run([&] { logAndFlush(0); }).errors, AllOf(HasSubstr("Checked.A"), Not(HasSubstr("NotLoaded.B"))));
+}
+
+}  // namespace
