@@ -57,6 +57,8 @@ HRESULT DocumentParse::run() {
   _locator->follow(_parser);
   if (proceed(_setup.content->SetDocumentLocator(_locator.get())) && proceed(_setup.content->StartDocument())) {
     if (xmlParseDocument(_parser) != 0 || !_inputError.empty()) reportFatal("The document is not well-formed");
+    // libxml2 takes a NUL after the root element for the end of the input.
+    if (!failed() && _parser->input->cur < _parser->input->end) reportFatal("Extra content at the end of the document");
     if (!failed()) proceed(_setup.content->EndDocument());
   }
   _locator->follow(nullptr);
@@ -64,8 +66,11 @@ HRESULT DocumentParse::run() {
 }
 
 bool DocumentParse::proceed(HRESULT result) {
-  if (!failed() && FAILED(result)) _result = result;
-  return !failed();
+  if (failed()) return false;
+  if (SUCCEEDED(result)) return true;
+  _result = result;
+  _locator->follow(nullptr);
+  return false;
 }
 
 QAVRef<QAVSAXParseException> DocumentParse::exceptionHere(std::string_view message) const {
@@ -77,7 +82,7 @@ void DocumentParse::reportFatal(std::string_view message) {
   if (failed()) return;
   const auto exception = exceptionHere(_inputError.empty() ? message : _inputError);
   _setup.errors->FatalError(exception.get());
-  _result = exception->GetReturn();
+  proceed(exception->GetReturn());
 }
 
 void DocumentParse::onParserError(const xmlError& error) {

@@ -42,7 +42,7 @@ class DocumentParse {
   static xmlSAXHandler callbacks();
 
   bool failed() const { return FAILED(_result); }
-  /// Keeps the first failure; gives whether the parse goes on.
+  /// Keeps the first failure, and the locator at its place; gives whether the parse goes on.
   bool proceed(HRESULT result);
   void reportFatal(std::string_view message);
   QAVRef<QAVSAXParseException> exceptionHere(std::string_view message) const;
