@@ -16,9 +16,8 @@ constexpr std::size_t costOfReference = 64;
 
 /// The C callback that calls a member of the parse.
 template <auto member>
-constexpr auto call = [](void* parse, auto... arguments) {
-  return (static_cast<DocumentParse*>(parse)->*member)(arguments...);
-};
+constexpr auto call =
+    [](void* parse, auto... arguments) { return (static_cast<DocumentParse*>(parse)->*member)(arguments...); };
 
 void freeParser(xmlParserCtxt* parser) {
   // libxml2 makes a document of its own when it meets an entity declaration.
@@ -74,8 +73,8 @@ bool DocumentParse::proceed(HRESULT result) {
 }
 
 QAVRef<QAVSAXParseException> DocumentParse::exceptionHere(std::string_view message) const {
-  return QAVMakeRef<QAVSAXParseException>(QAVUnicodeString(message), _locator->GetSystemId(),
-                                          _locator->GetLineNumber(), _locator->GetColumnNumber());
+  return QAVMakeRef<QAVSAXParseException>(QAVUnicodeString(message), _locator->GetSystemId(), _locator->GetLineNumber(),
+                                          _locator->GetColumnNumber());
 }
 
 void DocumentParse::reportFatal(std::string_view message) {
@@ -118,8 +117,8 @@ int DocumentParse::read(char* buffer, int size) {
   return static_cast<int>(count);
 }
 
-void DocumentParse::startElement(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri, int namespaceCount,
-                                 const xmlChar** namespaces, int attributeCount, int defaultedCount,
+void DocumentParse::startElement(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                                 int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
                                  const xmlChar** attributes) {
   if (!flushText()) return;
   if (++_depth > maxDepth) return reportFatal("Elements are nested too deeply");
@@ -212,6 +211,9 @@ void DocumentParse::declareNamespace(std::string_view prefix, std::string_view u
 }
 
 void DocumentParse::setNames(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
+  // libxml2 interns names, and neighbouring elements mostly have the same one.
+  const InternedName name{localName, prefix, uri};
+  if (std::exchange(_internedName, name) == name) return;
   _localName.assign(viewOf(localName));
   if (prefix) {
     _qualifiedName.assign(viewOf(prefix)).Append(':').Append(_localName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,8 @@ class DocumentParse {
   HRESULT run();
 
  private:
+  using InternedName = std::array<const xmlChar*, 3>;
+
   struct Prefix {
     QAVUnicodeString name;
     /// The depth of the element that declares it.
@@ -84,6 +87,7 @@ class DocumentParse {
   HRESULT _result = S_OK;
 
   /// Reused from one event to the next.
+  InternedName _internedName{};
   QAVUnicodeString _uri;
   QAVUnicodeString _localName;
   QAVUnicodeString _qualifiedName;
