@@ -15,6 +15,8 @@ class NyxDicFile : public NyxDicNonCopyable {
   ~NyxDicFile() override;
 
   bool isOpen() const { return _descriptor != 0; }
+  /// For those who write to the file themselves; 0 when it is not open.
+  unsigned descriptor() const { return _descriptor; }
   HRESULT write(std::string_view text);
   /// Writes the text and a line feed.
   HRESULT writeLn(std::string_view text);

@@ -2,8 +2,9 @@
 
 #include <initializer_list>
 #include <string_view>
+#include <type_traits>
 
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
 #include "platform/system/QAVDbBinary.h"
 
 class NyxDicXMLNode;
@@ -111,8 +112,16 @@ class NyxDicXMLNode {
     Element* _created = nullptr;
   };
 
-  NyxDicXMLNode(NyxDicXMLSAX2Handler& handler, const QAVUnicodeString& uri, const QAVUnicodeString& tag,
-                const QAVISAXAttributes& attributes);
+  /// Texts whose storage one node after the other uses, so that reading an element allocates only what is kept.
+  struct Buffers {
+    QAVString name;
+    QAVUnicodeString uuid;
+    QAVUnicodeString attributeName;
+    QAVUnicodeString attributeValue;
+  };
+
+  NyxDicXMLNode(NyxDicXMLSAX2Handler& handler, Buffers& buffers, const QAVUnicodeString& uri,
+                const QAVUnicodeString& tag, const QAVISAXAttributes& attributes);
   NyxDicXMLNode(const NyxDicXMLNode&) = delete;
   NyxDicXMLNode& operator=(const NyxDicXMLNode&) = delete;
 
@@ -132,9 +141,9 @@ class NyxDicXMLNode {
 
   // The identity, once `build` has read it
 
-  const QAVString& name() const;
+  const QAVString& name() const { return _buffers.name; }
   /// After depreciation, where that applies.
-  const QAVUnicodeString& uuidText() const;
+  const QAVUnicodeString& uuidText() const { return _buffers.uuid; }
   /// Empty when the text is.
   const QAVDbBinary& uuid() const { return _uuid; }
 
@@ -154,6 +163,7 @@ class NyxDicXMLNode {
   NyxDicObj* element() const { return _element; }
   template <class Element>
   Element* element() const {
+    if constexpr (std::is_same_v<Element, NyxDicElement>) return _declaration;
     return nyx_element_cast<Element>(_element);
   }
 
@@ -164,6 +174,7 @@ class NyxDicXMLNode {
   }
   /// Makes that the node's element. Always `S_OK`: `build` takes a null element for a failed creation.
   HRESULT setElement(NyxDicObj* element);
+  HRESULT setElement(NyxDicElement* element);
   /// Opens the node as that kind although it has no dictionary object. Always `S_OK`.
   HRESULT openWithoutElement(WEMDicTYPE kind);
 
@@ -197,6 +208,7 @@ class NyxDicXMLNode {
   QAVUnicodeString expand(std::string_view word) const;
 
   NyxDicXMLSAX2Handler& _handler;
+  Buffers& _buffers;
   const QAVUnicodeString& _uri;
   const QAVUnicodeString& _tag;
   const QAVISAXAttributes& _attributes;
@@ -205,6 +217,7 @@ class NyxDicXMLNode {
 
   QAVDbBinary _uuid;
   NyxDicObj* _element = nullptr;
+  NyxDicElement* _declaration = nullptr;  ///< The same unless it is a package: spares each attribute a downcast.
   WEMDicTYPE _kind = WEMDicUNDEF;
   unsigned _attributesMet = 0;
   Refusal _refusal = Refusal::None;

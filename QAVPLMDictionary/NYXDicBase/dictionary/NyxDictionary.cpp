@@ -9,6 +9,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicXMLEscapes.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
@@ -51,7 +52,8 @@ NyxDictionary::NyxDictionary(bool fromFactory)
       _startupLists(std::make_unique<NyxDicStartupLists>(_paths->dictionaryPath())),
       _registry(std::make_unique<NyxDicRegistry>()),
       _pending(std::make_unique<NyxDicPendingReferences>()),
-      _lookup(std::make_unique<NyxDicLookup>(*this)) {
+      _lookup(std::make_unique<NyxDicLookup>(*this)),
+      _packageFinder(std::make_unique<NyxDicPackageFinder>(*_paths)) {
   Init(NyxDicIdentity(NyxDicIdentificator::null()));
   AddAbendInfo(describeProcess(), kPersistentEvent);
   QAVMsgCatalog::AddSearchPath(_paths->dictionaryPath());

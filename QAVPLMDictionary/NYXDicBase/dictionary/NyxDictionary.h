@@ -16,6 +16,7 @@ class NyxDicCheckErrorLog;
 class NyxDicGenericClass;
 class NyxDicLookup;
 class NyxDicPackage;
+class NyxDicPackageFinder;
 class NyxDicPendingReferences;
 class NyxDicPrimitive;
 class NyxDicPrimitiveTable;
@@ -272,14 +273,61 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT SolvePendingReferences();
 
   // ---- Loading ------------------------------------------------------------------------------------------------------
+  // A load brings the prerequisites too, and the first one the resource packages. A load that fails leaves none of its
+  // packages behind. `names` is a name list, and what is loaded already is passed over.
 
+  NyxDicPackageFinder& packageFinder() { return *_packageFinder; }
+
+  /// From the package-by-package cache when there is one, else, and when that fails, from the run-time view.
+  HRESULT LoadPackage(const QAVUnicodeString& names);
+  /// The result is that of `GetPackage`.
+  HRESULT LoadPackage(const QAVUnicodeString& name, WEMIDicPackage*& package);
+  /// The older forms, of which only the name counts. They do not fall back from the cache.
   HRESULT LoadPackage(const QAVString* name, WEMDicPERSISTENT, WEMDicCONTENT, int);
+  HRESULT LoadPackage(const QAVString* name, WEMDicPERSISTENT, int);
+  HRESULT LoadPackage(const QAVString* name, int);
+
+  /// From the "metadata" directories of the dictionary path. Never in build-time mode.
+  HRESULT LoadPackageFromRunTimeView(const QAVUnicodeString& names);
   HRESULT loadPackageFromRunTimeView(const QAVUnicodeString& names, bool errorIfNotFound);
+  /// From a directory; what it lacks comes from the cache or the run-time view.
+  HRESULT LoadPackageFromDirectory(const QAVUnicodeString& names, const QAVUnicodeString& directory);
+  HRESULT loadPackageFromDirectory(const QAVUnicodeString& names, const QAVUnicodeString& directory);
+  HRESULT LoadPackageFromCache(const QAVUnicodeString& names);
+
+  /// The loads that can read comments. `S_FALSE` for a package that is loaded. While at most one package is loaded they
+  /// need the resource packages, and fail when none is listed.
+  HRESULT LoadPackageFromDir(const QAVString* directories, const QAVString* name, WEMDicPERSISTENT, WEMDicCONTENT,
+                             int processComments);
+  HRESULT LoadPackageFromDir(const QAVString* directories, const QAVString* name, WEMDicPERSISTENT, int processComments);
+  HRESULT loadPackageFromDir(const QAVUnicodeString& name, const QAVUnicodeString& directory);
+  /// Loads no resource package. Without directories it finds files only inside another load.
+  HRESULT LoadXml(const QAVString* directories, const QAVString* names, WEMDicCONTENT, int processComments, int);
+  /// Only for an empty dictionary. Resources that do not load are reported, and the result is `S_OK` even so.
+  HRESULT loadResourcesPackages();
+
+  /// See `NyxDicPackageFinder`.
+  HRESULT GetAvailablePackageNames(const QAVUnicodeString& extensions, QAVListValQAVUnicodeString& names) const;
+  HRESULT GetMetadataFilePath(const QAVUnicodeString& packageName, const QAVUnicodeString& extension,
+                              const QAVUnicodeString& level, const QAVUnicodeString& directories,
+                              QAVUnicodeString& path) const;
+  HRESULT GetMetadataFilePath(const QAVUnicodeString& packageName, const QAVUnicodeString& extension,
+                              const QAVUnicodeString& level, QAVUnicodeString& path) const;
+  HRESULT GetMetadataFilePath(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
+
+  /// Writes a loaded package into a directory, as a header and its cache text, and tells the file's path.
+  HRESULT BuildXMLFile(const QAVUnicodeString& packageName, const QAVUnicodeString& directory,
+                       QAVUnicodeString& path) const;
+  /// A null directory means the value of `QAVDictionaryPath`.
+  HRESULT SaveXml(const QAVString* directory, const QAVString* packageName) const;
+  /// Only `WEMDicPERSISTENT_XML` is written.
+  HRESULT SavePackageToDir(const QAVString* directory, const QAVString* packageName, WEMDicPERSISTENT mode) const;
 
   // ---- Index --------------------------------------------------------------------------------------------------------
 
   // ---- Caches -------------------------------------------------------------------------------------------------------
 
+  bool isMetadataLoadedFromCache() const { return _isMetadataLoadedFromCache; }
   HRESULT loadPackageFromCache(const QAVUnicodeString& names);
   static HRESULT openCacheFile(const QAVUnicodeString& path, const char* mode, unsigned int& file);
 
@@ -316,6 +364,7 @@ class NyxDictionary : public NyxDicNamed {
   NyxDicObj* findForCaller(NyxDicSought sought, const QAVUnicodeString& name, unsigned char loadIfNeeded);
   NyxDicObj* searchFirst(WEMDicTYPE kind, const QAVString& name) const;
   void printCheckErrors();
+  HRESULT loadFromChosenSource(const QAVUnicodeString& names, bool fallsBack);
   QAVUnicodeString describeProcess() const;
   HRESULT releaseElements();
   void removeAllPackages();
@@ -326,6 +375,7 @@ class NyxDictionary : public NyxDicNamed {
   const bool _SolveRefByName;
   const bool _AddSystemAttribute;
   bool _newTyping = false;
+  bool _isMetadataLoadedFromCache = false;
   bool _wasFlushed = false;
   unsigned int _lastModTimestamp = 0;
 
@@ -340,4 +390,5 @@ class NyxDictionary : public NyxDicNamed {
   NyxHashList _packages;
   const std::unique_ptr<NyxDicPendingReferences> _pending;
   const std::unique_ptr<NyxDicLookup> _lookup;
+  const std::unique_ptr<NyxDicPackageFinder> _packageFinder;
 };

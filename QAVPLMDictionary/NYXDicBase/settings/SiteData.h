@@ -58,6 +58,17 @@ inline constexpr std::string_view kRelationEnumsPackage = "RELATION_ENUMS";
 inline constexpr std::string_view kAdminSchemaPackage = "WEMAdminSchema";
 inline constexpr std::string_view kRoleEnum = "C_RoleEnum";
 
+struct RenamedPackage {
+  std::string_view formerName;
+  std::string_view currentName;
+};
+
+/// When no file has the former name of a package, the file of its current name is loaded.
+inline constexpr RenamedPackage kRenamedPackages[] = {
+    {"PLMFunctions", kGlobalFunctionsPackage},
+    {"PLMRelationEnums", kRelationEnumsPackage},
+};
+
 /// The starter packages of an installation that names none, separated by ";".
 inline constexpr std::string_view kDefaultStarterPackages = "PLMGlobalFunctions;RELATION_ENUMS;PRODUCT";
 

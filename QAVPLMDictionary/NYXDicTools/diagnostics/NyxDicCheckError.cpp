@@ -75,3 +75,8 @@ QAVUnicodeString NyxDicCheckError::getPackageName() const {
   const std::string_view qualifiedName = _objectId.view().substr(_objectId.view().find(' ') + 1);
   return QAVUnicodeString(qualifiedName.substr(0, qualifiedName.find('.')));
 }
+
+QAVUnicodeString NyxDicCheckError::catalogueText(const QAVUnicodeString& key,
+                                                 const QAVListValQAVUnicodeString& parameters) {
+  return fillPlaceholders(checkErrorText(key), parameters);
+}

@@ -29,6 +29,9 @@ class NyxDicCheckError {
   /// The part of the object identifier between its first blank and the next ".".
   QAVUnicodeString getPackageName() const;
 
+  /// The catalogue's text for any key, with the quoted parameters in place; empty when it has none.
+  static QAVUnicodeString catalogueText(const QAVUnicodeString& key, const QAVListValQAVUnicodeString& parameters);
+
  private:
   QAVUnicodeString _errorId;
   QAVUnicodeString _objectId;

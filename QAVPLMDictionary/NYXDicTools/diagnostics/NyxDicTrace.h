@@ -93,5 +93,13 @@ class NyxDicTrace : public QAVOmxTextStream {
 /// `NYXDIC_TRACE_CALL_STACK()` for the price of one branch when tracing is off.
 #define NYX_CALL_STACK() (__builtin_expect(NyxDicTrace::mayBeEnabled, false) ? NYXDIC_TRACE_CALL_STACK() : void())
 
+/// `NYX_CALL_STACK()` the first time that the process comes to this statement.
+#define NYX_CALL_STACK_ONCE()          \
+  do {                                 \
+    static bool nyxWasHere = false;    \
+    if (!nyxWasHere) NYX_CALL_STACK(); \
+    nyxWasHere = true;                 \
+  } while (false)
+
 /// The answer of an operation that is not built: an error line and `E_NOTIMPL`.
 #define NYX_UNBUILT() NyxDicTrace::unbuilt(NYX_HERE)

@@ -4,6 +4,7 @@
 enum WEMDicPERSISTENT : int {
   WEMDicPERSISTENT_UNDEF = 0,
   WEMDicPERSISTENT_XML = 2,
+  WEMDicPERSISTENT_EXPRESS = 4,  ///< Withdrawn.
 };
 
 /// How much of a package a caller asks to load. Packages are always loaded whole.

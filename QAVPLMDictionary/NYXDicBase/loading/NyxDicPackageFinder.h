@@ -1,0 +1,93 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
+#include "platform/collections/QAVLists.h"
+#include "platform/component/HRESULT.h"
+
+class NyxDicSearchPaths;
+
+/// Where the load under way takes its package files from.
+enum class NyxDicLoadSource {
+  Automatic = 0,  ///< No load is under way: the next one chooses. No file is found.
+  Cache = 1,
+  RunTimeView = 2,
+  UserDirectory = 3,
+};
+
+/// Finds package files on disk, and remembers what each place has and lacks.
+class NyxDicPackageFinder {
+ public:
+  /// Sets the load source for one load, and puts the previous one back.
+  class SourceScope {
+   public:
+    SourceScope(NyxDicPackageFinder& finder, NyxDicLoadSource source)
+        : _finder(finder), _previous(std::exchange(finder._loadPackageFrom, source)) {}
+    SourceScope(const SourceScope&) = delete;
+    SourceScope& operator=(const SourceScope&) = delete;
+    ~SourceScope() { _finder._loadPackageFrom = _previous; }
+
+   private:
+    NyxDicPackageFinder& _finder;
+    const NyxDicLoadSource _previous;
+  };
+
+  explicit NyxDicPackageFinder(const NyxDicSearchPaths& paths) : _paths(paths) {}
+
+  NyxDicLoadSource source() const { return _loadPackageFrom; }
+
+  /// The directories of `NyxDicLoadSource::UserDirectory`. They stay set after the load.
+  const QAVUnicodeString& userDirectory() const { return _loadPackageFromDirectory; }
+  void setUserDirectory(const QAVUnicodeString& directory) { _loadPackageFromDirectory = directory; }
+
+  /// The directory of the package-by-package cache; empty while the cache has no identity.
+  const QAVUnicodeString& cacheDirectory() const { return _cacheDirPath; }
+  void setCacheDirectory(const QAVUnicodeString& directory) { _cacheDirPath = directory; }
+  /// The cache is kept package by package, and its directory is known.
+  bool hasPackageCache() const;
+
+  // A file that is not found gives `E_FAIL` and an empty path, without an error line.
+
+  /// Searches the given directories, then the cache when it is kept package by package, then the directories of that
+  /// level. An empty extension means "metadata", and an empty level the dictionary's.
+  HRESULT GetMetadataFilePath(const QAVUnicodeString& packageName, const QAVUnicodeString& extension,
+                              const QAVUnicodeString& level, const QAVUnicodeString& directories,
+                              QAVUnicodeString& path) const;
+  /// Searches the load source.
+  HRESULT GetMetadataFilePath(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
+  HRESULT getMetadataFilePathFromCache(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
+  HRESULT getMetadataFilePathFromRunTimeView(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
+  /// Falls back on the cache when it is kept package by package, and otherwise on the run-time view.
+  HRESULT getMetadataFilePathFromDirectory(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
+
+  /// The sorted names of the package files, with their extension. `extensions` are words, of which only "metadata" finds
+  /// anything; "*" and the empty text mean that one. `S_FALSE` when the last directory could not be opened.
+  HRESULT GetAvailablePackageNames(const QAVUnicodeString& extensions, QAVListValQAVUnicodeString& names) const;
+
+  // What is known of the current source. It is never forgotten: a file that appears later is not seen there.
+
+  /// Whether `GetAvailablePackageNames` listed that file when it was first asked.
+  bool isAvailable(const QAVUnicodeString& fileName);
+  bool isKnownToBeMissing(const QAVUnicodeString& packageName) {
+    return knowledge().couldNotFindPackageNames.contains(packageName);
+  }
+  void rememberMissing(const QAVUnicodeString& packageName) { knowledge().couldNotFindPackageNames.insert(packageName); }
+
+ private:
+  struct Knowledge {
+    NyxOrderedSet<QAVUnicodeString> availablePackageNames;
+    NyxOrderedSet<QAVUnicodeString> couldNotFindPackageNames;
+  };
+
+  Knowledge& knowledge();
+  QAVUnicodeString directoriesOfLevel(const QAVUnicodeString& level) const;
+
+  const NyxDicSearchPaths& _paths;
+  NyxDicLoadSource _loadPackageFrom = NyxDicLoadSource::Automatic;
+  QAVUnicodeString _loadPackageFromDirectory;
+  QAVUnicodeString _cacheDirPath;
+  /// By source, and by directory for the sources that can have several.
+  std::map<std::pair<NyxDicLoadSource, QAVUnicodeString>, Knowledge> _knowledge;
+};

@@ -1,0 +1,87 @@
+// Writing a loaded package back as a package file.
+
+#include <optional>
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLabelFile.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicFile.h"
+#include "QAVPLMDictionary/NYXDicTools/SafeName.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "platform/system/QAVPath.h"
+#include "platform/system/QAVTime.h"
+
+namespace {
+
+QAVUnicodeString buildPackageFileName(const QAVUnicodeString& directory, const QAVUnicodeString& name,
+                                      const QAVUnicodeString& extension) {
+  return QAVMakePath(directory, NyxDicFileName{name, extension}.text());
+}
+
+/// The package's name, marked with its level when that is not the platform's.
+QAVUnicodeString exportNameOf(const NyxDicPackage& package, const QAVUnicodeString& serverLevel) {
+  QAVUnicodeString level;
+  package.GetVersionReleaseLevel(&level);
+  const QAVUnicodeString name = package.name().asQUS();
+  return level.empty() || level == serverLevel ? name : name + "_" + level;
+}
+
+QAVUnicodeString exportHeader() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- NYXORA DICTIONARY  -->\n" +
+         QAVTime::GetCurrentLocalTime().ConvertToString("<!-- File generated on %Y-%m-%d at %H.%M.%S -->\n");
+}
+
+}  // namespace
+
+HRESULT NyxDictionary::BuildXMLFile(const QAVUnicodeString& packageName, const QAVUnicodeString& directory,
+                                    QAVUnicodeString& path) const {
+  if (packageName.empty() || directory.empty()) return NYX_ERROR(_INVALID_INPUT);
+  const QAVUnicodeString name = NyxDicFileName::parse(packageName).name;
+  const NyxDicPackage* package = findPackage(name);
+  if (!package) return NYX_ERROR("Could not find Package " << name);
+
+  QAVUnicodeString extension;
+  package->GetFileExtension(&extension);
+  const QAVUnicodeString exportName = exportNameOf(*package, paths().serverLevel());
+  const QAVUnicodeString filePath = buildPackageFileName(directory, exportName, extension);
+  // The name of a package may come from a stream, and must not lead out of the directory.
+  if (!isSafeFileNamePart(exportName + extension)) return NYX_ERROR("Could not create file " << filePath);
+
+  std::optional<NyxDicFile> labels;
+  if (NyxDicLoadSwitches::get().buildNlsResourceFile) {
+    const QAVUnicodeString labelPath = buildPackageFileName(directory, exportName, "QAVNls");
+    if (!labels.emplace(labelPath, NyxDicFile::Create).isOpen()) NYX_WARNING(" Could not create file " << labelPath);
+  }
+  const NyxDicLabelFile labelTarget(labels ? labels->descriptor() : 0);
+
+  NyxDicFile file(filePath, NyxDicFile::Create);
+  if (!file.isOpen()) return NYX_ERROR("Could not create file " << filePath);
+  NYX_TRACE(0, "--- INFO --- NyxDicPackage::BuildXMLFile() is replaced by buildCacheBuffer() while processing '"
+                   << package->GetXNLSTag() << "'");
+
+  // What could be built is written even when the rest could not.
+  QAVUnicodeString text = exportHeader();
+  const HRESULT rc = package->buildCacheBuffer(text);
+  path = filePath;
+  if (FAILED(file.write(text)) || FAILED(file.close())) return NYX_ERROR("Could not write file " << filePath);
+  return rc;
+}
+
+HRESULT NyxDictionary::SaveXml(const QAVString* directory, const QAVString* packageName) const {
+  const QAVUnicodeString target = directory ? QAVUnicodeString(directory->view()) : variableValue("QAVDictionaryPath");
+  if (!directory && target.empty()) return NYX_ERROR("Could not get file path");
+  QAVUnicodeString path;
+  return BuildXMLFile(packageName ? QAVUnicodeString(packageName->view()) : "", target, path);
+}
+
+HRESULT NyxDictionary::SavePackageToDir(const QAVString* directory, const QAVString* packageName,
+                                        WEMDicPERSISTENT mode) const {
+  if (!packageName || !findPackage(*packageName)) {
+    return NYX_ERROR("Could not get pointer to WEMIDicPackage named " << (packageName ? packageName->view() : ""));
+  }
+  if (mode == WEMDicPERSISTENT_EXPRESS) return NYX_ERROR("The express mode is not available anymore");
+  return mode == WEMDicPERSISTENT_XML ? SaveXml(directory, packageName) : E_FAIL;
+}

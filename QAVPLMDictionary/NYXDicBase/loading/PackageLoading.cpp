@@ -1,0 +1,217 @@
+// The dictionary's load operations. Each chooses a source and leaves the reading to `WemDicFromXMLSAXReader`.
+
+#include <algorithm>
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "QAVPLMDictionary/NYXDicTools/NameList.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicProfiling.h"
+#include "QAVPLMDictionary/NYXDicTools/ResultLabel.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTracer.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/WemDicFromXMLSAXReader.h"
+
+namespace {
+
+using PackageNames = QAVListValQAVUnicodeString;
+
+constexpr int kSkipComments = 0;
+
+QAVUnicodeString textOrEmpty(const QAVString* text) { return text ? QAVUnicodeString(text->view()) : ""; }
+
+PackageNames notLoadedAmong(const NyxDictionary& dictionary, PackageNames names) {
+  std::erase_if(names.items(), [&](const QAVUnicodeString& name) { return dictionary.isPackageLoaded(name); });
+  return names;
+}
+
+/// The source of a load that names none. Outside any load, that is the cache as soon as there is one.
+NyxDicLoadSource chosenSource(const NyxDicPackageFinder& finder) {
+  if (finder.source() != NyxDicLoadSource::Automatic) return finder.source();
+  return finder.hasPackageCache() ? NyxDicLoadSource::Cache : NyxDicLoadSource::RunTimeView;
+}
+
+/// Loads from the source that is in force; into an empty dictionary, the resource packages first.
+HRESULT loadAfterResources(NyxDictionary& dictionary, const PackageNames& names, bool errorIfNotFound, bool buildTime) {
+  if (dictionary.packages().empty()) {
+    if (const HRESULT rc = dictionary.loadResourcesPackages(); FAILED(rc)) return rc;
+  }
+  return WemDicFromXMLSAXReader(&dictionary, concatNameList(names), "", errorIfNotFound, buildTime, kSkipComments);
+}
+
+}  // namespace
+
+HRESULT NyxDictionary::LoadPackage(const QAVUnicodeString& names) {
+  NYX_TRACER(names);
+  return NYX_RETURNS(loadFromChosenSource(names, /*fallsBack=*/true));
+}
+
+HRESULT NyxDictionary::LoadPackage(const QAVUnicodeString& name, WEMIDicPackage*& package) {
+  LoadPackage(name);
+  return GetPackage(name, package);
+}
+
+HRESULT NyxDictionary::LoadPackage(const QAVString* name, WEMDicPERSISTENT, WEMDicCONTENT, int) {
+  if (!name) return NYX_ERROR("Input argument 'iPackName' is NULL");
+  return findPackage(*name) ? S_OK : loadFromChosenSource(textOrEmpty(name), /*fallsBack=*/false);
+}
+
+HRESULT NyxDictionary::LoadPackage(const QAVString* name, WEMDicPERSISTENT persistence, int processComments) {
+  return LoadPackage(name, persistence, WEMDicCONTENT_ALL, processComments);
+}
+
+HRESULT NyxDictionary::LoadPackage(const QAVString* name, int processComments) {
+  return LoadPackage(name, WEMDicPERSISTENT_XML, processComments);
+}
+
+HRESULT NyxDictionary::loadFromChosenSource(const QAVUnicodeString& names, bool fallsBack) {
+  const NyxDicLoadSource source = chosenSource(*_packageFinder);
+  if (source == NyxDicLoadSource::UserDirectory) {
+    NYX_TRACE(0, "... *** TO BE COMPLETED *** calling loadPackageFromUserDirectory('" << names << "')...");
+    return E_FAIL;
+  }
+  if (source == NyxDicLoadSource::Cache) {
+    const HRESULT rc = loadPackageFromCache(names);
+    if (SUCCEEDED(rc) || !fallsBack) return rc;
+    NYX_TRACE(0, "rc[loadPackageFromCache]=" << getHResultLabel(rc) << ". Failed to load '" << names << "'.");
+    NYX_TRACE(0, "Trying to load '" << names << "' from RunTimeView... ");
+  }
+  return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
+}
+
+HRESULT NyxDictionary::LoadPackageFromRunTimeView(const QAVUnicodeString& names) {
+  return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
+}
+
+HRESULT NyxDictionary::loadPackageFromRunTimeView(const QAVUnicodeString& names, bool errorIfNotFound) {
+  if (names.empty()) return NYX_ERROR("Input argument 'iPackageNames' is NULL");
+  const NyxDicPackageFinder::SourceScope source(*_packageFinder, NyxDicLoadSource::RunTimeView);
+
+  PackageNames wanted = parseNameList(names);
+  if (std::any_of(wanted.begin(), wanted.end(), [&](const auto& name) { return startupLists().loadsEverything(name); })) {
+    NYX_TRACE(0, "--- INFO --- All metadata available from the runtime view will eventually be loaded...");
+    GetAvailablePackageNames("", wanted);
+  }
+  wanted = notLoadedAmong(*this, std::move(wanted));
+  if (wanted.empty()) return S_OK;
+  return loadAfterResources(*this, wanted, errorIfNotFound, /*buildTime=*/false);
+}
+
+HRESULT NyxDictionary::LoadPackageFromDirectory(const QAVUnicodeString& names, const QAVUnicodeString& directory) {
+  return loadPackageFromDirectory(names, directory);
+}
+
+HRESULT NyxDictionary::loadPackageFromDirectory(const QAVUnicodeString& names, const QAVUnicodeString& directory) {
+  if (names.empty()) return NYX_ERROR("Input argument 'iPackageNames' is NULL");
+  const PackageNames wanted = notLoadedAmong(*this, parseNameList(names));
+  if (wanted.empty()) return S_OK;
+
+  const NyxDicPackageFinder::SourceScope source(*_packageFinder, NyxDicLoadSource::UserDirectory);
+  _packageFinder->setUserDirectory(directory);
+  return loadAfterResources(*this, wanted, /*errorIfNotFound=*/true, _isBuildTime);
+}
+
+HRESULT NyxDictionary::LoadPackageFromCache(const QAVUnicodeString& names) {
+  if (NYX_IS_TRACED(NyxDicTrace::kCallLevel)) NYX_CALL_STACK_ONCE();
+  return loadPackageFromCache(names);
+}
+
+HRESULT NyxDictionary::loadPackageFromCache(const QAVUnicodeString& names) {
+  if (names.empty()) return NYX_ERROR("Invalid input argument, iPackageNames is NULL");
+  if (!NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage()) {
+    NYX_ERROR("Illegal call because metadata cache is not defined Package by Package");
+    NYX_CALL_STACK_ONCE();
+    return E_FAIL;
+  }
+  if (fromFactory_) return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
+
+  const PackageNames wanted = notLoadedAmong(*this, parseNameList(names));
+  if (wanted.empty()) {
+    NYX_TRACE(2, "No new Package to load !");
+    return S_OK;
+  }
+  if (!_packageFinder->hasPackageCache()) {
+    for (const QAVUnicodeString& name : wanted) NYX_TRACE(0, "--- WARNING --- cannot process Package '" << name << "'");
+    NYX_CALL_STACK_ONCE();
+    return E_FAIL;
+  }
+
+  const NyxDicPackageFinder::SourceScope source(*_packageFinder, NyxDicLoadSource::Cache);
+  const bool isResource = wanted.Size() == 1 && startupLists().resourcePackageNames().Locate(wanted[1]) != 0;
+  const HRESULT rc = loadAfterResources(*this, wanted, /*errorIfNotFound=*/!isResource, /*buildTime=*/false);
+  if (FAILED(rc)) NYX_TRACE(2, "Failed to process iPackageNames='" << names << "'");
+  return rc;
+}
+
+HRESULT NyxDictionary::loadResourcesPackages() {
+  if (!_packages.empty()) return E_FAIL;
+  const QAVUnicodeString names = concatNameList(startupLists().resourcePackageNames());
+  if (FAILED(WemDicFromXMLSAXReader(this, names, "", /*iErrorIfNotFound=*/false, /*buildTimeMode=*/false, kSkipComments))) {
+    // The load that asked for the resources goes on without them.
+    NYX_ERROR("WemDicFromXMLSAXReader('" << names << "', '') failed !");
+  }
+  return S_OK;
+}
+
+HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QAVString* name,
+                                          WEMDicPERSISTENT persistence, int processComments) {
+  return LoadPackageFromDir(directories, name, persistence, WEMDicCONTENT_ALL, processComments);
+}
+
+HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QAVString* name, WEMDicPERSISTENT,
+                                          WEMDicCONTENT content, int processComments) {
+  if (name && *name == SiteData::kAdminSchemaPackage) {
+    NYX_ERROR("WEMAdminSchema Package is about to be loaded... and that is not what we want!");
+  }
+  if (_packages.Size() <= 1) {
+    // An installation that lists no resource package fails here: the reader refuses an empty list.
+    const QAVString resources(concatNameList(startupLists().resourcePackageNames(), " ").view());
+    if (const HRESULT rc = LoadXml(directories, &resources, content, processComments, 0); FAILED(rc)) return rc;
+  }
+  if (name && findPackage(*name)) {
+    NYX_WARNING("Package '" << *name << "' is already loaded");
+    return S_FALSE;
+  }
+
+  const HRESULT rc = LoadXml(directories, name, content, processComments, 0);
+  if (FAILED(rc)) {
+    NYX_ERROR("this->LoadXml('" << textOrEmpty(name) << "', '" << textOrEmpty(directories) << "' ) failed");
+    NYX_CALL_STACK();
+  }
+  return rc;
+}
+
+HRESULT NyxDictionary::loadPackageFromDir(const QAVUnicodeString& name, const QAVUnicodeString& directory) {
+  NYX_TRACER(name, directory);
+  const QAVString narrowName(name.view());
+  const QAVString narrowDirectory(directory.view());
+  return NYX_RETURNS(LoadPackageFromDir(&narrowDirectory, &narrowName, WEMDicPERSISTENT_XML, kSkipComments));
+}
+
+HRESULT NyxDictionary::LoadXml(const QAVString* directories, const QAVString* names, WEMDicCONTENT, int processComments,
+                               int) {
+  if (!names) return NYX_ERROR("iPackName input argument is NULL");
+  NYX_TIMED_IF(NyxDicEnvVarMgr::getInstance().dumpPerfoTimers(), "NyxDictionary::LoadXml [" + *names + "]");
+  return WemDicFromXMLSAXReader(this, textOrEmpty(names), textOrEmpty(directories), /*iErrorIfNotFound=*/true,
+                                _isBuildTime, processComments);
+}
+
+HRESULT NyxDictionary::GetAvailablePackageNames(const QAVUnicodeString& extensions, PackageNames& names) const {
+  return _packageFinder->GetAvailablePackageNames(extensions, names);
+}
+
+HRESULT NyxDictionary::GetMetadataFilePath(const QAVUnicodeString& packageName, const QAVUnicodeString& extension,
+                                           const QAVUnicodeString& level, const QAVUnicodeString& directories,
+                                           QAVUnicodeString& path) const {
+  return _packageFinder->GetMetadataFilePath(packageName, extension, level, directories, path);
+}
+
+HRESULT NyxDictionary::GetMetadataFilePath(const QAVUnicodeString& packageName, const QAVUnicodeString& extension,
+                                           const QAVUnicodeString& level, QAVUnicodeString& path) const {
+  return GetMetadataFilePath(packageName, extension, level, "", path);
+}
+
+HRESULT NyxDictionary::GetMetadataFilePath(const QAVUnicodeString& fileName, QAVUnicodeString& path) const {
+  return _packageFinder->GetMetadataFilePath(fileName, path);
+}

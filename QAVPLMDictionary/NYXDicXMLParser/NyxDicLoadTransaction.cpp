@@ -1,0 +1,22 @@
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicLoadTransaction.h"
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+
+NyxDicLoadTransaction::NyxDicLoadTransaction(NyxDictionary& dictionary)
+    : _dictionary(dictionary), _scope(dictionary.pendingReferences()) {}
+
+NyxDicLoadTransaction::~NyxDicLoadTransaction() {
+  if (_isCommitted) return;
+  if (!_packages.empty()) {
+    NYX_TRACE(0, "*** The Dictionary will unload Packages which loading could not be successfully completed");
+  }
+  int position = 0;
+  for (const auto& [name, source] : _packages) {
+    ++position;
+    NYX_TRACE(0, "*** Unloading Package [" << position << "] " << source);
+    const QAVString packageName(name.view());
+    _dictionary.RemovePackage(&packageName);
+  }
+  _scope.abandon();
+}

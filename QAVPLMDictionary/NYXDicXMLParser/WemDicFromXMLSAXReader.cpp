@@ -1,0 +1,249 @@
+#include "QAVPLMDictionary/NYXDicXMLParser/WemDicFromXMLSAXReader.h"
+
+#include <utility>
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "QAVPLMDictionary/NYXDicTools/NameList.h"
+#include "QAVPLMDictionary/NYXDicTools/SafeName.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicLoadTransaction.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicPackageFileReader.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
+#include "platform/system/QAVError.h"
+
+namespace {
+
+constexpr int kLastRound = 3;
+
+/// Empty unless that is the former name of a package.
+std::string_view currentNameOf(std::string_view formerName) {
+  for (const SiteData::RenamedPackage& package : SiteData::kRenamedPackages) {
+    if (package.formerName == formerName) return package.currentName;
+  }
+  return {};
+}
+
+/// Finds and reads the files of one load, round by round.
+class LoadingRounds {
+ public:
+  struct Options {
+    QAVUnicodeString directories;
+    bool errorIfNotFound;
+    bool buildTimeMode;
+    int processComments;
+  };
+
+  LoadingRounds(NyxDictionary& dictionary, NyxDicLoadTransaction& transaction, const Options& options)
+      : _dictionary(dictionary),
+        _finder(dictionary.packageFinder()),
+        _transaction(transaction),
+        _options(options),
+        _handler(QAVMakeRef<NyxDicXMLSAX2Handler>(dictionary)),
+        _queues(_handler->queues()),
+        _reader(*_handler, options.buildTimeMode, [this](const NyxDicFileName& schema) { return search(schema); }) {
+    _handler->SetProcessComment(options.processComments);
+  }
+
+  HRESULT run(const QAVListValQAVUnicodeString& requestedNames) {
+    if (FAILED(_reader.open())) return E_FAIL;
+    for (const QAVUnicodeString& name : requestedNames) _queues.AddPackageToBeProcessed(name);
+    const int requestedCount = _queues.GetSizeOfPackageToBeProcessed();
+    do {
+      // The queue grows as the files name their prerequisites.
+      QAVUnicodeString entry;
+      for (int position = 1; SUCCEEDED(_queues.GetPackageToBeProcessed(position, entry)); ++position) {
+        const bool isRequested = _round == 1 && position <= requestedCount;
+        if (FAILED(process(NyxDicFileName::parse(entry), isRequested))) return E_FAIL;
+      }
+    } while (++_round <= kLastRound && _queues.startNextRound());
+    return S_OK;
+  }
+
+ private:
+  HRESULT process(const NyxDicFileName& file, bool isRequested) {
+    const QAVUnicodeString& name = file.name;
+    if (file.extension != kMetadataExtension) {
+      return NYX_ERROR("Invalid file extension: " << file.extension << " for Package " << name);
+    }
+    if (_transaction.packages().contains(name)) {
+      NYX_TRACE(1, "*** INFO *** Package '" << name << "' has just been loaded");
+      return S_OK;
+    }
+    if (_dictionary.isPackageLoaded(name)) {
+      NYX_TRACE(1, "*** INFO *** Package '" << name << "' was already loaded");
+      return S_OK;
+    }
+
+    // A name that comes from a file must not lead out of the search directories.
+    const QAVUnicodeString path = isRequested || isSafeFileNamePart(name) ? searchPackage(file) : "";
+    if (_dictionary.startupLists().isTracked(name)) {
+      NYX_TRACE(0, "Package name '" << name << "' ==> Start Call Stack:");
+      NYX_CALL_STACK();
+      NYX_TRACE(0, "Package name '" << name << "' <== End Call Stack.");
+    }
+    if (path.empty()) return handleMissing(file);
+    _transaction.beginPackage(name, file.text());
+    return _reader.read(file, path);
+  }
+
+  QAVUnicodeString searchPackage(const NyxDicFileName& file) {
+    if (!_options.directories.empty()) return search(file);
+    if (_finder.isKnownToBeMissing(file.name)) {
+      NYX_TRACE(3, "--- WARNING --- No need to search again '" << file.name << "', it already failed once! ...");
+      return {};
+    }
+    return !_options.buildTimeMode || _finder.isAvailable(file.text()) ? search(file) : "";
+  }
+
+  QAVUnicodeString search(const NyxDicFileName& file) const {
+    QAVUnicodeString path;
+    if (_options.directories.empty()) {
+      _finder.GetMetadataFilePath(file.text(), path);
+    } else {
+      _finder.GetMetadataFilePath(file.name, file.extension, _dictionary.getReleaseLevel(), _options.directories, path);
+    }
+    return path;
+  }
+
+  HRESULT handleMissing(const NyxDicFileName& file) {
+    if (const std::string_view currentName = currentNameOf(file.name); !currentName.empty()) {
+      NYX_TRACE(0, "*** WARNING *** Could not find " << file.text() << " to load for code level "
+                                                     << _dictionary.getReleaseLevel());
+      NYX_TRACE(0, "*** WARNING *** Will try to load " << currentName << "." << file.extension << " instead...");
+      _queues.AddPackageToBeProcessed(currentName);
+      return S_OK;
+    }
+    if (file.name == kProductPackage) {
+      NYX_TRACE(1, "--- INFO --- " << describeMiss(file));
+      return S_OK;
+    }
+
+    if (_options.directories.empty()) _finder.rememberMissing(file.name);
+    if (_options.buildTimeMode && _round == 1) {
+      QAVUnicodeString firstEntry;
+      _queues.GetPackageToBeProcessed(1, firstEntry);
+      _dictionary.logCheckError("PackageNotFound", "Package " + NyxDicFileName::parse(firstEntry).name, file.name);
+    }
+    if (!_options.errorIfNotFound || _round > 1) {
+      NYX_TRACE(0, "--- WARNING --- " << describeMiss(file));
+      return S_OK;
+    }
+    NYX_TRACE(2, describeMiss(file));
+    static int callStacksLeft = 3;
+    if (callStacksLeft > 0) {
+      --callStacksLeft;
+      NYX_CALL_STACK();
+    }
+    return E_FAIL;
+  }
+
+  QAVUnicodeString describeMiss(const NyxDicFileName& file) const {
+    const QAVUnicodeString from = _options.directories.empty() ? "" : "from '" + _options.directories + "' ";
+    return "Could not find '" + file.text() + "' to load " + from + "for code level '" + _dictionary.getReleaseLevel() +
+           "'";
+  }
+
+  NyxDictionary& _dictionary;
+  NyxDicPackageFinder& _finder;
+  NyxDicLoadTransaction& _transaction;
+  const Options& _options;
+  const QAVRef<NyxDicXMLSAX2Handler> _handler;
+  NyxDicPackageQueues& _queues;
+  NyxDicPackageFileReader _reader;
+  int _round = 1;
+};
+
+void checkDeclarations() {
+  if (NyxDicEnvVarMgr::getInstance().rememberCheckBuildTime()) {
+    NYX_TRACE(0, "Now proceeding to PLM declarations checks:...");
+    return;
+  }
+  static bool wasSaid = false;
+  if (!std::exchange(wasSaid, true)) {
+    NYX_TRACE(0, "--- INFO --- The PLM declarations checks are left to a separate checker, which runs later");
+  }
+}
+
+void publishPackages(const NyxDictionary& dictionary, const NyxDicLoadTransaction::Packages& packages) {
+  int position = 0;
+  for (const auto& [name, source] : packages) {
+    ++position;
+    if (!dictionary.findPackage(name)) {
+      NYX_TRACE(0, "... [" << position << "/" << packages.size() << "] Oops! I would think that Package '" << name
+                           << "' should have been loaded by now !?!");
+    }
+  }
+}
+
+/// What follows once every file has been read.
+HRESULT finishLoad(NyxDictionary& dictionary, const NyxDicLoadTransaction::Packages& packages, bool buildTimeMode) {
+  if (FAILED(dictionary.SolvePendingReferences())) {
+    return NYX_ERROR("Could not solve all pending references after XML parsing");
+  }
+  if (buildTimeMode) checkDeclarations();
+  publishPackages(dictionary, packages);
+  if (!packages.empty()) dictionary.SetLastModTimestamp();
+  return S_OK;
+}
+
+HRESULT loadOrUndo(NyxDictionary& dictionary, const QAVUnicodeString& names, const LoadingRounds::Options& options) {
+  NyxDicLoadTransaction transaction(dictionary);
+  HRESULT rc = LoadingRounds(dictionary, transaction, options).run(parseNameList(names));
+  if (SUCCEEDED(rc)) rc = finishLoad(dictionary, transaction.packages(), options.buildTimeMode);
+  if (FAILED(rc)) {
+    NYX_TRACE(0, "*** An error was encountered while loading the Dictionary");
+    return E_FAIL;
+  }
+  transaction.commit();
+  return S_OK;
+}
+
+void tracePackageCount(const NyxDictionary& dictionary, int countBefore) {
+  const int count = dictionary.packages().Size();
+  if (dictionary.isFromFactory()) {
+    NYX_TRACE(1, "fromFactory_=true, total nb of loaded Packages="
+                     << count
+                     << (count == countBefore
+                             ? ""
+                             : ", " + std::to_string(count - countBefore) + " Packages have just been added"));
+  }
+
+  constexpr int kMostPackagesWhenIncremental = 500;
+  static bool wasWarned = false;
+  if (dictionary.isIncrementalLoading() && dictionary.isMetadataLoadedFromCache() &&
+      count > kMostPackagesWhenIncremental && !std::exchange(wasWarned, true)) {
+    NYX_TRACE(0, "--- WARNING --- Incremental Loading from cache is active, but " << count
+                                                                                  << " Packages are now loaded ?!?");
+    NYX_CALL_STACK();
+  }
+}
+
+}  // namespace
+
+HRESULT WemDicFromXMLSAXReader(NyxDictionary* iDictionary, const QAVUnicodeString& iPackFileName,
+                               const QAVUnicodeString& iDirNames, unsigned char iErrorIfNotFound,
+                               unsigned char buildTimeMode, int processComments) {
+  static unsigned callCount = 0;
+  const unsigned call = ++callCount;
+  if (!iDictionary || iPackFileName.empty()) {
+    QAVError::QAVCleanLastError();
+    return NYX_ERROR("Invalid input parameters.");
+  }
+
+  const QAVUnicodeString event = "WemDicFromXMLSAXReader(" + iPackFileName + ")";
+  iDictionary->AddAbendInfo("START: " + event, /*persistent=*/false);
+  const int countBefore = iDictionary->packages().Size();
+
+  const HRESULT rc =
+      loadOrUndo(*iDictionary, iPackFileName, {iDirNames, iErrorIfNotFound != 0, buildTimeMode != 0, processComments});
+
+  tracePackageCount(*iDictionary, countBefore);
+  iDictionary->AddAbendInfo((FAILED(rc) ? "FAILED: " : "SUCCEEDED: ") + event, /*persistent=*/FAILED(rc));
+  QAVError::QAVCleanLastError();
+  NYX_TRACE(2, _EXIT << "call " << call << (FAILED(rc) ? ", rc=KO" : ", rc=OK"));
+  return rc;
+}

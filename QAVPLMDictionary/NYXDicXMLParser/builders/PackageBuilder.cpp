@@ -1,0 +1,87 @@
+// The root element of a package file, which also queues the packages that it needs.
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/AttributeProcessors.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicBuilderTable.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
+
+namespace {
+
+HRESULT createPackageElement(NyxDicXMLNode& node) {
+  NyxDicPackage* package = nullptr;
+  if (FAILED(node.dictionary().createPackage(&node.name(), &node.uuid(), package)) || !package) return E_FAIL;
+  const QAVUnicodeString extension = kMetadataExtension;
+  package->SetFileExtension(&extension);
+  package->SetVersionReleaseLevel(&node.handler().currentPackageLevel());
+  package->setNamespace(node.namespaceURI());
+  return node.setElement(package);
+}
+
+HRESULT setPackageAttribute(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
+  if (name == "xmlns" || name.view().starts_with("xmlns:")) return S_OK;
+  return node.element<NyxDicPackage>()->setAttribute(name, value);
+}
+
+HRESULT setPackageModelerType(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+  return node.element<NyxDicPackage>()->SetModelerType(&value);
+}
+
+HRESULT setPackageModelerName(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+  return node.element<NyxDicPackage>()->SetModelerName(&value);
+}
+
+HRESULT ignoreAlmostObsoleteTag(NyxDicXMLNode&, const QAVUnicodeString& name, const QAVUnicodeString&) {
+  NYX_WARNING("Almost obsolete tag: " << name);
+  return S_FALSE;
+}
+
+bool loadsPrerequisites() { return !NyxDicEnvVarMgr::getInstance().prereqPackagesNoLoad(); }
+
+HRESULT setAndQueueUsedPackages(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
+  const HRESULT rc = setPackageAttribute(node, name, value);
+  if (FAILED(rc) || !loadsPrerequisites()) return rc;
+  QAVListValQAVUnicodeString packages;
+  ParseString(value, packages);
+  for (const QAVUnicodeString& package : packages) node.handler().queues().AddPackageToBeProcessed(package);
+  return S_OK;
+}
+
+HRESULT setAndQueueModeler(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
+  const HRESULT rc = setPackageAttribute(node, name, value);
+  if (FAILED(rc) || !loadsPrerequisites() || value == kProductPackage) return rc;
+  return node.handler().queues().AddPackageToBeProcessed_Secondary(value);
+}
+
+HRESULT ProcessNode_Package(NyxDicXMLNode& node) {
+  const std::string_view name = node.value("Name");
+  node.handler().enterPackage(name, node.namespaceURI());
+  if (const QAVUnicodeString& fileName = node.handler().currentPackageFileName(); !fileName.empty() && fileName != name) {
+    return NYX_ERROR("Package name [" << name << "] is different from file name [" << fileName << "]" << node.location());
+  }
+  return node.build({
+      .uuidByName = NyxDicElementRecipe::UuidDepreciated,
+      .parents = {WEMDicUNDEF},
+      .create = createPackageElement,
+      .attributes = {{"Domain", ProcessAttribute_Ignore},
+                     {"Alias", ProcessAttribute_Obsolete},
+                     {"ModelerType", setPackageModelerType},
+                     {"ModelerName", setPackageModelerName},
+                     {"DataRDB_OID", ignoreAlmostObsoleteTag},
+                     {"UseNames", setAndQueueUsedPackages},
+                     {"UseScopes", setAndQueueUsedPackages},
+                     {"BelongsToModeler", setAndQueueModeler}},
+      .otherAttributes = setPackageAttribute,
+      .messages = {.badUuid = "Invalid Uuid format for Package '{name}' [{uuid}]",
+                   .badName = "Invalid Name format for Package '{name}' [{uuid}]",
+                   .wrongParent = "Internal stack_ParentStack and _ParentTypeStack are corrupted ! ",
+                   .notCreated = "NyxDicDictionary::createPackage('{name}') failed ! "},
+  });
+}
+
+}  // namespace
+
+void addPackageBuilder(NyxDicBuilderTable& table) { table.add("Package", ProcessNode_Package); }
