@@ -1,5 +1,7 @@
 #include "QAVPLMDictionary/NYXDicTools/NyxDicFile.h"
 
+#include <utility>
+
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVFile.h"
 
@@ -20,3 +22,5 @@ HRESULT NyxDicFile::writeLn(std::string_view text) {
 }
 
 HRESULT NyxDicFile::flush() { return QAVFFlush(_descriptor); }
+
+HRESULT NyxDicFile::close() { return QAVFClose(std::exchange(_descriptor, 0)); }

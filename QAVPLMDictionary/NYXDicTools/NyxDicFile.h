@@ -22,6 +22,8 @@ class NyxDicFile : public NyxDicNonCopyable {
   HRESULT writeLn(std::string_view text);
   /// Writes are buffered: this tells whether they have reached the file.
   HRESULT flush();
+  /// Closes the file early, for a caller that must know whether everything was written.
+  HRESULT close();
 
  private:
   unsigned _descriptor = 0;
