@@ -8,9 +8,10 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicXMLEscapes.h"
-#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicResolver.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
@@ -52,6 +53,7 @@ NyxDictionary::NyxDictionary(bool fromFactory)
       _startupLists(std::make_unique<NyxDicStartupLists>(_paths->dictionaryPath())),
       _registry(std::make_unique<NyxDicRegistry>()),
       _pending(std::make_unique<NyxDicPendingReferences>()),
+      _resolver(std::make_unique<NyxDicResolver>(*this)),
       _lookup(std::make_unique<NyxDicLookup>(*this)),
       _packageFinder(std::make_unique<NyxDicPackageFinder>(*_paths)) {
   Init(NyxDicIdentity(NyxDicIdentificator::null()));

@@ -21,6 +21,7 @@ class NyxDicPendingReferences;
 class NyxDicPrimitive;
 class NyxDicPrimitiveTable;
 class NyxDicRegistry;
+class NyxDicResolver;
 class NyxDicSearchPaths;
 class NyxDicStartupLists;
 class NyxDicXMLEscapes;
@@ -271,6 +272,22 @@ class NyxDictionary : public NyxDicNamed {
 
   /// Drains the queues in a fixed order, and stops at the first step that fails.
   HRESULT SolvePendingReferences();
+  /// Single steps of it.
+  HRESULT solvePendingRefBy_TargetName() { return solveQueue(Queue::RefBy_TargetName); }
+  HRESULT solvePendingRefBy_TargetRef() { return solveQueue(Queue::RefBy_TargetRef); }
+  HRESULT solvePendingRefBy_RoleName() { return solveQueue(Queue::RefBy_RoleName); }
+  HRESULT solvePendingRefBy_RoleRef() { return solveQueue(Queue::RefBy_RoleRef); }
+  HRESULT solvePendingRefBy_DefaultValueName() { return solveQueue(Queue::RefBy_DefaultValueName); }
+  HRESULT solvePendingRefBy_DefaultValueRef() { return solveQueue(Queue::RefBy_DefaultValueRef); }
+  HRESULT solvePendingRefBy_TypeNames() { return solveQueue(Queue::RefBy_TypeNames); }
+  HRESULT solvePendingRefBy_ClassName() { return solveQueue(Queue::RefBy_ClassName); }
+  HRESULT solvePendingRefBy_AttributeNames() { return solveQueue(Queue::RefBy_AttributeNames); }
+  HRESULT solvePendingRefBy_IdentifierNames() { return solveQueue(Queue::RefBy_IdentifierNames); }
+  HRESULT solvePendingRefBy_TargetNames() { return solveQueue(Queue::RefBy_TargetNames); }
+  HRESULT solvePendingRefBy_SimpleName() { return solveQueue(Queue::RefBy_SimpleName); }
+  HRESULT solvePendingRefBy_href() { return solveQueue(Queue::RefBy_href); }
+  HRESULT solvePendingEnumFromRange() { return solveQueue(Queue::EnumFromRange); }
+  HRESULT solvePendingReusedSimple() { return solveQueue(Queue::ReusedSimple); }
 
   // ---- Loading ------------------------------------------------------------------------------------------------------
   // A load brings the prerequisites too, and the first one the resource packages. A load that fails leaves none of its
@@ -299,7 +316,8 @@ class NyxDictionary : public NyxDicNamed {
   /// need the resource packages, and fail when none is listed.
   HRESULT LoadPackageFromDir(const QAVString* directories, const QAVString* name, WEMDicPERSISTENT, WEMDicCONTENT,
                              int processComments);
-  HRESULT LoadPackageFromDir(const QAVString* directories, const QAVString* name, WEMDicPERSISTENT, int processComments);
+  HRESULT LoadPackageFromDir(const QAVString* directories, const QAVString* name, WEMDicPERSISTENT,
+                             int processComments);
   HRESULT loadPackageFromDir(const QAVUnicodeString& name, const QAVUnicodeString& directory);
   /// Loads no resource package. Without directories it finds files only inside another load.
   HRESULT LoadXml(const QAVString* directories, const QAVString* names, WEMDicCONTENT, int processComments, int);
@@ -361,6 +379,7 @@ class NyxDictionary : public NyxDicNamed {
 
   HRESULT enqueue(Queue queue, NyxDicObj* element);
   HRESULT dequeue(Queue queue, NyxDicObj* element);
+  HRESULT solveQueue(Queue queue);
   NyxDicObj* findForCaller(NyxDicSought sought, const QAVUnicodeString& name, unsigned char loadIfNeeded);
   NyxDicObj* searchFirst(WEMDicTYPE kind, const QAVString& name) const;
   void printCheckErrors();
@@ -389,6 +408,7 @@ class NyxDictionary : public NyxDicNamed {
   const std::unique_ptr<NyxDicRegistry> _registry;
   NyxHashList _packages;
   const std::unique_ptr<NyxDicPendingReferences> _pending;
+  const std::unique_ptr<NyxDicResolver> _resolver;
   const std::unique_ptr<NyxDicLookup> _lookup;
   const std::unique_ptr<NyxDicPackageFinder> _packageFinder;
 };

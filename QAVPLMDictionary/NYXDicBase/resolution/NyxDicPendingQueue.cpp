@@ -70,9 +70,8 @@ HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESUL
   return result;
 }
 
-bool NyxDicPendingQueue::isWaiting(const Entry& entry) const {
-  const Entry* queued = _entries.find(KeyOf{}(entry));
-  return queued && !queued->applied;
+void NyxDicPendingQueue::markWaiting(const Entry& entry) {
+  if (Entry* queued = _entries.find(KeyOf{}(entry))) queued->applied = false;
 }
 
 void NyxDicPendingQueue::markApplied(const Entry& entry) {

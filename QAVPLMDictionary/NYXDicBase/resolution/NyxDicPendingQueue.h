@@ -53,9 +53,9 @@ class NyxDicPendingQueue {
   auto begin() const { return _entries.begin(); }
   auto end() const { return _entries.end(); }
 
-  /// Whether the entry is still queued and not applied: a nested resolution may have dealt with it since it was copied.
-  bool isWaiting(const Entry& entry) const;
+  /// These do nothing when the entry has left the queue since it was copied.
   void markApplied(const Entry& entry);
+  void markWaiting(const Entry& entry);
 
   void erase(const Entry& entry);
   /// Takes out every entry of the element; false when it has none.

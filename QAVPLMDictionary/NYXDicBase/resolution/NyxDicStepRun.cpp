@@ -1,0 +1,56 @@
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicStepRun.h"
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+
+HRESULT NyxDicStepRun::run() {
+  if (_step.before) {
+    if (const std::optional<HRESULT> verdict = _step.before(*this)) return *verdict;
+  }
+  if (!_step.solve) return S_OK;
+
+  HRESULT result = queue().walk(_step.direction, [this](const auto& entry, int at) { return visit(entry, at); });
+  if (SUCCEEDED(result) && _step.after) result = _step.after(*this, result);
+  if (SUCCEEDED(result) && _step.leaving == NyxDicResolutionStep::Leaving::Together) emptyQueue();
+  return result;
+}
+
+void NyxDicStepRun::emptyQueue() {
+  if (!_journal) return editQueue().clear();
+  for (const NyxDicPendingEntry& entry : queue()) {
+    if (!entry.applied) markApplied(entry);
+  }
+}
+
+NyxDicPendingQueue& NyxDicStepRun::editQueue() const { return _dictionary.pendingReferences()[queueId()]; }
+
+HRESULT NyxDicStepRun::visit(const NyxDicPendingEntry& entry, int position) {
+  using Leaving = NyxDicResolutionStep::Leaving;
+  if (entry.applied) return S_OK;
+
+  const HRESULT result = _step.solve({_dictionary, *entry.element, entry, position, *this});
+  if (FAILED(result)) {
+    reportFailure(*entry.element);
+  } else if (_step.leaving == Leaving::Together) {
+    markApplied(entry);
+  } else if (_step.leaving == Leaving::OneByOne && result == S_OK) {
+    _journal ? markApplied(entry) : editQueue().erase(entry);
+  }
+  return result;
+}
+
+void NyxDicStepRun::markApplied(const NyxDicPendingEntry& entry) {
+  editQueue().markApplied(entry);
+  if (_journal) _journal->push_back({&editQueue(), entry, QAVRef<NyxDicObj>::retain(entry.element)});
+}
+
+void NyxDicStepRun::reportFailure(const NyxDicObj& source) const {
+  const auto& [before, naming, after] = _step.failure;
+  if (!before) return;
+  if (naming == NyxDicResolutionStep::FailureLine::Naming::Label) {
+    NYX_ERROR(before << source.GetXNLSTag() << after);
+  } else {
+    NYX_ERROR(before << source << after);
+  }
+}

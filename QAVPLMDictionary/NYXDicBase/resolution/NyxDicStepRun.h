@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicResolutionStep.h"
+#include "platform/component/QAVRef.h"
+
+/// One step being run: the walk that all steps share.
+class NyxDicStepRun {
+ public:
+  /// The entries that a nested resolution has applied. They stay in their queues until its outcome is known.
+  struct Applied {
+    NyxDicPendingQueue* queue;
+    NyxDicPendingEntry entry;
+    QAVRef<NyxDicObj> keptAlive;  ///< Entries are known by their element's address, which must not be reused.
+  };
+  using Journal = std::vector<Applied>;
+
+  /// `journal` is null unless the resolution is nested.
+  NyxDicStepRun(NyxDictionary& dictionary, const NyxDicResolutionStep& step, Journal* journal)
+      : _dictionary(dictionary), _step(step), _journal(journal) {}
+
+  HRESULT run();
+
+  // For the hooks and solvers of the step
+
+  NyxDictionary& dictionary() const { return _dictionary; }
+  NyxDicQueue queueId() const { return *_step.queue; }
+  const NyxDicPendingQueue& queue() const { return editQueue(); }
+  /// Lets go of every entry, resolved or not.
+  void emptyQueue();
+
+  /// Remembers a failure that is not to end the walk, for the `after` hook to judge.
+  void noteSetback() { _hadSetback = true; }
+  bool hadSetback() const { return _hadSetback; }
+
+ private:
+  NyxDicPendingQueue& editQueue() const;
+  HRESULT visit(const NyxDicPendingEntry& entry, int position);
+  void markApplied(const NyxDicPendingEntry& entry);
+  void reportFailure(const NyxDicObj& source) const;
+
+  NyxDictionary& _dictionary;
+  const NyxDicResolutionStep& _step;
+  Journal* const _journal;
+  bool _hadSetback = false;
+};

@@ -1,0 +1,91 @@
+// References that an element keeps and resolves itself. A step only makes sure that it is of a kind that can.
+
+#include <utility>
+
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicReusedSimple.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+
+namespace ResolutionSteps {
+namespace {
+
+NyxDicAttribute* sourceAttribute(const Reference& reference) {
+  return nyx_element_cast<NyxDicAttribute>(&reference.source);
+}
+
+HRESULT refuseElement(const Reference& reference, std::string_view tag) {
+  return NYX_ERROR("Unexpected usage of " << tag << " attribute for element '" << reference.source.GetXNLSTag() << "'");
+}
+
+/// The lines of keys and identifier sets have neither a blank nor quotes before the label.
+HRESULT refuseElementTersely(const Reference& reference, std::string_view tag) {
+  return NYX_ERROR("Unexpected usage of " << tag << " attribute for element" << reference.source.GetXNLSTag());
+}
+
+}  // namespace
+
+HRESULT solvePendingRefBy_TargetName(const Reference& reference) {
+  if (auto* attribute = sourceAttribute(reference)) return attribute->solveTargetName();
+  return refuseElement(reference, "'TargetName'");
+}
+
+HRESULT solvePendingRefBy_TargetRef(const Reference& reference) {
+  NyxDicAttribute* const attribute = sourceAttribute(reference);
+  // A simple attribute is told off, and resolved all the same.
+  if (!attribute || attribute->isSimple()) refuseElement(reference, "'TargetRef'");
+  return attribute ? attribute->solveTargetRef() : E_FAIL;
+}
+
+HRESULT solvePendingRefBy_RoleName(const Reference& reference) {
+  static bool isFirstTime = true;
+  if (std::exchange(isFirstTime, false)) {
+    NYX_TRACE(0, "Hummm !?! Not sure I can actually get rid of solveRoleName() method for object '"
+                     << reference.source.GetXNLSTag() << "'");
+  }
+  return refuseElement(reference, "'RoleName'");
+}
+
+HRESULT solvePendingRefBy_RoleRef(const Reference& reference) { return refuseElement(reference, "'RoleRef'"); }
+
+HRESULT solvePendingRefBy_DefaultValueName(const Reference& reference) {
+  if (auto* simple = sourceAs<NyxDicAttribute>(reference, WEMDicSIMPLE)) return simple->solveDefaultValueName();
+  return refuseElement(reference, "DefaultValueName");
+}
+
+HRESULT solvePendingRefBy_DefaultValueRef(const Reference& reference) {
+  if (auto* attribute = sourceAttribute(reference)) return attribute->solveDefaultValueRef();
+  return refuseElement(reference, "'DefaultValueRef'");
+}
+
+HRESULT solvePendingRefBy_ClassName(const Reference& reference) { return refuseElementTersely(reference, "ClassName"); }
+
+HRESULT solvePendingRefBy_AttributeNames(const Reference& reference) {
+  return refuseElementTersely(reference, "AttributeNames");
+}
+
+HRESULT solvePendingRefBy_IdentifierNames(const Reference& reference) {
+  return refuseElementTersely(reference, "IdentifierNames");
+}
+
+HRESULT solvePendingRefBy_TargetNames(const Reference& reference) {
+  return NYX_ERROR("Unexpected objet '" << reference.source.GetXNLSTag()
+                                        << "' was found in _pendingRefBy_TargetNames_ObjList");
+}
+
+HRESULT solvePendingRefBy_SimpleName(const Reference& reference) {
+  return refuseElementTersely(reference, "SimpleName");
+}
+
+HRESULT solvePendingRefBy_href(const Reference& reference) { return refuseElement(reference, "'href'"); }
+
+HRESULT solvePendingEnumFromRange(const Reference& reference) {
+  NyxDicAttribute* const attribute = sourceAttribute(reference);
+  return attribute ? attribute->solvePendingEnumFromRange() : E_FAIL;
+}
+
+HRESULT solvePendingReusedSimple(const Reference& reference) {
+  auto* const reused = sourceAs<NyxDicReusedSimple>(reference, WEMDicREUSEGLOBALSIMPLE);
+  return reused ? reused->solveGlobalAttribute() : E_FAIL;
+}
+
+}  // namespace ResolutionSteps
