@@ -1,0 +1,195 @@
+// From a request to a model that answers: prerequisites, rounds and load sources.
+
+#include <gmock/gmock.h>
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "tests/support/model/Site.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST(LoadPackage, BringsThePrerequisitesAndAnswersWhatAClassInherits) {
+  Site site;
+  site.package("Base", R"(
+    <Enum Name="Maturity" Type="Integer">
+      <Enumerator Name="Draft" Value="1"/>
+      <Enumerator Name="Released" Value="2"/>
+    </Enum>
+    <Class Name="Part">
+      <Simple Name="Mass" Type="Double" DefaultValue="1.5"/>
+      <Simple Name="State" TargetName="Maturity" DefaultValueName="Released"/>
+    </Class>)");
+  site.package("Shop", R"(<Class Name="Screw" SuperName="Part"/>)", R"(UseNames="Base")");
+
+  const Outcome outcome = site.run([] {
+    WEMIDicMgr_var manager;
+    ASSERT_EQ(GetWEMIDicMgr(manager), S_OK);
+    const unsigned before = theDictionary().GetLastModTimestamp();
+    ASSERT_EQ(manager->LoadPackage(QAVUnicodeString("Shop")), S_OK);
+    EXPECT_GT(theDictionary().GetLastModTimestamp(), before);
+    EXPECT_TRUE(packageNamed("Resources"));
+    EXPECT_THAT(loadedPackages(), ElementsAre("Shop", "Base"));
+
+    WEMIDicClass_var screw;
+    ASSERT_EQ(manager->GetClass("Screw", screw, false), S_OK);
+    WEMIDicSimple_var mass;
+    WEMIDicSimple_var state;
+    ASSERT_EQ(screw->GetSimple("Mass", mass), S_OK);
+    ASSERT_EQ(screw->GetSimple("State", state), S_OK);
+    EXPECT_EQ(mass->GetPrimitiveType(), WEMDicPRIMITIVE_DOUBLE);
+    QAVUnicodeString value;
+    int index = 0;
+    EXPECT_EQ(mass->GetDefaultValue(value, &index), S_OK);
+    EXPECT_EQ(value, "1.5");
+    EXPECT_EQ(state->GetDefaultValue(value, &index), S_OK);
+    EXPECT_EQ(value, "Released");
+
+    EXPECT_EQ(loadPackages("Base Shop.metadata"), S_OK);
+    EXPECT_EQ(classNamed("Screw"), screw);
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(LoadPackage, ReadsUsedPackagesInTheSameRoundAndModelersForTwoMore) {
+  Site site;
+  site.package("A", "", R"(BelongsToModeler="M1" UseNames="B;C")");
+  site.package("B", "", R"(UseNames="C A" BelongsToModeler="PRODUCT")");
+  site.package("C", "", R"(BelongsToModeler="Absent")");
+  site.package("M1", "", R"(BelongsToModeler="M2" UseNames="B")");
+  site.package("M2", "", R"(BelongsToModeler="M3")");
+  site.package("M3");
+  site.package("PRODUCT");
+  site.run([] {
+    EXPECT_EQ(loadPackages("A"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("A", "B", "C", "M1", "M2"));
+  });
+
+  site.set("NYXDIC_PREREQ_PACKAGES_NOLOAD");
+  site.run([] {
+    EXPECT_EQ(loadPackages("A"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("A"));
+  });
+}
+
+TEST(LoadPackage, AMissingFileFailsEveryTimeUnlessItIsProductOrWasRenamed) {
+  const std::string formerName(SiteData::kRenamedPackages[0].formerName);
+  const std::string currentName(SiteData::kRenamedPackages[0].currentName);
+  Site site;
+  site.package("A");
+  site.package(currentName);
+  const Outcome outcome = site.run([&] {
+    EXPECT_EQ(loadPackages("A;Absent"), E_FAIL);
+    EXPECT_EQ(loadPackages("Absent"), E_FAIL);
+    EXPECT_EQ(loadPackages("A;B.proc"), E_FAIL);
+    EXPECT_EQ(loadPackages(""), E_FAIL);
+    EXPECT_EQ(theDictionary().loadPackageFromRunTimeView("Absent", false), S_OK);
+    EXPECT_EQ(loadPackages("PRODUCT"), S_OK);
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+
+    EXPECT_EQ(loadPackages(formerName.c_str()), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre(currentName));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Invalid file extension: proc for Package B"));
+}
+
+TEST(LoadPackage, ANameInAFileDoesNotLeadOutOfTheSearchDirectories) {
+  Site site;
+  site.write("Outside.metadata", packageText("../Outside"));
+  site.package("A", "", R"(BelongsToModeler="../Outside")");
+  site.write("metadata/sub/Inner.metadata", packageText("sub/Inner"));
+  site.package("B", "", R"(UseNames="sub/Inner")");
+  site.run([] {
+    EXPECT_EQ(loadPackages("A"), S_OK);
+    EXPECT_EQ(loadPackages("B"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), ElementsAre("A"));
+  });
+}
+
+TEST(LoadPackage, ARequestForAListedPackageLoadsAllThatAreAvailable) {
+  Site site;
+  site.write("LoadEntireCacheWhenLoadingThesePackages.txt", "Trigger");
+  for (const char* name : {"Trigger", "B", "A"}) site.package(name);
+  site.run([] {
+    EXPECT_EQ(loadPackages("Trigger"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("A", "B", "Trigger"));
+  });
+}
+
+TEST(LoadPackage, TheOtherOverloadsLoadToo) {
+  Site site;
+  site.package("A");
+  site.package("B");
+  site.run([] {
+    const QAVString name = "A";
+    EXPECT_EQ(theManager()->LoadPackage(&name, 0), S_OK);
+    EXPECT_EQ(theManager()->LoadPackage(static_cast<const QAVString*>(nullptr), 0), E_FAIL);
+
+    WEMIDicPackage* package = nullptr;
+    EXPECT_EQ(theManager()->LoadPackage("Absent", package), E_FAIL);
+    ASSERT_EQ(theManager()->LoadPackage("B", package), S_OK);
+    EXPECT_EQ(WEMIDicPackage_var::adopt(package), packageNamed("B"));
+    EXPECT_THAT(loadedPackages(), ElementsAre("A", "B"));
+  });
+}
+
+TEST(LoadPackage, AMissInOneDirectoryDoesNotHideTheFileInAnother) {
+  Site site;
+  site.checkedPackage("Base");
+  site.write("one/A.metadata", packageText("A", "", R"(xmlns="RODIvoviriradOzuvoru" UseNames="Base")"));
+  site.write("two/B.metadata", packageText("B", "", R"(xmlns="RODIvoviriradOzuvoru")"));
+  const auto scenario = [] {
+    EXPECT_EQ(loadPackages("A"), E_FAIL);
+    EXPECT_EQ(theManager()->LoadPackageFromDirectory("A", "one"), S_OK);
+    EXPECT_EQ(theManager()->LoadPackageFromDirectory("B", "one"), E_FAIL);
+    EXPECT_EQ(theManager()->LoadPackageFromDirectory("B", "two"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("A", "Base", "B"));
+    EXPECT_EQ(theDictionary().packageFinder().source(), NyxDicLoadSource::Automatic);
+  };
+  site.run(scenario);
+  site.set("NYXDIC_BUILDTIME");
+  site.run(scenario);
+}
+
+TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
+  Site site;
+  site.set("NYXDIC_BuildStreamCacheByPackage");
+  site.package("Cached", R"(<Class Name="Stale"/>)");
+  site.write("packages/Cached.metadata", packageText("Cached", R"(<Class Name="Fresh"/>)"));
+  site.package("Other");
+  site.run([] {
+    EXPECT_EQ(theManager()->LoadPackageFromCache("Cached"), E_FAIL);
+    theDictionary().packageFinder().setCacheDirectory("packages");
+    EXPECT_EQ(loadPackages("Cached"), S_OK);
+    EXPECT_TRUE(classNamed("Fresh"));
+
+    const QAVString other = "Other";
+    EXPECT_EQ(theManager()->LoadPackage(&other, 0), E_FAIL);
+    EXPECT_EQ(loadPackages("Other"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Cached", "Other"));
+  });
+}
+
+TEST(LoadPackage, OnlyLoadPackageFromDirNeedsResourcePackages) {
+  Site site;
+  site.package("A");
+  site.run([] {
+    EXPECT_EQ(loadWithComments("A"), S_OK);
+    EXPECT_TRUE(packageNamed("Resources"));
+    EXPECT_EQ(loadWithComments("A"), S_FALSE);
+    EXPECT_EQ(loadWithComments("Absent"), E_FAIL);
+  });
+
+  site.remove("ListDictionaryResources.txt");
+  const Outcome outcome = site.run([] {
+    const QAVString name = "A";
+    EXPECT_EQ(theDictionary().LoadXml(nullptr, &name, WEMDicCONTENT_ALL, 0, 0), E_FAIL);
+    EXPECT_EQ(loadWithComments("A"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+    EXPECT_EQ(loadPackages("A"), S_OK);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Invalid value=0 for _loadPackageFrom data member"));
+  EXPECT_THAT(outcome.errors, HasSubstr("WemDicFromXMLSAXReader('', '') failed !"));
+}
