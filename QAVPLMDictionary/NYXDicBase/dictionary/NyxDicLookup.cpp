@@ -5,6 +5,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
+#include "QAVPLMDictionary/NYXDicTools/SafeName.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 /// What differs from one lookup to the next.
@@ -93,6 +94,8 @@ NyxDicObj* NyxDicLookup::findDiscipline(const QAVUnicodeString& name) const {
 }
 
 std::optional<HRESULT> NyxDicLookup::loadOnDemand(const QAVUnicodeString& packageName, bool fromRunTimeView) {
+  // The name comes from a package file or an index, and must not lead out of the search directories.
+  if (!isSafeFileNamePart(packageName)) return E_FAIL;
   if (!_packagesBeingLoaded.insert(packageName)) return std::nullopt;
   const HRESULT rc = fromRunTimeView ? _dictionary.loadPackageFromRunTimeView(packageName, true)
                                      : _dictionary.loadPackageFromCache(packageName);

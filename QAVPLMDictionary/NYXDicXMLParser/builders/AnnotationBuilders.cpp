@@ -26,20 +26,19 @@ HRESULT createCommentLike(NyxDicXMLNode& node) {
   const bool isInPackage = node.parentKind() == WEMDicPACKAGE;
   if (node.tag() == "Comment") {
     return isInPackage
-               ? createTextElement(node, &NyxDicPackage::CreateComment, "-NyxDicPackage::Create{tag}() failed ")
-               : createTextElement(node, &NyxDicElement::CreateComment, "-WEMIDicElement::Create{tag}() failed ");
+               ? createTextElement(node, &NyxDicPackage::CreateComment, "-NyxDicPackage::CreateComment() failed ")
+               : createTextElement(node, &NyxDicElement::CreateComment, "-WEMIDicElement::CreateComment() failed ");
   }
   if (node.tag() == "OBRComment") {
     return isInPackage
-               ? createTextElement(node, &NyxDicPackage::CreateOBRComment, "-NyxDicPackage::Create{tag}() failed ")
-               : createTextElement(node, &NyxDicElement::CreateOBRComment, "-WEMIDicElement::Create{tag}() failed ");
+               ? createTextElement(node, &NyxDicPackage::CreateOBRComment, "-NyxDicPackage::CreateOBRComment() failed ")
+               : createTextElement(node, &NyxDicElement::CreateOBRComment, "-WEMIDicElement::CreateOBRComment() failed ");
   }
   if (node.parentKind() != WEMDicOBRCOMMENT) {
     return node.error("-Internal stack_ParentStack and _ParentTypeStack are corrupted");
   }
-  const char* failure = "-WEMIDicOBRComment::Create{tag}() failed ";
-  return node.tag() == "Role" ? createTextElement(node, &NyxDicOBRComment::CreateRole, failure)
-                              : createTextElement(node, &NyxDicOBRComment::CreateShortRole, failure);
+  return node.tag() == "Role" ? createTextElement(node, &NyxDicOBRComment::CreateRole, "-WEMIDicOBRComment::CreateRole() failed ")
+                              : createTextElement(node, &NyxDicOBRComment::CreateShortRole, "-WEMIDicOBRComment::CreateShortRole() failed ");
 }
 
 WEMDicTYPE commentKindOf(const QAVUnicodeString& tag) {

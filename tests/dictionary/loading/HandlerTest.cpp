@@ -28,12 +28,6 @@ std::string commentOn(const Owner& owner) {
   return freeTextOf(comment);
 }
 
-std::string cacheTextOfPackage(const char* name) {
-  QAVUnicodeString text;
-  theDictionary().findPackage(name)->buildCacheBuffer(text);
-  return text.str();
-}
-
 HRESULT parseWith(NyxDicXMLSAX2Handler& handler, const std::string& text) {
   QAVIXMLSAX2Factory_var factory;
   QAVISAXXMLReader_var reader;
@@ -170,7 +164,7 @@ TEST(Handler, ReadsANewDocumentAfterOneThatFailedHalfway) {
 
     // Nobody has said whether comments are wanted, so they are opened and build nothing.
     ASSERT_EQ(parseWith(*handler, packageText("A", "<OBRComment><Role>r</Role></OBRComment><Class Name='C'/>")), S_OK);
-    EXPECT_THAT(cacheTextOfPackage("A"), HasSubstr("<Class Name=\"C\""));
+    EXPECT_TRUE(classNamed("C"));
     EXPECT_EQ(theDictionary().findPackage("A")->obrComment(), nullptr);
   });
 }

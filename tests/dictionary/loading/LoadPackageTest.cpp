@@ -101,9 +101,12 @@ TEST(LoadPackage, ANameInAFileDoesNotLeadOutOfTheSearchDirectories) {
   site.package("A", "", R"(BelongsToModeler="../Outside")");
   site.write("metadata/sub/Inner.metadata", packageText("sub/Inner"));
   site.package("B", "", R"(UseNames="sub/Inner")");
+  site.set("HWO_INCREMENTAL_DICO");
   site.run([] {
     EXPECT_EQ(loadPackages("A"), S_OK);
     EXPECT_EQ(loadPackages("B"), E_FAIL);
+    theDictionary().packageFinder().setCacheDirectory("metadata");
+    EXPECT_EQ(theDictionary().getPackage(QAVString("sub/Inner")), nullptr);
     EXPECT_THAT(loadedPackages(), ElementsAre("A"));
   });
 }
