@@ -69,8 +69,9 @@ TEST(LoadPackage, ReadsUsedPackagesInTheSameRoundAndModelersForTwoMore) {
 
   site.set("NYXDIC_PREREQ_PACKAGES_NOLOAD");
   site.run([] {
-    EXPECT_EQ(loadPackages("A"), S_OK);
-    EXPECT_THAT(loadedPackages(), ElementsAre("A"));
+    EXPECT_EQ(loadPackages("A"), E_FAIL);
+    EXPECT_EQ(loadPackages("A;B;C"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("A", "B", "C"));
   });
 }
 
