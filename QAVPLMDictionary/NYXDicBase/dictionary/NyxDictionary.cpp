@@ -118,13 +118,12 @@ HRESULT NyxDictionary::releaseElements() {
 
 /// Runs under the dictionary's removed mark: the registry then keeps every element alive, whatever still points to it.
 void NyxDictionary::removeAllPackages() {
-  for (NyxDicObj* package : _packages) package->FlushAll();
-  // A package leaves its elements alone when the process exits. They must still drop their links and their owners,
-  // while they can reach the dictionary, since a caller may hold any of them.
+  const NyxHashList packages = std::exchange(_packages, {});
+  for (NyxDicObj* package : packages) package->FlushAll();
+  // An element that no owner lists must drop its links and its owner too, while it can still reach the dictionary.
   for (const QAVRef<NyxDicObj>& element : _registry->elements()) {
     if (!element->isNull() && element->kind() != WEMDicPACKAGE) element->RemoveFromDictionary();
   }
-  for (NyxDicObj* package : _packages) package->RemoveFromDictionary();
-  _packages.RemoveAll();
+  for (NyxDicObj* package : packages) package->RemoveFromDictionary();
   _pending->clear();
 }

@@ -128,9 +128,8 @@ bool NyxDictionary::isPackageLoaded(const QAVUnicodeString& name) const { return
 NyxDicPackage* NyxDictionary::getPackage(const QAVUnicodeString& name) {
   const QAVUnicodeString packageName(name.view().substr(0, name.view().find('.')));
   if (packageName.empty()) {
-    static bool isFirstTime = true;
     NYX_ERROR(_INVALID_INPUT << ": name='" << name << "'");
-    if (std::exchange(isFirstTime, false)) NYX_CALL_STACK();
+    NYX_CALL_STACK_ONCE();
     return nullptr;
   }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NameUniqueness.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxHashList.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
@@ -88,21 +89,8 @@ HRESULT NyxDicObj::checkNameUniqueness() const {
   NyxDictionary* registry = dictionary();
   if (!registry) return E_FAIL;
 
-  const NyxDicIdentificator name = getName();
-  std::vector<const NyxDicObj*> namesakes;
-  for (const WEMDicTYPE searched : kindsSharingNames) {
-    for (const NyxDicObj* element : registry->searchByName(searched, name, true)) {
-      if (!element->isMadeFromNamesake()) namesakes.push_back(element);
-    }
-  }
-  if (namesakes.size() <= 1) return S_OK;
-
-  registry->logCheckError("DuplicateName", GetXNLSTag(), name.asQUS());
-  NYX_ERROR("The Name '" << name << "' is supposed to be unique among Class, Extension and Discipline");
-  NYX_ERROR("However, the Name '" << name << "' is used by the following elements:...");
-  for (const NyxDicObj* element : namesakes) {
-    NYX_ERROR("... " << element->GetXNLSTag() << " [" << element->getUuid() << "]");
-  }
+  if (FAILED(reportDuplicateNames(*registry, *this)))
+    registry->logCheckError("DuplicateName", GetXNLSTag(), getName().asQUS());
   return S_OK;
 }
 

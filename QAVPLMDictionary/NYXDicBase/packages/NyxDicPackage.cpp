@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/FailedTag.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicOBRComment.h"
@@ -258,7 +259,9 @@ HRESULT NyxDicPackage::FlushAll() {
   static bool isFirstCall = true;
   if (std::exchange(isFirstCall, false) && NYX_IS_TRACED(NyxDicTrace::kCallLevel)) NYX_CALL_STACK();
 
-  if (NyxDicData::env().isExitTime() && !NyxDicEnvVarMgr::getInstance().isTestToolMode()) {
+  // A package that is leaving the dictionary always takes its elements along: they would point to a freed owner.
+  const bool isLoaded = dictionary() && dictionary()->packages().contains(*this);
+  if (isLoaded && NyxDicData::env().isExitTime() && !NyxDicEnvVarMgr::getInstance().isTestToolMode()) {
     NYX_TRACE(NyxDicTrace::kCallLevel, "Nothing is removed from '" << GetXNLSTag() << "' at exit time");
     return S_OK;
   }

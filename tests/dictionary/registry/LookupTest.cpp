@@ -13,20 +13,14 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-void writePackage(const Installation& site, const std::string& name, const std::string& body,
-                  const std::string& attributes = "") {
-  site.write("metadata/" + name + ".metadata",
-             "<Package Name='" + name + "' " + attributes + ">" + body + "</Package>");
-}
-
 /// Stands for the metadata index while it lives.
 class FixedLocator : public NyxDicTypeLocator {
  public:
   FixedLocator(std::initializer_list<std::pair<const QAVUnicodeString, QAVUnicodeString>> packages)
       : _packages(packages) {
-    dictionary().lookup().setLocator(this);
+    theDictionary().lookup().setLocator(this);
   }
-  ~FixedLocator() override { dictionary().lookup().setLocator(nullptr); }
+  ~FixedLocator() override { theDictionary().lookup().setLocator(nullptr); }
 
   bool isLoaded() const override { return !_packages.empty(); }
   QAVUnicodeString getPackageName(const QAVUnicodeString& typeName) const override {
@@ -40,11 +34,11 @@ class FixedLocator : public NyxDicTypeLocator {
 
 HRESULT askForClass(const char* name, bool loadIfNeeded = false) {
   WEMIDicClass_var found;
-  return manager()->GetClass(name, found, loadIfNeeded);
+  return theManager()->GetClass(name, found, loadIfNeeded);
 }
 
 TEST(Lookup, EachLookupHasItsKindsAndItsWinnerAmongNamesakes) {
-  const Outcome outcome = Installation().run([] {
+  const Outcome outcome = Site().run([] {
     NyxDicPackage& package = addPackage("P");
     std::map<WEMDicTYPE, std::vector<NyxDicObj*>> declared;
     for (const WEMDicTYPE kind :
@@ -52,7 +46,7 @@ TEST(Lookup, EachLookupHasItsKindsAndItsWinnerAmongNamesakes) {
       declared[kind] = {addBare(package, kind, "N"), addBare(package, kind, "N")};
     }
     const auto find = [](NyxDicSought sought, const char* name = "N") {
-      return dictionary().lookup().find(sought, name, true, true);
+      return theDictionary().lookup().find(sought, name, true, true);
     };
 
     EXPECT_EQ(find(NyxDicSought::Class), declared[WEMDicCLASS].back());
@@ -61,7 +55,7 @@ TEST(Lookup, EachLookupHasItsKindsAndItsWinnerAmongNamesakes) {
     EXPECT_EQ(find(NyxDicSought::RelationClass), declared[WEMDicRELATIONCLASS].front());
     EXPECT_EQ(find(NyxDicSought::PathType), declared[WEMDicPATHTYPE].front());
     EXPECT_EQ(find(NyxDicSought::GlobalSimple), declared[WEMDicSIMPLE].front());
-    EXPECT_EQ(dictionary().getDiscipline("N"), declared[WEMDicDISCIPLINE].back());
+    EXPECT_EQ(theDictionary().getDiscipline("N"), declared[WEMDicDISCIPLINE].back());
     EXPECT_EQ(find(NyxDicSought::Class, "n"), nullptr);
     EXPECT_EQ(find(NyxDicSought::PathType, ""), nullptr);
     EXPECT_EQ(find(NyxDicSought::GlobalSimple, ""), nullptr);
@@ -73,18 +67,18 @@ TEST(Lookup, EachLookupHasItsKindsAndItsWinnerAmongNamesakes) {
 }
 
 TEST(Lookup, TheManagerHandsOutWhatALoadHasBrought) {
-  Installation site;
-  writePackage(site, "Parts", "<GlobalSimple Name='mass' Type='Double'/><Class Name='Part'/>");
-  writePackage(site, "RELATION_ENUMS",
+  Site site;
+  site.package("Parts", "<GlobalSimple Name='mass' Type='Double'/><Class Name='Part'/>");
+  site.package("RELATION_ENUMS",
                "<Enum Name='C_RoleEnum'><Enumerator Name='Owner' Value='1'/><Enumerator Name='Tool' Value='2'/></Enum>",
                "ModelerType='Resources'");
   site.write("ListDictionaryResources.txt", "RELATION_ENUMS\n");
   site.run([] {
-    const WEMIDicMgr_var mgr = manager();
+    const WEMIDicMgr_var mgr = theManager();
     QAVListValQAVString roles;
-    EXPECT_EQ(dictionary().GetPLMRoleNameList(roles), E_FAIL);
+    EXPECT_EQ(theDictionary().GetPLMRoleNameList(roles), E_FAIL);
     ASSERT_EQ(mgr->LoadPackage("Parts"), S_OK);
-    EXPECT_EQ(dictionary().GetPLMRoleNameList(roles), S_OK);
+    EXPECT_EQ(theDictionary().GetPLMRoleNameList(roles), S_OK);
     EXPECT_THAT(roles, ElementsAre("Owner", "Tool"));
 
     WEMIDicClass_var part;
@@ -116,11 +110,11 @@ TEST(Lookup, TheManagerHandsOutWhatALoadHasBrought) {
 }
 
 TEST(Lookup, PrimitivesAndSystemAttributeNames) {
-  Installation().run([] {
+  Site().run([] {
     QAVRef<WEMIDicPrimitive> primitive;
     for (int code = 0; code <= 12; ++code) {
       const bool exists = code >= 1 && code <= 11;
-      ASSERT_EQ(manager()->GetPrimitive(WEMDicPRIMITIVEType(code), primitive.out()), exists ? S_OK : E_FAIL) << code;
+      ASSERT_EQ(theManager()->GetPrimitive(WEMDicPRIMITIVEType(code), primitive.out()), exists ? S_OK : E_FAIL) << code;
       EXPECT_TRUE(!exists || primitive->PrimitiveType() == code);
     }
 
@@ -136,15 +130,15 @@ TEST(Lookup, PrimitivesAndSystemAttributeNames) {
 }
 
 TEST(Lookup, ALocatorLoadsItsPackageButNothingElse) {
-  Installation site;
-  writePackage(site, "Parts", "<Class Name='Part' Uuid='07070707-0707-0707-0707-070707070707'/>");
-  writePackage(site, "Other", "");
+  Site site;
+  site.package("Parts", "<Class Name='Part' Uuid='07070707-0707-0707-0707-070707070707'/>");
+  site.package("Other", "");
   const Outcome outcome = site.run([] {
     QAVRef<WEMIDicElement> element;
     const auto open = [&](std::string package, char uuid, std::size_t size = 56) {
       package.resize(40, ' ');
       package.append(16, uuid);
-      return manager()->GetElementByURL(QAVDbBinary(package.data(), size), element.out());
+      return theManager()->GetElementByURL(QAVDbBinary(package.data(), size), element.out());
     };
 
     EXPECT_EQ(open("Parts", 7, 55), E_FAIL);
@@ -166,7 +160,7 @@ TEST(Lookup, ALocatorLoadsItsPackageButNothingElse) {
 TEST(LazyLoading, AMissLoadsOnlyUnderItsConditions) {
   struct Case {
     const char* what;
-    Names variables;
+    Texts variables;
     bool isFromFactory;
     bool loadIfNeeded;
     HRESULT result;
@@ -182,33 +176,33 @@ TEST(LazyLoading, AMissLoadsOnlyUnderItsConditions) {
                                              true,
                                              false,
                                              S_OK}}) {
-    Installation site;
-    writePackage(site, "Parts", "<Class Name='Part'/>");
+    Site site;
+    site.package("Parts", "<Class Name='Part'/>");
     for (const std::string& variable : test.variables) site.set(variable);
     site.run([&] {
       const FixedLocator index{{"Part", "Parts"}};
-      if (test.isFromFactory) dictionary().disableAdmin();
+      if (test.isFromFactory) theDictionary().disableAdmin();
       EXPECT_EQ(askForClass("Unknown", test.loadIfNeeded), E_FAIL) << test.what;
       EXPECT_EQ(askForClass("Part", test.loadIfNeeded), test.result) << test.what;
-      EXPECT_EQ(dictionary().isPackageLoaded("Parts"), test.result == S_OK) << test.what;
+      EXPECT_EQ(theDictionary().isPackageLoaded("Parts"), test.result == S_OK) << test.what;
     });
   }
 }
 
 TEST(LazyLoading, LoadsNestAndEndEvenWhenTheIndexIsWrong) {
-  Installation site;
-  writePackage(site, "Bolts", "<Class Name='Bolt' SuperName='Part'/>");
-  writePackage(site, "Parts", "<Class Name='Part'><Simple Name='weight' Type='Double'/></Class>");
-  writePackage(site, "Orphans", "<Class Name='Orphan' SuperName='Ghost'/>");
+  Site site;
+  site.package("Bolts", "<Class Name='Bolt' SuperName='Part'/>");
+  site.package("Parts", "<Class Name='Part'><Simple Name='weight' Type='Double'/></Class>");
+  site.package("Orphans", "<Class Name='Orphan' SuperName='Ghost'/>");
   site.run([] {
     // A missing "PRODUCT" loads without failure, and the resolution of that load misses "Ghost" again.
     const FixedLocator index{{"Bolt", "Bolts"}, {"Part", "Parts"}, {"Orphan", "Orphans"}, {"Ghost", "PRODUCT"}};
-    dictionary().disableAdmin();
+    theDictionary().disableAdmin();
 
     EXPECT_EQ(askForClass("Orphan"), E_FAIL);
     EXPECT_THAT(loadedPackages(), Not(Contains("Orphans")));
 
-    NyxDicGenericClass* bolt = dictionary().getClass("Bolt", true, true);
+    NyxDicGenericClass* bolt = theDictionary().getClass("Bolt", true, true);
     ASSERT_NE(bolt, nullptr);
     EXPECT_NE(bolt->findAttribute("weight"), nullptr);
 

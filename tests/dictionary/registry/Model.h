@@ -8,21 +8,15 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
-#include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObjCreation.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/QAVPLMDictionary.h"
 #include "platform/component/QAVRef.h"
-#include "tests/support/process/Installation.h"
+#include "tests/support/model/Inspection.h"
+#include "tests/support/model/Site.h"
 
 namespace model {
-
-using Names = std::vector<std::string>;
-
-inline NyxDictionary& dictionary() { return *NyxDicData::env().getDictionary(); }
-
-inline WEMIDicMgr_var manager() { return &dictionary(); }
 
 /// A uuid whose bytes all have one value.
 inline QAVDbBinary uuidOf(unsigned char value) {
@@ -33,11 +27,9 @@ inline QAVDbBinary uuidOf(unsigned char value) {
 
 inline NyxDicPackage& addPackage(const QAVString& name, const QAVDbBinary& uuid = {}) {
   NyxDicPackage* package = nullptr;
-  EXPECT_EQ(dictionary().createPackage(&name, &uuid, package), S_OK);
+  EXPECT_EQ(theDictionary().createPackage(&name, &uuid, package), S_OK);
   return *package;
 }
-
-inline HRESULT removePackage(const QAVString& name) { return manager()->RemovePackage(&name); }
 
 inline NyxDicClass& addClass(NyxDicPackage& package, const QAVString& name, const QAVDbBinary& uuid = {}) {
   NyxDicClass* created = nullptr;
@@ -62,17 +54,9 @@ inline NyxDicObj* addBare(NyxDicPackage& package, WEMDicTYPE kind, const char* n
   return NyxDicObjCreate<NyxDicNamed>(NyxDicIdentity(name), package, kind);
 }
 
-inline Names loadedPackages() {
-  QAVListValQAVUnicodeString list;
-  manager()->GetLoadedPackageNames(list);
-  Names names;
-  for (const QAVUnicodeString& name : list) names.push_back(name.str());
-  return names;
-}
-
 /// The label tags of the elements behind a list of interfaces, which are released.
-inline Names takeLabels(QAVListPtrIUnknown& interfaces) {
-  Names labels;
+inline Texts takeLabels(QAVListPtrIUnknown& interfaces) {
+  Texts labels;
   for (IUnknown* element : interfaces) {
     labels.push_back(static_cast<NyxDicObj*>(element->GetImpl())->GetNLSTag().str());
     element->Release();

@@ -10,11 +10,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Direction = NyxDicPendingQueue::Direction;
 
-NyxDicPendingQueue& queue(NyxDicQueue which) { return dictionary().pendingReferences()[which]; }
+NyxDicPendingQueue& queue(NyxDicQueue which) { return theDictionary().pendingReferences()[which]; }
 
 /// "element|uuid|name" for each entry.
-Names entriesOf(NyxDicQueue which) {
-  Names entries;
+Texts entriesOf(NyxDicQueue which) {
+  Texts entries;
   for (const NyxDicPendingEntry& entry : queue(which)) {
     entries.push_back((entry.element->getName().asQUS() + "|" + entry.uuid.view() + "|" + entry.name.view()).str());
   }
@@ -25,8 +25,8 @@ void queueEverywhere(NyxDicObj& element) {
   for (std::size_t which = 0; which < kNyxDicQueueCount; ++which) queue(NyxDicQueue(which)).add(element);
 }
 
-Names queuesHolding(const NyxDicObj& element) {
-  Names labels;
+Texts queuesHolding(const NyxDicObj& element) {
+  Texts labels;
   for (std::size_t which = 0; which < kNyxDicQueueCount; ++which) {
     if (queue(NyxDicQueue(which)).contains(element))
       labels.push_back(NyxDicPendingReferences::labelOf(NyxDicQueue(which)));
@@ -35,8 +35,8 @@ Names queuesHolding(const NyxDicObj& element) {
 }
 
 TEST(PendingReferences, KeepOneEntryPerElementOrPerReference) {
-  const Outcome outcome = Installation().run([] {
-    NyxDictionary& dic = dictionary();
+  const Outcome outcome = Site().run([] {
+    NyxDictionary& dic = theDictionary();
     NyxDicPackage& package = addPackage("P");
     NyxDicClass& part = addClass(package, "Part");
     const WEMIDicElement_var element = &part;
@@ -81,9 +81,9 @@ TEST(PendingReferences, KeepOneEntryPerElementOrPerReference) {
 TEST(PendingReferences, ObsoleteTagsAreReportedOnRequestAndQueuedAllTheSame) {
   const auto scenario = [] {
     NyxDicClass& part = addClass(addPackage("P"), "Part");
-    EXPECT_EQ(dictionary().addPendingReference("SimpleRef", part, "u"), S_OK);
-    EXPECT_EQ(dictionary().addPendingReference("Default", part, "5"), S_OK);
-    EXPECT_EQ(dictionary().addPendingRefBy_RoleRef(part), S_OK);
+    EXPECT_EQ(theDictionary().addPendingReference("SimpleRef", part, "u"), S_OK);
+    EXPECT_EQ(theDictionary().addPendingReference("Default", part, "5"), S_OK);
+    EXPECT_EQ(theDictionary().addPendingRefBy_RoleRef(part), S_OK);
     EXPECT_THAT(entriesOf(NyxDicQueue::SimpleRef), ElementsAre("Part|u|"));
   };
   Installation site;
@@ -95,12 +95,12 @@ TEST(PendingReferences, ObsoleteTagsAreReportedOnRequestAndQueuedAllTheSame) {
 }
 
 TEST(PendingReferences, AWalkNeverMeetsAnElementRemovedUnderIt) {
-  Installation().run([] {
+  Site().run([] {
     for (const auto& [direction, expected] :
-         {std::pair{Direction::Forward, Names{"A", "C", "Late"}}, std::pair{Direction::Backward, Names{"C", "A"}}}) {
+         {std::pair{Direction::Forward, Texts{"A", "C", "Late"}}, std::pair{Direction::Backward, Texts{"C", "A"}}}) {
       for (const char* name : {"A", "B", "C"}) addClass(addPackage(name), name);
 
-      Names visited;
+      Texts visited;
       queue(NyxDicQueue::CheckClass).walk(direction, [&](const NyxDicPendingEntry& entry, int) {
         if (visited.empty()) {
           removePackage("B");
@@ -117,12 +117,12 @@ TEST(PendingReferences, AWalkNeverMeetsAnElementRemovedUnderIt) {
 }
 
 TEST(PendingReferences, WhatSurvivesAFailedLoadAndAReset) {
-  Installation().run([] {
+  Site().run([] {
     NyxDicClass& waiting = addClass(addPackage("P"), "Waiting");
     queueEverywhere(waiting);
-    NyxDicPendingReferences::LoadScope outer(dictionary().pendingReferences());
+    NyxDicPendingReferences::LoadScope outer(theDictionary().pendingReferences());
 
-    NyxDicPendingReferences::LoadScope(dictionary().pendingReferences()).abandon();
+    NyxDicPendingReferences::LoadScope(theDictionary().pendingReferences()).abandon();
     EXPECT_EQ(queuesHolding(waiting).size(), kNyxDicQueueCount);
 
     outer.abandon();
@@ -130,7 +130,7 @@ TEST(PendingReferences, WhatSurvivesAFailedLoadAndAReset) {
         queuesHolding(waiting),
         AllOf(testing::SizeIs(8), testing::IsSupersetOf({"member.TypeNames.Obj", "_pendingRefBy_TypeNames_ObjList"})));
 
-    dictionary().ResetPendingReferences();
+    theDictionary().ResetPendingReferences();
     EXPECT_THAT(queuesHolding(waiting),
                 ElementsAre("member.ReusedSimple", "member.TargetRefMask", "_pendingRefBy_TargetNames_ObjList",
                             "_pendingRefBy_DefaultValueName_ObjList", "_pendingRefBy_DefaultValueRef_ObjList",
@@ -139,7 +139,7 @@ TEST(PendingReferences, WhatSurvivesAFailedLoadAndAReset) {
 }
 
 TEST(PendingReferences, NamesAreCheckedAgainstTheirUuids) {
-  const Outcome outcome = Installation().run([] {
+  const Outcome outcome = Site().run([] {
     NyxDicPackage& package = addPackage("P");
     NyxDicClass& a = addClass(package, "A", uuidOf(1));
     addClass(package, "B", uuidOf(2));
@@ -148,7 +148,7 @@ TEST(PendingReferences, NamesAreCheckedAgainstTheirUuids) {
     const auto check = [&](auto integrity, const QAVUnicodeString& uuids, const char* names) {
       queue(NyxDicQueue::SuperRef).pushUuid(a, uuids);
       queue(NyxDicQueue::SuperRef).pushName(a, names);
-      return integrity(dictionary(), NyxDicQueue::SuperRef);
+      return integrity(theDictionary(), NyxDicQueue::SuperRef);
     };
     EXPECT_EQ(check(CheckRefNameIntegrity, uuidB, "B"), S_OK);
     EXPECT_EQ(check(CheckRefNameIntegrity, "", "Anything"), S_OK);

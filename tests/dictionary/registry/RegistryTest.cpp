@@ -1,4 +1,5 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
@@ -13,14 +14,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-Names searchKind(WEMDicTYPE kind, const QAVString& name) {
+Texts searchKind(WEMDicTYPE kind, const QAVString& name) {
   QAVListPtrIUnknown found;
-  EXPECT_EQ(manager()->SearchByName(kind, &name, &found), S_OK);
+  EXPECT_EQ(theManager()->SearchByName(kind, &name, &found), S_OK);
   return takeLabels(found);
 }
 
 TEST(Registry, FindsWhatPackagesDeclareByNameAndEverythingByUuid) {
-  const Outcome outcome = Installation().run([] {
+  const Outcome outcome = Site().run([] {
     NyxDicPackage& first = addPackage("First");
     NyxDicPackage& second = addPackage("A");
     NyxDicClass& classA = addClass(first, "A");
@@ -34,41 +35,41 @@ TEST(Registry, FindsWhatPackagesDeclareByNameAndEverythingByUuid) {
 
     const QAVString name = "A";
     QAVListPtrIUnknown found;
-    EXPECT_EQ(manager()->SearchByName(&name, &found), S_OK);
+    EXPECT_EQ(theManager()->SearchByName(&name, &found), S_OK);
     EXPECT_THAT(takeLabels(found), ElementsAre("A", "First.A", "A.A"));
-    EXPECT_EQ(manager()->SearchByName(&name, nullptr), E_FAIL);
+    EXPECT_EQ(theManager()->SearchByName(&name, nullptr), E_FAIL);
 
     const NyxDicObj* extension = addBare(second, WEMDicEXTENSION, "A");
-    EXPECT_THAT(dictionary().searchByName(WEMDicCLASS, "A", false), ElementsAre(&classA, extension));
-    EXPECT_THAT(dictionary().searchByName(WEMDicCLASS, "A", true), ElementsAre(&classA));
+    EXPECT_THAT(theDictionary().searchByName(WEMDicCLASS, "A", false), ElementsAre(&classA, extension));
+    EXPECT_THAT(theDictionary().searchByName(WEMDicCLASS, "A", true), ElementsAre(&classA));
 
     QAVRef<WEMIDicElementH> element;
     const QAVDbBinary known = uuidOf(7), unknown = uuidOf(8);
-    ASSERT_EQ(manager()->Search(&known, element.out()), S_OK);
+    ASSERT_EQ(theManager()->Search(&known, element.out()), S_OK);
     EXPECT_EQ(element->getName(), "weight");
-    EXPECT_EQ(manager()->Search(&unknown, element.out()), E_FAIL);
-    EXPECT_EQ(manager()->Search(nullptr, element.out()), E_FAIL);
+    EXPECT_EQ(theManager()->Search(&unknown, element.out()), E_FAIL);
+    EXPECT_EQ(theManager()->Search(nullptr, element.out()), E_FAIL);
   });
   EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Invalid input argument, iDicType=28"), HasSubstr("ioElts is NULL")));
 }
 
 TEST(Registry, RefusesANameOrUuidInUseAndKeepsTheHolder) {
-  const Outcome outcome = Installation().run([] {
+  const Outcome outcome = Site().run([] {
     NyxDicPackage& package = addPackage("P", uuidOf(1));
     NyxDicClass& holder = addClass(package, "Holder", uuidOf(2));
 
     const QAVString taken = "P", fresh = "Q";
     const QAVDbBinary packageUuid = uuidOf(1), classUuid = uuidOf(2);
     WEMIDicPackage* refused = nullptr;
-    EXPECT_EQ(manager()->CreatePackage(&taken, nullptr, nullptr, &refused), E_FAIL);
-    EXPECT_EQ(manager()->CreatePackage(&fresh, &packageUuid, nullptr, &refused), E_FAIL);
-    EXPECT_EQ(manager()->CreatePackage(nullptr, nullptr, nullptr, &refused), E_FAIL);
+    EXPECT_EQ(theManager()->CreatePackage(&taken, nullptr, nullptr, &refused), E_FAIL);
+    EXPECT_EQ(theManager()->CreatePackage(&fresh, &packageUuid, nullptr, &refused), E_FAIL);
+    EXPECT_EQ(theManager()->CreatePackage(nullptr, nullptr, nullptr, &refused), E_FAIL);
     EXPECT_EQ(refused, nullptr);
     EXPECT_THAT(loadedPackages(), ElementsAre("P"));
 
     NyxDicClass* twin = nullptr;
     EXPECT_EQ(package.createClass(&fresh, &classUuid, &twin), E_FAIL);
-    EXPECT_EQ(dictionary().search_Obj(classUuid.toUuid()), &holder);
+    EXPECT_EQ(theDictionary().search_Obj(classUuid.toUuid()), &holder);
     EXPECT_THAT(searchKind(WEMDicCLASS, "Q"), IsEmpty());
   });
   EXPECT_THAT(
@@ -79,7 +80,7 @@ TEST(Registry, RefusesANameOrUuidInUseAndKeepsTheHolder) {
 }
 
 TEST(Registry, ARemovedPackageLeavesNothingBehind) {
-  Installation().run([] {
+  Site().run([] {
     const auto declare = [](const QAVString& packageName, unsigned char uuid) -> NyxDicClass& {
       NyxDicClass& part = addClass(addPackage(packageName), "Part", uuidOf(uuid));
       part.setAttribute("DatabaseName", "PARTS");
@@ -89,40 +90,40 @@ TEST(Registry, ARemovedPackageLeavesNothingBehind) {
     declare("P", 1);
     NyxDicClass& survivor = declare("Q", 2);
     declare("R", 3);
-    const unsigned before = manager()->GetLastModTimestamp();
+    const unsigned before = theManager()->GetLastModTimestamp();
 
     EXPECT_EQ(removePackage("P"), S_OK);
     EXPECT_EQ(removePackage("R"), S_OK);
     EXPECT_EQ(removePackage("R"), S_FALSE);
-    EXPECT_EQ(manager()->GetLastModTimestamp(), before + 2);
+    EXPECT_EQ(theManager()->GetLastModTimestamp(), before + 2);
     EXPECT_THAT(loadedPackages(), ElementsAre("Q"));
     EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), ElementsAre("Q.Part"));
-    EXPECT_THAT(dictionary().registry().byDatabaseName().find("PARTS"), ElementsAre(&survivor));
+    EXPECT_THAT(theDictionary().registry().byDatabaseName().find("PARTS"), ElementsAre(&survivor));
 
     removePackage("Q");
-    EXPECT_TRUE(dictionary().registry().elements().empty());
+    EXPECT_TRUE(theDictionary().registry().elements().empty());
     declare("P", 1);
   });
 }
 
 TEST(Registry, FollowsChangesOfNameAndUuid) {
-  Installation().run([] {
+  Site().run([] {
     NyxDicPackage& package = addPackage("P");
     addPackage("Q");
     NyxDicClass& part = addClass(package, "Part", uuidOf(1));
     addClass(package, "Other", uuidOf(2));
     part.setAttribute("DatabaseName", "PARTS");
-    dictionary().ResetPendingReferences();
+    theDictionary().ResetPendingReferences();
 
     const QAVDbBinary taken = uuidOf(2), free = uuidOf(3);
     EXPECT_EQ(part.SetUuid(&taken), E_FAIL);
-    EXPECT_EQ(dictionary().search_Obj(uuidOf(1).toUuid()), &part);
+    EXPECT_EQ(theDictionary().search_Obj(uuidOf(1).toUuid()), &part);
     EXPECT_EQ(part.SetUuid(&free), S_OK);
-    EXPECT_EQ(dictionary().search_Obj(uuidOf(1).toUuid()), nullptr);
-    EXPECT_EQ(dictionary().search_Obj(free.toUuid()), &part);
+    EXPECT_EQ(theDictionary().search_Obj(uuidOf(1).toUuid()), nullptr);
+    EXPECT_EQ(theDictionary().search_Obj(free.toUuid()), &part);
     // Getting its system attributes a second time would fail the next load.
-    EXPECT_TRUE(dictionary().pendingReferences()[NyxDicQueue::AddSystemAttribute].empty());
-    EXPECT_THAT(dictionary().registry().byDatabaseName().find("PARTS"), ElementsAre(&part));
+    EXPECT_TRUE(theDictionary().pendingReferences()[NyxDicQueue::AddSystemAttribute].empty());
+    EXPECT_THAT(theDictionary().registry().byDatabaseName().find("PARTS"), ElementsAre(&part));
 
     const QAVString piece = "Piece", q = "Q", r = "R";
     EXPECT_EQ(part.SetName(&piece), S_OK);
@@ -140,7 +141,7 @@ TEST(Registry, FollowsChangesOfNameAndUuid) {
 }
 
 TEST(Registry, NamesKindsAndMarksPlaceholderUuids) {
-  const Outcome outcome = Installation().run([] {
+  const Outcome outcome = Site().run([] {
     for (const auto& [kind, tag] : std::vector<std::pair<int, const char*>>{{1, "Primitive"},
                                                                             {25, "SubRelationship"},
                                                                             {40, "PathOfInstances"},
@@ -172,7 +173,7 @@ TEST(Registry, NamesKindsAndMarksPlaceholderUuids) {
 
 TEST(Flush, FreesTheElementsOnlyWhenASwitchAsksForIt) {
   struct Case {
-    Names variables;
+    Texts variables;
     bool frees;
   };
   for (const Case& test : std::vector<Case>{{{}, false},
@@ -185,19 +186,21 @@ TEST(Flush, FreesTheElementsOnlyWhenASwitchAsksForIt) {
       const auto kept = QAVRef<NyxDicClass>::retain(&addClass(addPackage("P"), "Part"));
       addSimple(*kept, "weight");
 
-      EXPECT_EQ(dictionary().Flush(), S_OK);
+      EXPECT_EQ(theDictionary().Flush(), S_OK);
       EXPECT_EQ(loadedPackages().empty(), test.frees);
-      EXPECT_EQ(dictionary().registry().elements().empty(), test.frees);
+      EXPECT_EQ(theDictionary().registry().elements().empty(), test.frees);
       EXPECT_EQ(kept->isNull(), test.frees);
       EXPECT_EQ(removePackage("P"), test.frees ? S_FALSE : S_OK);
-      EXPECT_EQ(dictionary().Flush(), S_OK);
+      EXPECT_EQ(theDictionary().Flush(), S_OK);
     });
   }
 }
 
 TEST(Flush, HandlesOutliveTheDictionaryAtExit) {
-  const Outcome outcome = Installation().run([] {
+  const Outcome outcome = Site().run([] {
     NyxDicClass& part = addClass(addPackage("P"), "Part");
+    addClass(addPackage("Q"), "Unheld");
+    const WEMIDicPackage_var held = packageNamed("Q");
     const WEMIDicClass_var type = &part;
     const WEMIDicSimple_var weight = addSimple(part, "weight");
 
@@ -209,6 +212,9 @@ TEST(Flush, HandlesOutliveTheDictionaryAtExit) {
     QAVString name;
     EXPECT_EQ(weight->GetName(&name), S_OK);
     EXPECT_EQ(name, "weight");
+    QAVListValWEMIDicClass_var classes;
+    held->GetClasses(classes);
+    EXPECT_EQ(classes.Size(), 0);
   });
   EXPECT_THAT(outcome.errors, Not(HasSubstr("AssertionFailed")));
 }

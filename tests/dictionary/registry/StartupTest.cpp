@@ -17,7 +17,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 QAVUnicodeString escaped(QAVUnicodeString text) {
-  dictionary().EscapeToXML(text);
+  theDictionary().EscapeToXML(text);
   return text;
 }
 
@@ -26,10 +26,10 @@ TEST(Startup, NeedsNoSettingsAtAll) {
   site.unset("QAVDictionaryPath");
   site.run([] {
     EXPECT_EQ(escaped("<a b='1' c=\"&\">%"), "&lt;a b=&#039;1&#039; c=&quot;&amp;&quot;&gt;%");
-    EXPECT_EQ(dictionary().getRunTimeViewDirectories(), "");
-    EXPECT_THAT(dictionary().startupLists().resourcePackageNames(), IsEmpty());
-    EXPECT_EQ(dictionary().getStarterPackagesNames(), "PLMGlobalFunctions;RELATION_ENUMS;PRODUCT");
-    EXPECT_FALSE(dictionary().isPackageToBeChecked("P"));
+    EXPECT_EQ(theDictionary().getRunTimeViewDirectories(), "");
+    EXPECT_THAT(theDictionary().startupLists().resourcePackageNames(), IsEmpty());
+    EXPECT_EQ(theDictionary().getStarterPackagesNames(), "PLMGlobalFunctions;RELATION_ENUMS;PRODUCT");
+    EXPECT_FALSE(theDictionary().isPackageToBeChecked("P"));
     EXPECT_THAT(loadedPackages(), IsEmpty());
   });
 }
@@ -47,7 +47,7 @@ TEST(Startup, ReadsTheTextFilesAlongThePath) {
   site.set("NYXDIC_CheckIntegrityMetadataList", "Checked.metadata Exempt");
   site.set("NYXDIC_StreamCacheDirectory", "a");
   site.run([] {
-    const NyxDictionary& dic = dictionary();
+    const NyxDictionary& dic = theDictionary();
     EXPECT_EQ(dic.getRunTimeViewDirectories(), "a/metadata;b/metadata");
     EXPECT_EQ(dic.paths().streamCacheDirectory(), "a/QAVPLMDictionary_Cache");
     EXPECT_EQ(escaped("5%~&x"), "5&#37;&amp;x");
@@ -65,18 +65,17 @@ TEST(Startup, GoesOnAfterWhatCannotBeReadOrCreated) {
   site.write("ListDictionaryResources.txt", "NotTried\n");
   site.write("InitStarterPackageNames.txt/makes-a-directory", "");
   site.set("NYXDIC_StreamCacheDirectory", "no/such/parent");
-  site.set("QAVTemp", site.path("tmp"));
   const Outcome outcome = site.run([] {
-    EXPECT_THAT(dictionary().startupLists().resourcePackageNames(), IsEmpty());
-    EXPECT_EQ(dictionary().getStarterPackagesNames(), "");
-    EXPECT_EQ(dictionary().paths().streamCacheDirectory(),
+    EXPECT_THAT(theDictionary().startupLists().resourcePackageNames(), IsEmpty());
+    EXPECT_EQ(theDictionary().getStarterPackagesNames(), "");
+    EXPECT_EQ(theDictionary().paths().streamCacheDirectory(),
               QAVOmyExposedDictionaryCacheServices::GetCacheDirectoryPath());
     QAVAbendInfo::CrashReport();
   });
   EXPECT_THAT(outcome.errors,
               AllOf(HasSubstr("Could not open file " + site.path("ListDictionaryResourcesRQT.txt")),
                     HasSubstr("Could not open file '" + site.path("InitStarterPackageNames.txt") + "'")));
-  const Names logs = site.files("tmp");
+  const Texts logs = site.files("out");
   ASSERT_EQ(logs.size(), 1u);
   EXPECT_THAT(site.read(logs[0]), HasSubstr("QAVCreateDirectory('no/such/parent/QAVPLMDictionary_Cache') failed"));
 }
@@ -86,22 +85,22 @@ TEST(Startup, TheLevelChangesOnlyWhenAllowedAndNothingButResourcesIsLoaded) {
   site.set("QAVDictionaryPath", "a");
   site.run([] {
     QAVHost::current().level = {3, 14};
-    EXPECT_EQ(dictionary().SetDictionaryLevel(""), E_FAIL);
-    EXPECT_EQ(dictionary().SetDictionaryLevel("V9R9"), S_FALSE);
-    EXPECT_EQ(dictionary().getReleaseLevel(), "V3R14");
+    EXPECT_EQ(theDictionary().SetDictionaryLevel(""), E_FAIL);
+    EXPECT_EQ(theDictionary().SetDictionaryLevel("V9R9"), S_FALSE);
+    EXPECT_EQ(theDictionary().getReleaseLevel(), "V3R14");
   });
 
   site.set("NYXDIC_AllowDictionaryLevel");
   site.run([] {
-    EXPECT_EQ(dictionary().SetDictionaryLevel(), S_FALSE);
+    EXPECT_EQ(theDictionary().SetDictionaryLevel(), S_FALSE);
     for (const char* name : {"RELATION_ENUMS", "Mine", "PLMGlobalFunctions"}) addPackage(name);
-    EXPECT_EQ(dictionary().SetDictionaryLevel("V9R9"), E_FAIL);
+    EXPECT_EQ(theDictionary().SetDictionaryLevel("V9R9"), E_FAIL);
     EXPECT_THAT(loadedPackages(), ElementsAre("Mine", "PLMGlobalFunctions"));
 
     removePackage("Mine");
-    EXPECT_EQ(dictionary().SetDictionaryLevel(QAVROLevelInfo{9, 9}), S_OK);
+    EXPECT_EQ(theDictionary().SetDictionaryLevel(QAVROLevelInfo{9, 9}), S_OK);
     EXPECT_THAT(loadedPackages(), IsEmpty());
-    EXPECT_EQ(dictionary().paths().levelDirectories(), "a/metadata/V9R9");
+    EXPECT_EQ(theDictionary().paths().levelDirectories(), "a/metadata/V9R9");
   });
 }
 
@@ -112,11 +111,11 @@ TEST(Modes, SwitchesAreReadExactly) {
   site.run([] {
     NyxDicPackage& package = addPackage("P");
     for (const char* name : {"On", "Off", "Spaced"}) addBare(package, WEMDicAPPLICATIONSERVICE, name);
-    EXPECT_EQ(manager()->IsApplicationServiceAvailable("On"), S_OK);
-    EXPECT_EQ(manager()->IsApplicationServiceAvailable("Off"), E_NOTIMPL);
-    EXPECT_EQ(manager()->IsApplicationServiceAvailable("Spaced"), S_OK);
-    EXPECT_EQ(manager()->IsApplicationServiceAvailable("Absent"), S_FALSE);
-    EXPECT_EQ(manager()->IsApplicationServiceAvailable(nullptr), S_FALSE);
+    EXPECT_EQ(theManager()->IsApplicationServiceAvailable("On"), S_OK);
+    EXPECT_EQ(theManager()->IsApplicationServiceAvailable("Off"), E_NOTIMPL);
+    EXPECT_EQ(theManager()->IsApplicationServiceAvailable("Spaced"), S_OK);
+    EXPECT_EQ(theManager()->IsApplicationServiceAvailable("Absent"), S_FALSE);
+    EXPECT_EQ(theManager()->IsApplicationServiceAvailable(nullptr), S_FALSE);
     EXPECT_FALSE(NyxDictionary::isActiveMode("EmptyStringAsDefaultValue"));
   });
 
@@ -145,7 +144,7 @@ TEST(Checks, DuplicateNamesAreReportedForCheckedPackagesInBuildTimeMode) {
     sub.setSuperClass(&type);
     const NyxDicAttribute* loose = NyxDicObjCreate<NyxDicAttribute>(NyxDicIdentity("x"), sub, WEMDicSIMPLE, false);
 
-    NyxDictionary& dic = dictionary();
+    NyxDictionary& dic = theDictionary();
     EXPECT_EQ(dic.checkNameUniqueness(&type), S_OK);
     dic.setBuildTimeMode();
     EXPECT_EQ(dic.checkNameUniqueness(nullptr), E_FAIL);
@@ -163,10 +162,10 @@ TEST(Checks, DuplicateNamesAreReportedForCheckedPackagesInBuildTimeMode) {
 
 TEST(Checks, TheFlushPrintsTheFindingsOfInterestOnRequest) {
   const auto logAndFlush = [](std::size_t left) {
-    dictionary().logCheckError("Finding", "Class Checked.A");
-    dictionary().logCheckError("Finding", "Class NotLoaded.B", "parameter");
-    dictionary().Flush();
-    EXPECT_EQ(dictionary().checkErrors().errors().size(), left);
+    theDictionary().logCheckError("Finding", "Class Checked.A");
+    theDictionary().logCheckError("Finding", "Class NotLoaded.B", "parameter");
+    theDictionary().Flush();
+    EXPECT_EQ(theDictionary().checkErrors().errors().size(), left);
   };
   Installation site;
   site.set("NYXDIC_EnableTraces");
