@@ -1,0 +1,117 @@
+#include "tests/dictionary/attributes/AttributeFixture.h"
+
+namespace attribute_tests {
+
+using AttributeDeclaration = AttributeFixture;
+
+TEST_F(AttributeDeclaration, TagsReachTheGettersOfThePublicInterface) {
+  writeClass(R"(<Simple Name='a' Type='String' MaxLength='40' Protection='Free' OBRExposition='L1' multiline='Yes'
+                        MultiValuated='Yes' HasDefault='Yes' CollectionType='List' Lower='2' Upper='many'
+                        Magnitude='LENGTH' ResetValue='-' ResetOnCloning='Yes' ResetOnNewVersion='yes' Faceted='Yes'
+                        KeepFormat='Yes' PLMImpacting='Yes' Mandatory='Yes' AccessMode='Write' Scope='Vault'/>)");
+  withP([] {
+    const WEMIDicSimple_var a = simple("a");
+    EXPECT_EQ(a->GetPrimitiveType(), WEMDicPRIMITIVE_STRING);
+    EXPECT_TRUE(a->IsMultiLine() && a->IsFaceted() && a->IsKeepFormat());
+    EXPECT_FALSE(a->HasDefaultDefault());
+    EXPECT_EQ(a->IsResetOnCloning(), S_OK);
+    EXPECT_EQ(a->IsResetOnNewVersion(), S_FALSE) << "only 'Yes' is true";
+    EXPECT_EQ(a->GetMaxLength(nullptr), E_FAIL);
+
+    QAVUnicodeString text;
+    EXPECT_EQ(a->getPropertyValue("Scope", text, false), S_OK);
+    EXPECT_EQ(text, "Vault") << "a tag of the other kind is a property";
+    EXPECT_EQ(a->getPropertyValue("Protection", text, false), S_OK);
+    EXPECT_EQ(text, "Free");
+
+    EXPECT_EQ(listingOf(attribute("a")),
+              "Name=a Type=String MaxLength=40 MultiValuated=Yes Lower=2 Upper=-1 CollectionType=List Protection=Free "
+              "OBRExposition=L1 ResetOnCloning=Yes ResetValue=- Magnitude=LENGTH PLMImpacting=Yes Faceted=Yes "
+              "KeepFormat=Yes HasDefault=No");
+    EXPECT_EQ(attribute("a").isParameterExplicit(NyxDicAttribute::ExplicitUpper), S_OK);
+  });
+}
+
+TEST_F(AttributeDeclaration, ARefusedTagChangesNothingAndIsRecorded) {
+  writeClass("<Simple Name='a' Type='Integer'/>", "ModelerType='Top'");
+  const Outcome outcome = withP([] {
+    NyxDicAttribute& link = create(WEMDicRELATIONSHIP, "link");
+    NyxDicAttribute& a = attribute("a");
+    const std::tuple<NyxDicAttribute&, const char*, const char*> refusals[] = {
+        {a, "Type", "URL"},         {a, "Type", "AnyObject"},     {a, "Protection", "user"},
+        {a, "OBRExposition", "L2"}, {a, "CollectionType", "Bag"}, {a, "ExtendedEnterprise", "Yes"},
+        {a, "multiline", "Yes"},    {link, "Type", "Integer"},    {link, "Scope", "Nowhere"},
+        {link, "MaxLength", "0"},   {link, "MaxLength", "-1"},
+    };
+    for (const auto& [target, tag, value] : refusals)
+      EXPECT_EQ(target.setAttribute(tag, value), E_FAIL) << tag << value;
+    EXPECT_EQ(checkErrorIds(), Texts(std::size(refusals), "FailedToProcessTag"));
+    EXPECT_EQ(listingOf(a), "Name=a Type=Integer");
+    EXPECT_EQ(link.getTarget(), nullptr);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Failed to process tag Protection='user' while processing 'Simple P.C.a'"));
+  EXPECT_THAT(outcome.errors,
+              HasSubstr("Invalid declaration [multiline=\"Yes\"] because 'Simple P.C.a' is a 'Integer'"));
+}
+
+TEST_F(AttributeDeclaration, DoubtfulTagsPassUnlessCheckingIsStrict) {
+  writeClass("<Simple Name='a' Type='String'/>");
+  for (const bool isStrict : {false, true}) {
+    if (isStrict) site.set("NYXDIC_DumpCheckError");
+    withP([&] {
+      NyxDicAttribute& a = attribute("a");
+      EXPECT_EQ(a.setAttribute("CustomerExposition", "None"), S_OK);
+      EXPECT_EQ(a.setAttribute("MaxLength", "-3"), S_OK);
+      EXPECT_EQ(a.setAttribute("MaxLength", "0"), isStrict ? E_FAIL : S_OK);
+      EXPECT_EQ(a.setAttribute("Mandatory", "Yes"), isStrict ? E_FAIL : S_OK);
+      const Texts strictErrors = {"DeprecatedTag", "FailedToProcessTag", "DeprecatedTag", "FailedToProcessTag"};
+      EXPECT_EQ(checkErrorIds(), isStrict ? strictErrors : Texts());
+      EXPECT_EQ(get(a, &NyxDicAttribute::GetMaxLength), -1);
+      EXPECT_FALSE(get(a, &NyxDicAttribute::GetMandatory));
+    });
+  }
+}
+
+TEST_F(AttributeDeclaration, ExtendedEnterpriseIsDeclaredInTheCoreAndImpliedForCustomers) {
+  writeClass("<Simple Name='a' Type='String' ExtendedEnterprise='Yes'/><Simple Name='b' Type='String'/>",
+             "ModelerType='Core'");
+  site.package("Q", "<Class Name='D'><Simple Name='c' Type='String' Faceted='Yes'/></Class>", "ModelerType='Custo'");
+  withP([] {
+    ASSERT_EQ(loadPackages("Q"), S_OK);
+    EXPECT_TRUE(simple("a")->IsExtendedEnterprise());
+    EXPECT_TRUE(simple("b")->IsCollaborativeDesign());
+    EXPECT_TRUE(simple("c", "D")->IsExtendedEnterprise());
+    EXPECT_EQ(listingOf(attribute("c", "D")), "Name=c Type=String");
+  });
+}
+
+TEST_F(AttributeDeclaration, MisplacedElementsFailTheLoad) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<Simple Name='a' Type='String'/>", "Internal error: illegal parentObj type: Package P"},
+      {"<Class Name='C'><GlobalSimple Name='a'/></Class>", "Internal error: illegal parentObj type: Class C"},
+      {"<Enum Name='E'><ReuseGlobalSimple Name='a'/></Enum>", "Internal error: illegal parentObj type: Enum E"},
+      {"<Class Name='C'><Simple Name='a'/><Simple Name='a'/></Class>", "Could not create Simple 'a' []"},
+      {"<Class Name='C'><Simple Name='a' Type='Text'/></Class>",
+       "Failed to process attribute 'Type' for element 'Simple P.C.a'; "},
+      {"<Class Name='C'><Relationship Name='V_Owner' TargetName='C'/></Class>",
+       "the 'V_Owner' Relationship declaration as defined on 'Class P.C' is not supported anymore! "},
+      {"<Class Name='PLMPort'><Relationship Name='r' TargetName='AnyObject'/></Class>", "is not supported anymore! "},
+  };
+  for (const auto& [body, message] : cases) {
+    site.package("P", body);
+    EXPECT_THAT(site.run([] { EXPECT_EQ(loadPackages("P"), E_FAIL); }).errors, HasSubstr(message));
+  }
+}
+
+TEST_F(AttributeDeclaration, BoundsOfASingleValueAreWarnedAbout) {
+  writeClass(R"(<Simple Name='single' Type='String' Upper='3' Lower='1' Alias='x'/>
+                <Simple Name='several' Type='String' Upper='3' MultiValuated='Yes'/>)");
+  site.set("NYXDIC_EnableTraces");
+  site.set("NYXDIC_TRACE_LEVEL", "1");
+  const Outcome outcome = withP([] { EXPECT_TRUE(attribute("single").properties().empty()); });
+  EXPECT_THAT(outcome.errors, HasSubstr(" Invalid usage of MultiValuated and Lower attributes in element single []"));
+  EXPECT_THAT(outcome.errors, HasSubstr(" Definition is ignored since MultiValuated=No"));
+  EXPECT_THAT(outcome.errors, Not(HasSubstr("attributes in element several")));
+}
+
+}  // namespace attribute_tests
