@@ -1,5 +1,6 @@
 // A NyxDicClass as package files and caches have it: its XML attributes, and its two written forms.
 
+#include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClassDetails.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
@@ -7,6 +8,8 @@
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+
+using AttributeWords::yesOrNo;
 
 namespace {
 
@@ -51,7 +54,7 @@ HRESULT NyxDicClass::getAttribute(const QAVUnicodeString& tag, QAVUnicodeString&
   } else if (tag == "AggregatableTypes") {
     value = declared.aggregatableTypes;
   } else if (tag == "OBR_Derivable") {
-    value = yesOrNo(IsOBRDerivable());
+    value.assign(yesOrNo(IsOBRDerivable()));
   } else if (tag == "CreateInstName") {
     value = declared.createInstName;
   } else if (tag == "LogicalIdentification") {
@@ -59,7 +62,7 @@ HRESULT NyxDicClass::getAttribute(const QAVUnicodeString& tag, QAVUnicodeString&
   } else if (tag == "InstantiationOwnerTypes") {
     value = declared.instantiationOwnerTypes;
   } else if (tag == "Structured") {
-    value = declared.isStructured ? yesOrNo(*declared.isStructured) : "";
+    value.assign(declared.isStructured ? yesOrNo(*declared.isStructured) : "");
   } else {
     return NyxDicClassOrExtension::getAttribute(tag, value);
   }

@@ -2,18 +2,15 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 
+#include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 
-namespace {
-
-constexpr NyxExplicitlyValuatedParameter kExplicitOBRExposition = 5;
-
-}  // namespace
+using AttributeWords::yesOrNo;
 
 NyxDicGenericClass::NyxDicGenericClass(WEMDicTYPE kind) : NyxDicGenericWithAttributes(kind) {}
 
@@ -57,27 +54,22 @@ HRESULT NyxDicGenericClass::readSpecializable(const QAVUnicodeString& tag, const
 }
 
 HRESULT NyxDicGenericClass::readOBRExposition(const QAVUnicodeString& value) {
-  addExplicitParameter(kExplicitOBRExposition);
-  if (value == "L0") return SetOBRExposition(WEMDicOBREXPOSITION_L0);
-  if (value == "L1") return SetOBRExposition(WEMDicOBREXPOSITION_L1);
-  return E_FAIL;
+  addExplicitParameter(NyxDicAttribute::ExplicitOBRExposition);
+  const auto level = AttributeWords::codeOf(AttributeWords::kOBRExpositions, value);
+  return level ? SetOBRExposition(*level) : E_FAIL;
 }
 
 std::string_view NyxDicGenericClass::obrExpositionWord() const {
-  switch (declaredOBRExposition()) {
-    case WEMDicOBREXPOSITION_L0: return "L0";
-    case WEMDicOBREXPOSITION_L1: return "L1";
-    default: return "";
-  }
+  return AttributeWords::wordOf(AttributeWords::kOBRExpositions, declaredOBRExposition());
 }
 
 HRESULT NyxDicGenericClass::getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const {
   if (tag == "CustomerExtensible") {
-    value = _CustomerExtensibleExplicit ? yesOrNo(_CustomerExtensible) : "";
+    value.assign(_CustomerExtensibleExplicit ? yesOrNo(_CustomerExtensible) : "");
   } else if (tag == "Discipline") {
-    value = yesOrNo(_Discipline);
+    value.assign(yesOrNo(_Discipline));
   } else if (tag == "Specializable") {
-    value = isAlwaysSpecializable() ? "n/a" : yesOrNo(_Specializable);
+    value.assign(isAlwaysSpecializable() ? "n/a" : yesOrNo(_Specializable));
   } else {
     return NyxDicGenericWithAttributes::getAttribute(tag, value);
   }

@@ -2,11 +2,14 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
 
+#include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/FailedTag.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+
+using AttributeWords::yesOrNo;
 
 namespace {
 
@@ -92,7 +95,7 @@ HRESULT NyxDicGenericWithAttributes::reportTag(HRESULT rc, const QAVUnicodeStrin
 
 HRESULT NyxDicGenericWithAttributes::getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const {
   if (tag == "Abstract") {
-    value = yesOrNo(_isAbstract);
+    value.assign(yesOrNo(_isAbstract));
   } else if (tag == "CustomerExposition") {
     value.assign(declaredExpositionWord());
   } else if (tag == "SuperName") {

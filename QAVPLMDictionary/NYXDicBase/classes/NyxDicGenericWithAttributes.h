@@ -178,7 +178,6 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   bool derivesFromName(std::string_view name) const;
   /// That of the package; `Unknown` without one.
   NyxDicModelerType modelerType() const;
-  static const char* yesOrNo(bool value) { return value ? "Yes" : "No"; }
   /// The word for the declared exposition in package files; empty when there is none.
   std::string_view declaredExpositionWord() const;
 

@@ -1,0 +1,159 @@
+#include "tests/dictionary/classes/ClassFixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class SuperChain : public ClassFixture {
+ protected:
+  static Texts subClasses(const char* name) {
+    QAVListValWEMIDicClass_var found;
+    classNamed(name)->GetSubClasses(found);
+    return namesOf(found);
+  }
+};
+
+TEST_F(SuperChain, IsWalkedUpAndDown) {
+  addPackage("P", "<Class Name='Early' SuperName='A'/>" + chainOf({"A", "B", "C"}));
+  run([] {
+    QAVListValWEMIDicClass_var supers;
+    EXPECT_EQ(classNamed("A")->GetSuperClasses(supers), S_FALSE);
+    EXPECT_EQ(classNamed("C")->GetSuperClasses(supers), S_OK);
+    EXPECT_THAT(namesOf(supers), ElementsAre("B", "A"));
+    QAVListPtrIUnknown superPointers, subPointers;
+    EXPECT_EQ(classNamed("C")->GetSuperClasses(&superPointers), S_OK);
+    EXPECT_THAT(takeNames(superPointers), ElementsAre("B", "A"));
+    EXPECT_EQ(classNamed("C")->GetSubClasses(&subPointers), S_FALSE);
+    EXPECT_EQ(classNamed("A")->GetSubClasses(&subPointers), S_OK);
+    EXPECT_THAT(takeNames(subPointers), ElementsAre("Early", "B"));
+
+    WEMIDicClass_var walker = classNamed("C");
+    while (WEMIDicClass_var(walker)->GetSuperClass(walker) == S_OK) EXPECT_TRUE(classNamed("C")->IsaSortOf(walker));
+    EXPECT_FALSE(classNamed("A")->IsaSortOf(classNamed("C")));
+    EXPECT_TRUE(classNamed("C")->IsaSortOfName("C"));
+    EXPECT_FALSE(classNamed("C")->IsaSortOfName("Early"));
+
+    WEMIDicGenericClass_var generic;
+    WEMIDicRelationClass_var relation;
+    QAVString name;
+    EXPECT_EQ(classNamed("C")->GetSuperGenericClass(generic), S_OK);
+    EXPECT_TRUE(generic == classNamed("B"));
+    EXPECT_EQ(classNamed("C")->GetSuperClassAsRelation(relation), S_FALSE);
+    EXPECT_EQ(classNamed("A")->GetSuperName(&name), S_FALSE);
+    EXPECT_EQ(classNamed("B")->GetSuperName(&name), S_OK);
+    EXPECT_EQ(name, "A");
+  });
+}
+
+TEST_F(SuperChain, RebindingMovesTheClassBetweenTheListsOfSubClasses) {
+  addPackage("P", chainOf({"A", "B"}) + "<Class Name='C' SuperName='A'/><Class Name='Other'/>");
+  run([] {
+    EXPECT_EQ(classNamed("B")->SetSuperClass(classNamed("A")), S_OK);
+    EXPECT_THAT(subClasses("A"), ElementsAre("C", "B"));
+    const QAVString name = "Renamed";
+    EXPECT_EQ(classNamed("C")->SetName(&name), S_OK);
+    EXPECT_EQ(classNamed("Renamed")->SetSuperClass(classNamed("Other")), S_OK);
+    EXPECT_THAT(subClasses("A"), ElementsAre("B"));
+    EXPECT_THAT(subClasses("Other"), ElementsAre("Renamed"));
+  });
+}
+
+TEST_F(SuperChain, RefusesACycleAndANamesakeAndChangesNothing) {
+  addPackage("P", chainOf({"A", "B", "C"}));
+  addPackage("Q", chainOf({"Other", "C"}));
+  const std::string errors = run([] {
+    const WEMIDicClass_var namesake = classNamed("C");
+    for (const char* below : {"A", "B"}) EXPECT_EQ(classNamed("A")->SetSuperClass(classNamed(below)), E_FAIL);
+    EXPECT_EQ(classNamed("A")->SetSuperClass(nullptr), E_FAIL);
+    EXPECT_EQ(namesake->SetSuperClass(classNamed("B")), E_FAIL);
+    EXPECT_TRUE(namesake->IsaSortOfName("Other"));
+    EXPECT_THAT(subClasses("Other"), ElementsAre("C"));
+
+    removePackage("Q");
+    EXPECT_THAT(subClasses("B"), ElementsAre("C"));
+    EXPECT_EQ(classNamed("A")->SetSuperClass(classNamed("C")), E_FAIL);
+  });
+  EXPECT_THAT(errors, HasSubstr("'Class P.A' cannot be derived from 'Class P.C'"));
+}
+
+TEST_F(SuperChain, ABadDeclarationFailsTheLoad) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<Class Name='A' SuperName='Nowhere'/>", "Could not find Class, Extension, RelationClass or PathType named"},
+      {"<Class Name='A' SuperName='A'/>", "Invalid value='A'. Failed to solve 'SuperName' for 'Class Bad.A'"},
+      {"<Class Name='A' SuperName='B'/><Class Name='B' SuperName='A'/>", "' cannot be derived from '"},
+      {"<Class Name='A'/><Class Name='A'/>", "NyxDicPackage::createClass('A') failed ! "},
+      {"<Class Name='A'><Class Name='B'/></Class>", "_ParentTypeStack are corrupted ! "},
+      {"<Class Name='A' CustomerExposition='Public'/>", "Failed to process tag CustomerExposition='Public' while"},
+      {"<Class Name='A' OBRExposition='L2'/>", "Failed to process attribute 'OBRExposition' for element 'Class Bad.A'"},
+  };
+  for (const auto& [body, message] : cases) {
+    site.package("Bad", body);
+    const std::string errors = run([] {
+      EXPECT_EQ(loadPackages("Bad"), E_FAIL);
+      EXPECT_FALSE(classNamed("A"));
+    });
+    EXPECT_THAT(errors, HasSubstr(message));
+  }
+}
+
+TEST_F(SuperChain, TellsTheCoreFamiliesByItsTop) {
+  const std::pair<Texts, bool> cases[] = {
+      {{"PLMHistoryEntry"}, true},
+      {{"PLMHistoryEntry", "X"}, false},
+      {{"BusinessType"}, false},
+      {{"BusinessType", "PLMEntity"}, true},
+      {{"BusinessType", "X"}, false},
+      {{"BusinessType", "X", "PLMReference"}, true},
+      {{"BusinessType", "X", "PLMPort", "Y"}, true},
+      {{"BusinessType", "X", "PLMPort", "Y", "Z"}, false},
+      {{"BusinessType", "PLMEntity", "PLMReference", "X"}, false},
+      {{"BusinessType", "PLMEntity", "PLMReference", "RIDIzozRepReference", "X", "Y", "Z"}, true},
+      {{"BusinessType", "PLMEntity", "PLMReference", "W", "X", "Y", "Z"}, false},
+      {{"BusinessType", "PLMEntity", "PLMConnection", "X", "Y"}, true},
+      {{"RelationType", "PLMInstance"}, true},
+      {{"RelationType", "X", "RIDIzozInstance"}, true},
+      {{"RelationType", "X", "RIDIzozInstance", "Y"}, false},
+      {{"RelationType", "PLMInstance", "RIDIzozRepInstance", "Y"}, true},
+      {{"PathType", "SemanticRelation", "X"}, true},
+      {{"PathType", "X", "SemanticRelation"}, false},
+  };
+  for (const auto& row : cases) {
+    site.package("P", chainOf(row.first));
+    run([&] {
+      ASSERT_EQ(loadPackages("P"), S_OK);
+      EXPECT_EQ(implementation(row.first.back().c_str()).isIRPC() != 0, row.second)
+          << testing::PrintToString(row.first);
+    });
+  }
+}
+
+TEST_F(SuperChain, ForgetsItsCoreFamilyWhenCutFromIt) {
+  addPackage("P", chainOf({"BusinessType", "PLMEntity", "PLMPort", "W", "X", "Y", "Z"}) + "<Class Name='Other'/>");
+  run([] {
+    EXPECT_TRUE(implementation("Z").isIRPC());
+    classNamed("X")->SetSuperClass(classNamed("Other"));
+    EXPECT_FALSE(implementation("Z").isIRPC());
+  });
+}
+
+// Recursion over this chain would overflow the stack, and a list or a walk for each class would take minutes.
+TEST_F(SuperChain, MayBeVeryDeep) {
+  constexpr int depth = 40'000;
+  std::string classes;
+  for (int i = depth; i > 0; --i) {
+    const std::string n = std::to_string(i);
+    classes += "<Class Name='C" + n + "' SuperName='C" + std::to_string(i - 1) + "'>";
+    classes += (i > depth / 2 ? "<Simple Name='a" + n + "' Type='String'/>" : "") + "</Class>";
+  }
+  addPackage("P", classes + "<Class Name='C0' CustomerExtensible='Yes' lowobjectcount='Yes'/>");
+  const std::string errors = run([] {
+    const WEMIDicClass_var leaf = classNamed("C40000");
+    EXPECT_EQ(origin(leaf, "a20001"), "P.C20001.a20001");
+    EXPECT_TRUE(leaf->IsaSortOfName("C0"));
+    EXPECT_TRUE(leaf->IsCustomerExtensible());
+    EXPECT_TRUE(leaf->IsLowObjectCount());
+    removePackage("P");
+    EXPECT_FALSE(leaf->IsaSortOfName("C0"));
+  });
+  EXPECT_THAT(errors, IsEmpty());
+}
