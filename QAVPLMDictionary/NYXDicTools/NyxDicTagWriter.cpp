@@ -53,11 +53,11 @@ void NyxDicTagWriter::open(std::string_view tag) {
   beginChildren();
   startLine(indent());
   _pending.append("<").append(tag);
-  _openElements.push_back({std::string(tag)});
+  _openElements.push_back({std::string(tag), Content::None, indent()});
 }
 
 void NyxDicTagWriter::resume(std::string_view tag, bool hasChildren) {
-  _openElements.push_back({std::string(tag), hasChildren ? Content::Children : Content::None});
+  _openElements.push_back({std::string(tag), hasChildren ? Content::Children : Content::None, indent()});
 }
 
 void NyxDicTagWriter::attribute(std::string_view name, std::string_view value) {
@@ -89,6 +89,10 @@ void NyxDicTagWriter::beginChildren() {
   content = Content::Children;
 }
 
+void NyxDicTagWriter::alignChildren() {
+  if (!_openElements.empty()) _openElements.back().childLevel = _openElements.back().level;
+}
+
 void NyxDicTagWriter::raw(std::string_view markup) { _pending += markup; }
 
 HRESULT NyxDicTagWriter::close() {
@@ -98,7 +102,7 @@ HRESULT NyxDicTagWriter::close() {
   if (element.content == Content::None) {
     _pending += "/>";
   } else {
-    if (element.content == Content::Children) startLine(indent() - 1);
+    if (element.content == Content::Children) startLine(element.level);
     _pending.append("</").append(element.tag) += '>';
   }
   if (_layout == Layout::Compact) _pending += '\n';

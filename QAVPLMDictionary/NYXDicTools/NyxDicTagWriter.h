@@ -57,6 +57,9 @@ class NyxDicTagWriter {
   /// child.
   void beginChildren();
 
+  /// The children that follow are not indented further than the current element.
+  void alignChildren();
+
   /// Writes the text as it is, wherever the writer stands: a header, a fixed line, an already written fragment.
   void raw(std::string_view markup);
 
@@ -70,7 +73,7 @@ class NyxDicTagWriter {
   HRESULT flush();
 
   /// The level at which the next element would be opened.
-  unsigned indent() const { return _outerIndent + static_cast<unsigned>(_openElements.size()); }
+  unsigned indent() const { return _openElements.empty() ? _outerIndent : _openElements.back().childLevel; }
 
   /// The text with &, <, > and the double quote as entities, for markup that is not written tag by tag.
   static std::string escape(std::string_view content);
@@ -83,7 +86,9 @@ class NyxDicTagWriter {
 
   struct OpenElement {
     std::string tag;
-    Content content = Content::None;
+    Content content;
+    unsigned level;
+    unsigned childLevel = level + 1;
   };
 
   void beginText();

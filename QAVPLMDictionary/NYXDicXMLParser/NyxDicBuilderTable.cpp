@@ -7,6 +7,7 @@ NyxDicBuilderTable allBuilders() {
   addAnnotationBuilders(table);
   addAttributeBuilders(table);
   addClassBuilders(table);
+  addExtensionBuilders(table);
   addPackageBuilder(table);
   addValueBuilders(table);
   return table;

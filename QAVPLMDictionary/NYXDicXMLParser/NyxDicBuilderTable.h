@@ -38,5 +38,6 @@ class NyxDicBuilderTable {
 void addAnnotationBuilders(NyxDicBuilderTable& table);
 void addAttributeBuilders(NyxDicBuilderTable& table);
 void addClassBuilders(NyxDicBuilderTable& table);
+void addExtensionBuilders(NyxDicBuilderTable& table);
 void addPackageBuilder(NyxDicBuilderTable& table);
 void addValueBuilders(NyxDicBuilderTable& table);

@@ -144,6 +144,7 @@ void NyxDicGenericClass::collectChildLists(Lists& lists) {
 }
 
 HRESULT NyxDicGenericClass::FlushAll() {
+  leaveDisciplines();
   RemoveFromDictionary(_Methods);
   RemoveFromDictionary(_SubRelationships);
   RemoveFromDictionary(_Volatiles);

@@ -2,6 +2,10 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
 
+class NyxDicDiscipline;
+class NyxDicExtension;
+class NyxDicVolatile;
+
 /// What a type is to the knowledge library.
 enum class NyxDicNature { Standard = 0, Extension = 1, Customization = 2, DeploymentExtension = 3 };
 
@@ -107,6 +111,33 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
   // ---- Volatile attributes ------------------------------------------------------------------------------------------
 
+  /// The own `NyxDicVolatile` children, in order of creation.
+  const NyxHashList& volatiles() const { return _Volatiles; }
+
+  /// These fail when the class has a volatile attribute of that name itself.
+  HRESULT createVolatile(const QAVString* name, const QAVDbBinary* uuid, NyxDicVolatile** created);
+  /// A null out-pointer gives `E_FAIL`, but the attribute is created.
+  HRESULT CreateVolatile(const QAVString* name, const QAVDbBinary* uuid, WEMIDicVolatile** created);
+  HRESULT createVolatileFromVolatileExtension(const QAVUnicodeString& name, const QAVUnicodeString& accessor,
+                                              const QAVUnicodeString& serverAccessor,
+                                              const QAVUnicodeString& accessMode, const QAVUnicodeString& typeName,
+                                              const NyxDicExtension* extension);
+  /// Takes an own one out of the dictionary; `S_FALSE` for any other.
+  HRESULT removeVolatile(NyxDicVolatile& attribute);
+
+  /// The nearest of that name, own or inherited. A miss gives `E_FAIL` and empties the handle.
+  NyxDicVolatile* getVolatile(const QAVUnicodeString& name) const;
+  HRESULT GetVolatile(const QAVUnicodeString& name, WEMIDicVolatile_var& found) const;
+  /// A simple attribute wins, even an inherited one.
+  HRESULT GetSimpleOrVolatile(const QAVUnicodeString& name, WEMIDicElement_var& found);
+
+  /// The own first, then each super's; a name may repeat. Only the handle forms answer `S_FALSE` for an empty list.
+  HRESULT getVolatiles(QAVListPtrNyxDicObj& attributes, unsigned char inherited) const;
+  HRESULT GetVolatiles(QAVListValWEMIDicVolatile_var& attributes, unsigned char inherited) const;
+  HRESULT GetVolatiles(QAVListPtrIUnknown* attributes, unsigned char inherited) const;
+  /// The volatile attributes come first.
+  HRESULT GetSimplesAndVolatiles(QAVListValWEMIDicElement_var& attributes, unsigned char inherited) const;
+
   // ---- Sub relationships --------------------------------------------------------------------------------------------
 
   // ---- Unique keys --------------------------------------------------------------------------------------------------
@@ -116,7 +147,29 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   // ---- Disciplines --------------------------------------------------------------------------------------------------
 
   /// Whether the class is declared with Discipline="Yes".
-  unsigned char IsDiscipline() const { return _Discipline; }
+  bool declaresDiscipline() const { return _Discipline; }
+  /// The discipline whose `createAsClass` made this class; null for any other class, and once that one is removed.
+  NyxDicDiscipline* fromDiscipline() const;
+  bool isFromDiscipline() const { return static_cast<bool>(_fromDiscipline); }
+  bool isMadeFromNamesake() const override { return isFromDiscipline(); }
+  unsigned char IsDiscipline() const { return declaresDiscipline() || isFromDiscipline(); }
+
+  /// Creates the discipline that the class declares itself to be, in its package. It is named by the own property
+  /// "JyrDisciplineAttributeValue", else like the class, and applies to the nearest super that declares none. A
+  /// discipline that was created before a failure stays.
+  virtual HRESULT createAsDiscipline();
+
+  /// For the disciplines that name this class, as they are bound and removed. `S_FALSE` when it is there already.
+  HRESULT addDiscipline(NyxDicDiscipline* discipline);
+  void removeDiscipline(NyxDicDiscipline& discipline);
+  /// Replaces the list by those disciplines. None is inherited.
+  HRESULT getDisciplines(QAVListPtrNyxDicObj& disciplines) const;
+
+  /// Whether the discipline of that name applies to the top super class. Where there is no such discipline, whether the
+  /// name is that of this class or of a direct sub class, and that one stands for a discipline.
+  HRESULT IsDisciplineAuthorized(const QAVUnicodeString& name, unsigned char& isAuthorized);
+  /// The same, under the spelling that older callers use.
+  HRESULT IsDisciplineAuhtorized(const QAVString& name, unsigned char, unsigned char& isAuthorized);
 
   // ---- Methods ------------------------------------------------------------------------------------------------------
 
@@ -138,14 +191,21 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   virtual QAVUnicodeString indexedScopes() const { return "-"; }
 
   const NyxHashList& subRelationships() const { return _SubRelationships; }
-  const NyxHashList& volatiles() const { return _Volatiles; }
   void collectChildLists(Lists& lists) override;
+
+  friend NyxDicDiscipline;
+  HRESULT setFromDiscipline(NyxDicDiscipline* discipline);
+  /// The discipline of `createAsDiscipline`, with no class yet; null, with an error line, when its name is taken.
+  NyxDicDiscipline* createOwnDiscipline();
+  HRESULT reportIncompleteDiscipline(const NyxDicDiscipline& discipline) const;
 
  private:
   HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
   HRESULT readSpecializable(const QAVUnicodeString& tag, const QAVUnicodeString& value);
   HRESULT readOBRExposition(const QAVUnicodeString& value);
   HRESULT checkSubRelationships();
+  NyxDicVolatile* addVolatile(const NyxDicIdentity& identity);
+  void leaveDisciplines();
   /// Whether the package makes the class specializable, whatever it declares.
   bool isAlwaysSpecializable() const { return IsSpecialization() || IsDeployment(); }
 
@@ -163,4 +223,7 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   NyxHashList _SubRelationships;
   NyxHashList _Volatiles;
   NyxHashList _Methods;
+
+  NyxOrderedSet<NyxDicLink<NyxDicDiscipline>> _Disciplines;
+  NyxDicLink<NyxDicDiscipline> _fromDiscipline;
 };

@@ -5,6 +5,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/CoreFamilies.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicExtension.h"

@@ -2,7 +2,9 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
@@ -50,6 +52,19 @@ int countNameUniqueness(NyxDicGenericWithAttributes& type, const NyxDicObj& attr
   return duplicates;
 }
 
+/// An extension without a scope may come to extend any class.
+void checkAgainstExtendedClasses(const NyxDicExtension& extension, const NyxDicObj& attribute) {
+  QAVListPtrNyxDicObj classes;
+  extension.getScopes(classes, true, false);
+  if (classes.empty()) {
+    for (const NyxDicPackage* package : extension.dictionary()->getPackages()) package->getClasses(&classes);
+  }
+  for (NyxDicObj* extended : classes) {
+    countNameUniqueness(*nyx_element_cast<NyxDicGenericWithAttributes>(extended), attribute,
+                        "among local attributes and extended Class attributes");
+  }
+}
+
 HRESULT checkAttributeName(const NyxDicObj& element) {
   const auto* attribute = nyx_element_cast<NyxDicAttribute>(&element);
   if (attribute && attribute->isSystemAttribute()) return S_OK;
@@ -64,6 +79,7 @@ HRESULT checkAttributeName(const NyxDicObj& element) {
   }
 
   countNameUniqueness(*type, element, "among local and inherited attributes");
+  if (const auto* extension = nyx_element_cast<NyxDicExtension>(type)) checkAgainstExtendedClasses(*extension, element);
   return S_OK;
 }
 

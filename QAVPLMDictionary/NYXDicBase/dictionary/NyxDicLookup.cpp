@@ -77,6 +77,10 @@ NyxDicObj* NyxDicLookup::find(Sought sought, const QAVUnicodeString& name, bool 
   return found;
 }
 
+bool NyxDicLookup::isIndexed(const QAVUnicodeString& name) const {
+  return _locator && !_locator->getPackageName(name).empty();
+}
+
 NyxDicObj* NyxDicLookup::findDiscipline(const QAVUnicodeString& name) const {
   if (name.empty()) {
     static int timesReported = 0;

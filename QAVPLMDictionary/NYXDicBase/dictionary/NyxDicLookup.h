@@ -30,6 +30,8 @@ class NyxDicLookup {
 
   /// Null for a miss. See `NyxDictionary` for the two flags.
   NyxDicObj* find(Sought sought, const QAVUnicodeString& name, bool loadIfNeeded, bool forConvergenceOnly);
+  /// Whether the locator knows a type of that name, loaded or not.
+  bool isIndexed(const QAVUnicodeString& name) const;
   /// Of several disciplines, the last one registered. Never loads.
   NyxDicObj* findDiscipline(const QAVUnicodeString& name) const;
 

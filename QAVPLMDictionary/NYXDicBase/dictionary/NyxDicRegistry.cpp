@@ -5,7 +5,7 @@
 bool NyxDicRegistry::insert(NyxDicObj& element) {
   if (!_objectsByUuid.insert(QAVRef<NyxDicObj>::retain(&element))) return false;
   const NyxDicEmofObject* owner = element.NyxDicEmofObject::getOwnedBy();
-  if (owner && owner->kind() == WEMDicPACKAGE) _objectsByName.add(element.getName(), element);
+  if (owner && owner->kind() == WEMDicPACKAGE) fileByName(element);
   return true;
 }
 
@@ -34,7 +34,12 @@ HRESULT NyxDicRegistry::changeUuid(NyxDicObj& element, const QAVUuid& uuid) {
 }
 
 void NyxDicRegistry::refileByName(NyxDicObj& element) {
-  if (_objectsByName.remove(element)) _objectsByName.add(element.getName(), element);
+  if (_objectsByName.remove(element)) fileByName(element);
+}
+
+void NyxDicRegistry::fileByName(NyxDicObj& element) {
+  _objectsByName.add(element.getName(), element);
+  if (element.kind() == WEMDicCLASS || element.kind() == WEMDicEXTENSION) ++_classGeneration;
 }
 
 void NyxDicRegistry::addDatabaseName(const NyxDicIdentificator& name, NyxDicObj& element) {

@@ -30,8 +30,12 @@ class NyxDicRegistry {
   const NyxDicObjNameIndex& byName() const { return _objectsByName; }
   /// The elements that have a "DatabaseName" property, under its value.
   const NyxDicObjNameIndex& byDatabaseName() const { return _objectsByDatabaseName; }
+  /// Changes whenever a class or an extension is filed under a name. While it does not, a missing class stays missing.
+  std::uint32_t classGeneration() const { return _classGeneration; }
 
  private:
+  void fileByName(NyxDicObj& element);
+
   struct UuidOf {
     QAVUuid operator()(const QAVRef<NyxDicObj>& element) const { return element->getUuid(); }
   };
@@ -39,4 +43,5 @@ class NyxDicRegistry {
   NyxOrderedSet<QAVRef<NyxDicObj>, UuidOf> _objectsByUuid;
   NyxDicObjNameIndex _objectsByName;
   NyxDicObjNameIndex _objectsByDatabaseName;
+  std::uint32_t _classGeneration = 0;
 };

@@ -13,6 +13,8 @@
 class NyxDicAbendInfo;
 class NyxDicAttribute;
 class NyxDicCheckErrorLog;
+class NyxDicDiscipline;
+class NyxDicExtension;
 class NyxDicGenericClass;
 class NyxDicLookup;
 class NyxDicPackage;
@@ -161,8 +163,8 @@ class NyxDictionary : public NyxDicNamed {
   /// A class or an extension. Of several, the last one registered.
   NyxDicGenericClass* getClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                unsigned char forConvergenceOnly);
-  NyxDicGenericClass* getExtension(const QAVUnicodeString& name, unsigned char loadIfNeeded,
-                                   unsigned char forConvergenceOnly);
+  NyxDicExtension* getExtension(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                                unsigned char forConvergenceOnly);
   /// A class, an extension or a relation class.
   NyxDicGenericClass* getGenericClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                       unsigned char forConvergenceOnly);
@@ -171,7 +173,7 @@ class NyxDictionary : public NyxDicNamed {
   NyxDicObj* getPathType(const QAVUnicodeString& name, unsigned char loadIfNeeded, unsigned char forConvergenceOnly);
   NyxDicAttribute* getGlobalSimple(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                    unsigned char forConvergenceOnly);
-  NyxDicObj* getDiscipline(const QAVUnicodeString& name) const;
+  NyxDicDiscipline* getDiscipline(const QAVUnicodeString& name) const;
   NyxDicGenericClass* searchRelationClassByName(const QAVUnicodeString& name) const;
 
   /// Deprecated in favour of the handle form.

@@ -2,6 +2,8 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicPrimitiveTable.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
@@ -93,9 +95,9 @@ NyxDicGenericClass* NyxDictionary::getClass(const QAVUnicodeString& name, unsign
   return nyx_element_cast<NyxDicGenericClass>(_lookup->find(Sought::Class, name, loadIfNeeded, forConvergenceOnly));
 }
 
-NyxDicGenericClass* NyxDictionary::getExtension(const QAVUnicodeString& name, unsigned char loadIfNeeded,
-                                                unsigned char forConvergenceOnly) {
-  return nyx_element_cast<NyxDicGenericClass>(_lookup->find(Sought::Extension, name, loadIfNeeded, forConvergenceOnly));
+NyxDicExtension* NyxDictionary::getExtension(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                                             unsigned char forConvergenceOnly) {
+  return nyx_element_cast<NyxDicExtension>(_lookup->find(Sought::Extension, name, loadIfNeeded, forConvergenceOnly));
 }
 
 NyxDicGenericClass* NyxDictionary::getGenericClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
@@ -120,7 +122,9 @@ NyxDicAttribute* NyxDictionary::getGlobalSimple(const QAVUnicodeString& name, un
   return nyx_element_cast<NyxDicAttribute>(_lookup->find(Sought::GlobalSimple, name, loadIfNeeded, forConvergenceOnly));
 }
 
-NyxDicObj* NyxDictionary::getDiscipline(const QAVUnicodeString& name) const { return _lookup->findDiscipline(name); }
+NyxDicDiscipline* NyxDictionary::getDiscipline(const QAVUnicodeString& name) const {
+  return nyx_element_cast<NyxDicDiscipline>(_lookup->findDiscipline(name));
+}
 
 NyxDicGenericClass* NyxDictionary::searchRelationClassByName(const QAVUnicodeString& name) const {
   if (name.empty()) {

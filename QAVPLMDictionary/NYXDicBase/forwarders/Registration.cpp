@@ -2,7 +2,10 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicReusedSimple.h"
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicVolatile.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
@@ -17,6 +20,7 @@
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicPrimitive.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRangeClause.h"
+#include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
 
 namespace {
@@ -26,6 +30,11 @@ namespace {
 template <class Class, class Interface, template <class, class> class Forwarder>
 constexpr QAVInterfaceEntry answers(QAVInterfaceEntry::Condition condition = nullptr) {
   return QAVAnswer<Forwarder<Interface, Class>>(condition);
+}
+
+bool extensionsAreClasses(QAVBaseUnknown&) {
+  static const bool areIsolated = isVariableSet("DICO_ISOLATE_EXTENSION");
+  return !areIsolated;
 }
 
 constexpr QAVInterfaceEntry registrationTable[] = {
@@ -52,11 +61,15 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDicAttribute, WEMIDicSimple, NyxDicSimpleForwarder>(),
     answers<NyxDicAttribute, WEMIDicRelationship, NyxDicRelationshipForwarder>(),
     answers<NyxDicReusedSimple, WEMIDicElement, NyxDicElementForwarder>(),
+    answers<NyxDicVolatile, WEMIDicVolatile, NyxDicVolatileForwarder>(),
 
     // Masks
 
     // Classes
     answers<NyxDicClass, WEMIDicClass, NyxDicClassForwarder>(),
+    answers<NyxDicExtension, WEMIDicExtension, NyxDicExtensionForwarder>(),
+    answers<NyxDicExtension, WEMIDicClass, NyxDicClassForwarder>(extensionsAreClasses),
+    answers<NyxDicDiscipline, WEMIDicDiscipline, NyxDicDisciplineForwarder>(),
 
     // Relation classes, keys and tables
 

@@ -10,7 +10,9 @@
 class NyxDicAttribute;
 class NyxDicClass;
 class NyxDicComment;
+class NyxDicDiscipline;
 class NyxDicEnum;
+class NyxDicExtension;
 class NyxDicOBRComment;
 class NyxDicProperty;
 
@@ -132,6 +134,9 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT CreateClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicClass** created);
   HRESULT createEnum(const QAVString* name, const QAVDbBinary* uuid, NyxDicEnum** created);
   HRESULT CreateEnum(const QAVString* name, const QAVDbBinary* uuid, WEMIDicEnum** created);
+  HRESULT createExtension(const QAVString* name, const QAVDbBinary* uuid, NyxDicExtension** created);
+  HRESULT CreateExtension(const QAVString* name, const QAVDbBinary* uuid, WEMIDicExtension** created);
+  HRESULT createDiscipline(const QAVString* name, const QAVDbBinary* uuid, NyxDicDiscipline** created);
 
   /// Creates a global attribute. Files exist that declare one twice, so a second of one name succeeds; it is not
   /// listed.

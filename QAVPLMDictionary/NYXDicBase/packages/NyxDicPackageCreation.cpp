@@ -2,9 +2,12 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicOBRComment.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/TimedCall.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
@@ -46,6 +49,24 @@ HRESULT NyxDicPackage::createClass(const QAVString* name, const QAVDbBinary* uui
 
 HRESULT NyxDicPackage::CreateClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicClass** created) {
   return createAndBind(*this, &NyxDicPackage::createClass, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createExtension(const QAVString* name, const QAVDbBinary* uuid, NyxDicExtension** created) {
+  NYX_TIMED("NyxDicPackage_createClass_internal");
+  const NyxDicObj* namesake = _children[NyxDicPackageChildren::Elements].Search(name);
+  if (namesake && NyxDicEnvVarMgr::getInstance().isBuildTime()) {
+    NYX_ERROR("A Class or an Extension named " << *name << " already exists in Package " << this->name() << ": "
+                                               << namesake->GetXNLSTag());
+  }
+  return createChild(WEMDicEXTENSION, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::CreateExtension(const QAVString* name, const QAVDbBinary* uuid, WEMIDicExtension** created) {
+  return createAndBind(*this, &NyxDicPackage::createExtension, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createDiscipline(const QAVString* name, const QAVDbBinary* uuid, NyxDicDiscipline** created) {
+  return createChild(WEMDicDISCIPLINE, {name, uuid}, created);
 }
 
 HRESULT NyxDicPackage::createEnum(const QAVString* name, const QAVDbBinary* uuid, NyxDicEnum** created) {

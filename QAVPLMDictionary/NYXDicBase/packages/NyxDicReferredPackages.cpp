@@ -2,6 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
@@ -32,6 +33,11 @@ QAVListValQAVUnicodeString NyxDicReferredPackages::names() const {
 
 void NyxDicReferredPackages::examineClass(const NyxDicGenericWithAttributes& type) {
   notePackageOf(type.superElement());
+  if (const auto* extension = nyx_element_cast<NyxDicExtension>(&type); extension && !type.superElement()) {
+    QAVListPtrNyxDicObj scopes;
+    extension->getScopes(scopes, false, false);
+    for (const NyxDicObj* scope : scopes) notePackageOf(scope);
+  }
   for (const NyxDicAttribute* attribute : type.ownAttributes().as<NyxDicAttribute>()) examineAttribute(*attribute);
 }
 

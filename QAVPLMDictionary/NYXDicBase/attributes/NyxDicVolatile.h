@@ -1,0 +1,58 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicClassElement.h"
+
+class NyxDicGenericClass;
+
+/// An attribute whose value is not stored: an accessor computes it. It answers `WEMIDicVolatile`.
+///
+/// The dictionary knows three texts of it, and interprets none but the access mode. Its "ServerAccessor" is a property.
+class NyxDicVolatile : public NyxDicClassElement {
+  QAV_DECLARE_CLASS(NyxDicVolatile, NyxDicClassElement);
+
+ public:
+  NyxDicVolatile() : NyxDicClassElement(WEMDicVOLATILE) {}
+
+  // What it declares. A null pointer gives `E_FAIL`.
+
+  HRESULT GetAccessor(QAVUnicodeString* accessor) const;
+  HRESULT SetAccessor(const QAVUnicodeString* accessor);
+  HRESULT GetAccessMode(QAVUnicodeString* mode) const;
+  HRESULT SetAccessMode(const QAVUnicodeString* mode);
+  /// The name of a knowledge type, a class or a relation class.
+  HRESULT GetTypeName(QAVUnicodeString* typeName) const;
+  HRESULT SetTypeName(const QAVUnicodeString* typeName);
+  /// None for any access mode but "ReadOnly" and "ReadWrite".
+  WEMDicCUSTOUSERACCESS GetCustoUserAccess() const;
+
+  // Labels
+
+  /// The label tag as `context` sees it; as its own class does when `context` is null. Fails for a class that does not
+  /// have the attribute.
+  HRESULT getNLSTag(QAVUnicodeString& tag, const NyxDicGenericClass* context) const;
+  using NyxDicClassElement::getNLSTag;
+
+  QAVUnicodeString GetNLSValue() const override;
+  /// The label as `context` shows it; `E_FAIL` when there is none.
+  HRESULT GetNLSValue(QAVUnicodeString& label, const WEMIDicGenericClass* context) const;
+  using NyxDicClassElement::GetNLSValue;
+
+  // Reading and writing
+
+  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
+  HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeCacheElement(writer, properties()); }
+
+ private:
+  struct Field {
+    const char* tag;
+    QAVUnicodeString NyxDicVolatile::*text;
+  };
+  /// In the order in which they are written.
+  static const Field kFields[3];
+
+  QAVUnicodeString _accessor;
+  QAVUnicodeString _accessMode;
+  QAVUnicodeString _typeName;
+};

@@ -1,0 +1,193 @@
+// What a discipline declares, how it is written, and how it is checked.
+
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
+
+#include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/FailedTag.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicTools/NameList.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+
+namespace {
+
+/// Empty for an exposition that is undeclared or unknown.
+std::string_view writtenExpositionWord(WEMDicCUSTOMEREXPOSITION exposition) {
+  return exposition == WEMDicCUSTOMEREXPOSITION_PROGRAMMERONLY ? "ProgrammerOnly" : customerExpositionWord(exposition);
+}
+
+std::string_view orUndefined(std::string_view word) { return word.empty() ? "Undefined" : word; }
+
+bool isExposedBeyondPackage(WEMDicCUSTOMEREXPOSITION own, WEMDicCUSTOMEREXPOSITION ofPackage) {
+  if (own == WEMDicCUSTOMEREXPOSITION_PROGRAMMER || own == WEMDicCUSTOMEREXPOSITION_PROGRAMMERONLY) {
+    return ofPackage < WEMDicCUSTOMEREXPOSITION_PROGRAMMER;
+  }
+  return own != WEMDicCUSTOMEREXPOSITION_UNDEF && ofPackage == WEMDicCUSTOMEREXPOSITION_UNDEF;
+}
+
+}  // namespace
+
+// XML attributes
+
+HRESULT NyxDicDiscipline::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+  const HRESULT rc = readTag(tag, value);
+  if (FAILED(rc)) reportFailedTag(*this, tag, value);
+  if (rc != S_OK) return rc;
+
+  // This tells the author of a file about each XML attribute that a discipline merely keeps as a property.
+  QAVUnicodeString readBack;
+  getAttribute(tag, readBack);
+  if (readBack.empty()) NYX_ERROR("Check if getAttribute('" << tag << "') has been implemented !");
+  return S_OK;
+}
+
+HRESULT NyxDicDiscipline::readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+  if (tag == "TypeNames") {
+    AddClass(value);
+    return dictionary() ? dictionary()->addPendingRefBy_TypeNames(*this) : E_FAIL;
+  }
+  if (tag == "CreationMode") return SetCreationMode(AttributeWords::isYes(value));
+  if (tag == "IsCusto") return SetIsCustoDiscipline(AttributeWords::isYes(value));
+  if (tag == "OBRExposition") {
+    addExplicitParameter(NyxDicAttribute::ExplicitOBRExposition);
+    const auto level = AttributeWords::codeOf(AttributeWords::kOBRExpositions, value);
+    return level ? SetOBRExposition(*level) : E_FAIL;
+  }
+  if (tag == kCustomerExpositionTag) {
+    const auto exposition = parseCustomerExposition(value);
+    return exposition ? SetCustomerExposition(*exposition) : E_FAIL;
+  }
+  return NyxDicElement::setAttribute(tag, value);
+}
+
+HRESULT NyxDicDiscipline::getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const {
+  if (tag == "TypeNames") {
+    value = typeNames();
+  } else if (tag == "CreationMode") {
+    value.assign(AttributeWords::yesOrNo(_CreationMode));
+  } else if (tag == "IsCusto") {
+    value.assign(AttributeWords::yesOrNo(_IsCusto));
+  } else if (tag == "OBRExposition") {
+    value.assign(AttributeWords::wordOf(AttributeWords::kOBRExpositions, _OBRExposition));
+  } else if (tag == kCustomerExpositionTag) {
+    value.assign(customerExpositionWord(_CustomerExposition));
+  } else {
+    return NyxDicElement::getAttribute(tag, value);
+  }
+  return S_OK;
+}
+
+QAVUnicodeString NyxDicDiscipline::typeNames() const {
+  QAVListValQAVUnicodeString names;
+  for (const NyxDicIdentificator& className : _CLASSNAMES) {
+    if (!className.IsNull()) names.Append(className.asQUS());
+  }
+  return concatNameList(names);
+}
+
+HRESULT NyxDicDiscipline::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  HRESULT rc = NyxDicElement::listXMLAttributes(attributes);
+  if (FAILED(rc)) return rc;
+
+  attributes.add("CreationMode", AttributeWords::yesOrNo(_CreationMode));
+  if (const std::string_view word = writtenExpositionWord(_CustomerExposition); !word.empty()) {
+    attributes.add(kCustomerExpositionTag, word);
+  } else if (_CustomerExposition != WEMDicCUSTOMEREXPOSITION_UNDEF) {
+    rc = NYX_ERROR("'" << int{_CustomerExposition}
+                       << "' is an unexpected value for data member _CustomerExposition while processing '"
+                       << GetXNLSTag() << "'");
+  }
+  if (const QAVUnicodeString names = typeNames(); !names.empty()) attributes.add("TypeNames", names);
+  return rc;
+}
+
+// Children and removal
+
+HRESULT NyxDicDiscipline::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
+  NyxDicElement::getNestedDeclarations(declarations);
+  for (NyxDicObj* method : _Methods) declarations.Append(method);
+  return S_OK;
+}
+
+HRESULT NyxDicDiscipline::writeCache(NyxDicTagWriter& writer) const {
+  return writeCacheElement(writer, properties(), _Methods);
+}
+
+void NyxDicDiscipline::collectChildLists(Lists& lists) {
+  NyxDicElement::collectChildLists(lists);
+  lists.push_back(&_Methods);
+}
+
+HRESULT NyxDicDiscipline::FlushAll() {
+  for (NyxDicGenericClass* type : _RESOLVEDCLASSES.elements()) type->removeDiscipline(*this);
+  _RESOLVEDCLASSES.clear();
+  _fromClass.reset();
+  RemoveFromDictionary(_Methods);
+  return NyxDicElement::FlushAll();
+}
+
+// Checking
+
+HRESULT NyxDicDiscipline::CheckIntegrity() {
+  if (SUCCEEDED(checkNameUniqueness()) && SUCCEEDED(checkExposition())) return S_OK;
+  NYX_WARNING(" Checking " << *this << " failed");
+  return E_FAIL;
+}
+
+HRESULT NyxDicDiscipline::checkExposition() const {
+  NyxDicPackage* package = getPackage();
+  if (!package) return S_OK;
+  WEMDicCUSTOMEREXPOSITION ofPackage = WEMDicCUSTOMEREXPOSITION_UNDEF;
+  package->GetCustomerExposition(ofPackage);
+  if (!isExposedBeyondPackage(_CustomerExposition, ofPackage)) return S_OK;
+
+  NYX_WARNING("Inconsistent CustomerExposition declaration between "
+              << GetXNLSTag() << " [" << orUndefined(writtenExpositionWord(_CustomerExposition)) << "] and "
+              << package->GetXNLSTag() << " [" << orUndefined(customerExpositionWord(ofPackage)) << "]");
+  return E_FAIL;
+}
+
+// Flags
+
+HRESULT NyxDicDiscipline::GetCreationMode(unsigned char& asSubClass) const {
+  asSubClass = _CreationMode;
+  return S_OK;
+}
+
+HRESULT NyxDicDiscipline::SetCreationMode(unsigned char asSubClass) {
+  _CreationMode = asSubClass != 0;
+  return S_OK;
+}
+
+HRESULT NyxDicDiscipline::GetIsCustoDiscipline(unsigned char& isCusto) const {
+  isCusto = _IsCusto;
+  return S_OK;
+}
+
+HRESULT NyxDicDiscipline::SetIsCustoDiscipline(unsigned char isCusto) {
+  _IsCusto = isCusto != 0;
+  return S_OK;
+}
+
+HRESULT NyxDicDiscipline::GetCustomerExposition(WEMDicCUSTOMEREXPOSITION* exposition) const {
+  if (!exposition) return E_FAIL;
+  *exposition = _CustomerExposition;
+  return S_OK;
+}
+
+HRESULT NyxDicDiscipline::SetCustomerExposition(WEMDicCUSTOMEREXPOSITION exposition) {
+  _CustomerExposition = exposition;
+  return S_OK;
+}
+
+HRESULT NyxDicDiscipline::IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& isExposed) const {
+  return answerByDeclaredExposition(purpose, _CustomerExposition, isExposed).value_or(S_FALSE);
+}
+
+HRESULT NyxDicDiscipline::SetOBRExposition(WEMDicOBREXPOSITION exposition) {
+  _OBRExposition = exposition;
+  return S_OK;
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
+
+/// Links to elements of any package that have distinct names, in order of insertion. An element that is removed from
+/// the dictionary is no longer listed, and need not tell anyone.
+///
+/// An entry keeps the name that its element had when it was inserted.
+template <class Element>
+class NyxDicLinkList {
+ public:
+  /// The elements as they are now: a copy, since whoever walks them may well load or remove a package.
+  std::vector<Element*> elements() const {
+    std::vector<Element*> listed;
+    listed.reserve(_links.size());
+    for (const auto& entry : _links) {
+      if (entry.value) listed.push_back(entry.value.get());
+    }
+    return listed;
+  }
+
+  /// These two take linear time.
+  std::size_t size() const { return elements().size(); }
+  bool empty() const { return elements().empty(); }
+
+  /// The element of that name, or null.
+  template <class Text>
+  Element* find(const Text& name) const {
+    const auto* entry = _links.find(name);
+    return entry ? entry->value.get() : nullptr;
+  }
+
+  /// Appends the element; false, and nothing changes, when its name is listed.
+  bool insert(Element& element) {
+    const NyxDicIdentificator name = element.getName();
+    if (find(name)) return false;
+    _links.erase(name);
+    return _links.insert({name, &element});
+  }
+
+  /// Takes out that very element; false when it is not listed.
+  bool erase(const Element& element) {
+    if (find(element.getName()) == &element) return _links.erase(element.getName());
+    for (const auto& renamed : _links) {
+      if (renamed.value.get() == &element) return _links.erase(renamed.key);
+    }
+    return false;
+  }
+
+  void clear() { _links.clear(); }
+
+ private:
+  NyxOrderedMap<NyxDicIdentificator, NyxDicLink<Element>> _links;
+};
