@@ -1,20 +1,31 @@
 # A thin front for the presets of CMakePresets.json. Each target first installs the system packages that it lacks.
 
 JOBS ?= $(shell nproc)
+CLASS ?= Bicycle
 SOURCES = $(shell find platform QAVPLMDictionary tests examples benchmarks -name '*.h' -o -name '*.cpp')
 
 # $(call build,preset,targets,options)
 build = cmake --preset $(1) $(3) >/dev/null && cmake --build build/$(1) --parallel $(JOBS) $(if $(2),--target $(2))
 run_tests = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: test sanitize package-test format check-format tidy clean
+.PHONY: test demo bench sanitize package-test format check-format tidy clean
 
 # Builds everything and runs all tests.
 test: needs-build needs-test
-	$(call build,release,,-DBUILD_TESTING=ON)
+	$(call build,release,,-DBUILD_TESTING=ON -DQAV_BUILD_BENCHMARKS=OFF)
 	$(call run_tests,release)
 
-# The same under AddressSanitizer, with leak detection, and UndefinedBehaviorSanitizer.
+# Prints a class of the example model: `make demo CLASS=Drawing`.
+demo: needs-build
+	@$(call build,release,show_class,-DBUILD_TESTING=OFF)
+	@QAVDictionaryPath=$(CURDIR)/examples/installation build/release/bin/show_class $(CLASS)
+
+# Measures speed and memory; see docs/performance.md. BENCH_FLAGS goes to Google Benchmark.
+bench: needs-build needs-bench
+	$(call build,release,benchmarks,-DBUILD_TESTING=OFF -DQAV_BUILD_BENCHMARKS=ON)
+	build/release/bin/benchmarks --benchmark_counters_tabular=true $(BENCH_FLAGS)
+
+# All tests again under AddressSanitizer, with leak detection, and UndefinedBehaviorSanitizer.
 sanitize: needs-build needs-test
 	$(call build,sanitizers)
 	$(call run_tests,sanitizers)

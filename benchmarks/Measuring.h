@@ -1,0 +1,37 @@
+#pragma once
+
+// A process has one dictionary and loads a package once, so every measurement runs in a forked process. The benchmark
+// program itself never touches the dictionary.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <vector>
+
+#include "QAVPLMDictionary/QAVPLMDictionary.h"
+
+class GeneratedModel;
+
+using Figures = std::vector<double>;
+
+/// Runs `measure` in a new process whose installation is `model`, and gives what it gives.
+Figures inNewProcess(const GeneratedModel& model, const std::function<Figures()>& measure);
+
+/// The least of each figure over a few new processes: whatever else the machine does only ever adds.
+Figures bestOfSeveral(const GeneratedModel& model, const std::function<Figures()>& measure);
+
+double secondsOf(const std::function<void()>& work);
+
+double peakResidentMegabytes();
+
+/// Ends the program when a step fails: the time of a failure must not pass for a result.
+void require(bool succeeded, const char* step);
+
+WEMIDicMgr_var manager();
+
+/// Loads every package with one request, and asks each class of the typical packages for an inherited attribute.
+/// Gives the seconds it took.
+double loadAndAsk(const GeneratedModel& model);
+
+/// Registers a benchmark that runs once and reports its own time.
+#define MEASUREMENT(function) BENCHMARK(function)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
