@@ -41,3 +41,7 @@ unsigned char Nyx_InstanceTypeProject_RoleAndCategoryReplaced() {
       readAndAnnounce("ZEPHRAN_ROLEREPLACED", "  ZEPHRAN: NO MORE ROLE / CATEGORY SET ON OLD PATHS ");
   return isOn;
 }
+
+unsigned char Nyx_InstanceTypeProject_BasicsMappingSuppressed() { return true; }
+unsigned char Nyx_InstanceTypeProject_InstanceTypeMappingSuppressed() { return true; }
+unsigned char Nyx_InstanceTypeProject_InstanceTypeMappingSuppressed_Traces() { return true; }

@@ -20,3 +20,7 @@ unsigned char Nyx_IncrementalDictionaryLoading();
 unsigned char Nyx_InstanceTypeProject_PathTypeMappingSuppressed();
 /// `ZEPHRAN_ROLEREPLACED`
 unsigned char Nyx_InstanceTypeProject_RoleAndCategoryReplaced();
+/// These can no longer be switched off.
+unsigned char Nyx_InstanceTypeProject_BasicsMappingSuppressed();
+unsigned char Nyx_InstanceTypeProject_InstanceTypeMappingSuppressed();
+unsigned char Nyx_InstanceTypeProject_InstanceTypeMappingSuppressed_Traces();
