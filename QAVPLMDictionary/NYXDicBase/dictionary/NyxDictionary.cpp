@@ -62,14 +62,15 @@ NyxDictionary::NyxDictionary(bool fromFactory)
 }
 
 NyxDictionary::~NyxDictionary() {
-  if (!_wasFlushed) NyxDictionary::Flush();
+  if (_flushCount == 0) NyxDictionary::Flush();
   setRemoved(true);
   removeAllPackages();
   _registry->FlushAll();
 }
 
 HRESULT NyxDictionary::Flush() {
-  _wasFlushed = true;
+  ++_flushCount;
+  NYX_TRACE(2, _START << "_callcount_NyxDictionary_Flush=" << _flushCount);
   printCheckErrors();
 
   HRESULT rc = S_OK;

@@ -397,7 +397,7 @@ class NyxDictionary : public NyxDicNamed {
   const bool _AddSystemAttribute;
   bool _newTyping = false;
   bool _isMetadataLoadedFromCache = false;
-  bool _wasFlushed = false;
+  int _flushCount = 0;
   unsigned int _lastModTimestamp = 0;
 
   // Collaborators, in order of construction. The crash information comes first, since it receives the others' errors.
