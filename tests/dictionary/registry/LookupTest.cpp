@@ -55,7 +55,7 @@ TEST(Lookup, EachLookupHasItsKindsAndItsWinnerAmongNamesakes) {
     EXPECT_EQ(find(NyxDicSought::RelationClass), declared[WEMDicRELATIONCLASS].front());
     EXPECT_EQ(find(NyxDicSought::PathType), declared[WEMDicPATHTYPE].front());
     EXPECT_EQ(find(NyxDicSought::GlobalSimple), declared[WEMDicSIMPLE].front());
-    EXPECT_EQ(theDictionary().getDiscipline("N"), declared[WEMDicDISCIPLINE].back());
+    EXPECT_EQ(theDictionary().lookup().findDiscipline("N"), declared[WEMDicDISCIPLINE].back());
     EXPECT_EQ(find(NyxDicSought::Class, "n"), nullptr);
     EXPECT_EQ(find(NyxDicSought::PathType, ""), nullptr);
     EXPECT_EQ(find(NyxDicSought::GlobalSimple, ""), nullptr);
