@@ -1,6 +1,5 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 
-#include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -256,8 +255,7 @@ HRESULT NyxDicPackage::BuildXMLFileCloseTag(unsigned file, unsigned indent) cons
 }
 
 HRESULT NyxDicPackage::FlushAll() {
-  static bool isFirstCall = true;
-  if (std::exchange(isFirstCall, false) && NYX_IS_TRACED(NyxDicTrace::kCallLevel)) NYX_CALL_STACK();
+  if (NYX_IS_TRACED(NyxDicTrace::kCallLevel)) NYX_CALL_STACK_ONCE();
 
   // A package that is leaving the dictionary always takes its elements along: they would point to a freed owner.
   const bool isLoaded = dictionary() && dictionary()->packages().contains(*this);

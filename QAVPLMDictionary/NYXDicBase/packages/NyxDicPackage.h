@@ -280,7 +280,7 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT BuildXMLFileOpenTag(unsigned file, unsigned indent) const;
   HRESULT BuildXMLFileCloseTag(unsigned file, unsigned indent) const;
 
-  /// Removes nothing while the process exits, except under the test tool.
+  /// While the process exits, a package that is still loaded keeps its contents, except under the test tool.
   HRESULT FlushAll() override;
 
  protected:

@@ -1,7 +1,5 @@
 // What a package answers about the packages that it depends on.
 
-#include <utility>
-
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicReferredPackages.h"
@@ -15,8 +13,7 @@ HRESULT NyxDicPackage::addUsedPackage(NyxDicPackage* package) {
   if (_prerequisites.addUsed(*package)) return S_OK;
 
   NYX_TRACE(0, "'" << package->GetXNLSTag() << "' already exists in _USED_PACKAGES");
-  static bool isFirstRepeat = true;
-  if (std::exchange(isFirstRepeat, false)) NYX_CALL_STACK();
+  NYX_CALL_STACK_ONCE();
   return S_OK;
 }
 

@@ -1,0 +1,61 @@
+#include "tests/support/model/Inspection.h"
+#include "tests/support/model/Site.h"
+
+namespace {
+
+std::string massLabelIn(const char* context) {
+  QAVUnicodeString label;
+  simpleNamed("Part", "Mass")->GetNLSValue(label, context ? classNamed(context).get() : nullptr);
+  return label.str();
+}
+
+TEST(MemberLabel, IsTheNearestOneUpTheChainOfSupers) {
+  Site site;
+  site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class><Class Name="Note"/>)");
+  site.package("Shop", R"(
+    <Class Name="Plate" SuperName="Part"/>
+    <Class Name="Screw" SuperName="Part"/><Class Name="Bolt" SuperName="Screw"/>
+    <Class Name="Nut" SuperName="Part"/><Class Name="Pin" SuperName="Part"/>)",
+               R"(UseNames="Base")");
+  site.write("Base.QAVNls", R"(Base.Part.Mass="Mass";)");
+  site.write("Shop.QAVNls", R"(Shop.Screw.Mass="Weight"; Shop.Nut.Mass="Load"; Shop.Pin.Mass="Weight";)");
+  site.run([] {
+    ASSERT_EQ(loadPackages("Shop"), S_OK);
+    for (const char* round : {"looked up", "remembered"}) {
+      SCOPED_TRACE(round);
+      EXPECT_EQ(massLabelIn("Bolt"), "Weight");
+      EXPECT_EQ(massLabelIn("Plate"), "Mass");
+      EXPECT_EQ(massLabelIn("Nut"), "Load");
+      EXPECT_EQ(massLabelIn("Pin"), "Weight");
+      EXPECT_EQ(massLabelIn("Part"), "Mass");
+      EXPECT_EQ(massLabelIn(nullptr), "Mass");
+      EXPECT_EQ(massLabelIn("Note"), "");
+    }
+
+    QAVUnicodeString tag;
+    EXPECT_EQ(simpleNamed("Bolt", "Mass")->GetNLSTag(tag, classNamed("Bolt")), S_OK);
+    EXPECT_EQ(tag, "Shop.Bolt.Mass");
+    EXPECT_EQ(nameOf(receive<WEMIDicClass>([](auto out) { return simpleNamed("Bolt", "Mass")->GetOrigin(out); })),
+              "Part");
+  });
+}
+
+TEST(MemberLabel, AClassThatReplacesARemovedNamesakeHasItsOwn) {
+  Site site;
+  site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
+  site.write("Old.QAVNls", R"(Old.Screw.Mass="Weight";)");
+  site.write("New.QAVNls", R"(New.Screw.Mass="Load";)");
+  site.run([] {
+    constexpr char kScrew[] = R"(<Class Name="Screw" SuperName="Part"/>)";
+    ASSERT_EQ(loadText("Old", kScrew, R"(UseNames="Base")"), S_OK);
+    EXPECT_EQ(massLabelIn("Screw"), "Weight");
+
+    ASSERT_EQ(removePackage("Old"), S_OK);
+    ASSERT_EQ(loadText("New", kScrew, R"(UseNames="Base")"), S_OK);
+    EXPECT_EQ(massLabelIn("Screw"), "Load");
+    EXPECT_EQ(massLabelIn("Screw"), "Load");
+    EXPECT_EQ(massLabelIn(nullptr), "");
+  });
+}
+
+}  // namespace

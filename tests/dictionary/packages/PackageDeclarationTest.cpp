@@ -1,0 +1,113 @@
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "tests/support/model/Inspection.h"
+#include "tests/support/model/Site.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+NyxDicPackage& declared(const char* name, const QAVUnicodeString& modelerType = "", const char* xmlNamespace = "") {
+  NyxDicPackage& package = *implementationOf<NyxDicPackage>(createPackage(name));
+  package.SetModelerType(&modelerType);
+  package.setNamespace(xmlNamespace);
+  return package;
+}
+
+TEST(PackageDeclaration, IsReadFromTheRootElement) {
+  Site site;
+  site.write("Shop.QAVNls", R"(Shop="The shop";)");
+  site.run([] {
+    ASSERT_EQ(loadText("Shop", "", R"(xmlns="PLMDictionaryTopV2" ModelerType="Top" ModelerName="Forgotten"
+        CustomerExposition="ProgrammerOnly" Architecture="Web" Empty="")"),
+              S_OK);
+    const WEMIDicPackage_var shop = packageNamed("Shop");
+    EXPECT_EQ(implementationOf<NyxDicPackage>(shop)->getDeclarationModelVersion(), 2);
+    EXPECT_EQ(shop->GetTargetArchitecture(), WEMDicARCHITECTURE_WEB);
+
+    const QAVUnicodeString unknown = "Unknown";
+    EXPECT_EQ(shop->SetModelerType(&unknown), E_FAIL);
+    QAVListValQAVUnicodeString names, values;
+    shop->GetAllAttributes(names, values, 0);
+    EXPECT_THAT(textsOf(names), ElementsAre("Name", "ModelerType"));
+    EXPECT_THAT(textsOf(values), ElementsAre("Shop", "Top"));
+
+    QAVUnicodeString text;
+    EXPECT_EQ(shop->GetNLSValue(text), S_OK);
+    EXPECT_EQ(text, "The shop");
+    EXPECT_EQ(shop->getPropertyValue("Empty", text), E_FAIL);
+    EXPECT_EQ(shop->addProperty("Empty", ""), E_FAIL);
+    EXPECT_EQ(shop->addProperty("Architecture", "All"), S_OK) << "a package overwrites its properties";
+    EXPECT_EQ(shop->GetTargetArchitecture(), WEMDicARCHITECTURE_ALL);
+  });
+}
+
+TEST(PackageDeclaration, ExpositionFallsBackOnTheModelerType) {
+  Site().run([] {
+    const struct {
+      const char* modelerType;
+      WEMDicCUSTOMEREXPOSITION exposition;
+      bool isExposed;
+      HRESULT result;
+    } cases[] = {
+        {"Core", WEMDicCUSTOMEREXPOSITION_PROGRAMMER, true, S_OK},
+        {"Top", WEMDicCUSTOMEREXPOSITION_NONE, false, S_OK},
+        {"Top", WEMDicCUSTOMEREXPOSITION_PROGRAMMERONLY, false, E_FAIL},
+        {"Top", WEMDicCUSTOMEREXPOSITION_UNDEF, true, S_FALSE},
+        {"Specialization", WEMDicCUSTOMEREXPOSITION_UNDEF, true, S_FALSE},
+        {"Abstract", WEMDicCUSTOMEREXPOSITION_UNDEF, false, S_FALSE},
+    };
+    for (const auto& expected : cases) {
+      SCOPED_TRACE(testing::Message() << expected.modelerType << " " << expected.exposition);
+      NyxDicPackage& package = declared("Shop", expected.modelerType);
+      package.SetCustomerExposition(expected.exposition);
+      unsigned char isExposed = !expected.isExposed;
+      EXPECT_EQ(package.IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE_KNOWLEDGE, isExposed), expected.result);
+      EXPECT_EQ(isExposed, expected.isExposed);
+      removePackage("Shop");
+    }
+
+    NyxDicPackage& site = declared("Site", "Deployment", "RODIvoviriradOzuvoru");
+    QAVUnicodeString word;
+    site.getAttribute("CustomerExposition", word);
+    EXPECT_EQ(word, "Unknown");
+    WEMDicCUSTOMEREXPOSITION implied{};
+    site.GetCustomerExposition(implied);
+    site.getAttribute("CustomerExposition", word);
+    EXPECT_EQ(word, "Programmer");
+  });
+}
+
+TEST(PackageDeclaration, UsingTheOtherRootMakesAPackageNonIRPC) {
+  Site().run([] {
+    const auto isIRPCWhenUsing = [](const char* name, const char* used) {
+      NyxDicPackage& package = declared(name);
+      package.setAttribute("UseNames", used);
+      return package.isIRPC();
+    };
+    EXPECT_TRUE(isIRPCWhenUsing("Shop", "Base"));
+    EXPECT_FALSE(isIRPCWhenUsing("Office", "Base;REDozaDaredud"));
+    EXPECT_TRUE(isIRPCWhenUsing("RIDIZOZ", "REDozaDaredud"));
+    EXPECT_FALSE(declared("REDozaDaredud").isIRPC());
+    EXPECT_THAT(cacheTextOf(packageNamed("Office")), HasSubstr(R"(UseNames="REDozaDaredud")"));
+    EXPECT_THAT(cacheTextOf(packageNamed("REDozaDaredud")), testing::Not(HasSubstr("UseNames")));
+  });
+}
+
+TEST(PackageDeclaration, ARefusedListIsRecorded) {
+  const Outcome outcome = Site().run([] {
+    NyxDicPackage& old = declared("Old");
+    for (const char* tag : {"UseNames", "UseScopes", "UseProcedures"})
+      EXPECT_EQ(old.setAttribute(tag, "A;B.x"), E_FAIL);
+    EXPECT_EQ(declared("New", "Top", "RODIvoviriradOzuvoru").setAttribute("UseScopes", "A"), E_FAIL);
+    EXPECT_THAT(loggedCheckErrors(), ElementsAre("FailedToProcessTag|Package Old|UseNames|A;B.x",
+                                                 "FailedToProcessTag|Package Old|UseScopes|A;B.x",
+                                                 "FailedToProcessTag|Package Old|UseProcedures|A;B.x",
+                                                 "FailedToProcessTag|Package New|UseScopes|A"));
+    EXPECT_EQ(loadText("Other", ""), S_OK) << "nothing was queued, so no package A is missed";
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Invalid format for 'UseNames' tag: dot is not allowed"));
+  EXPECT_THAT(outcome.errors, HasSubstr("Illegal tag 'UseScopes' is used in 'Package New'"));
+}
+
+}  // namespace
