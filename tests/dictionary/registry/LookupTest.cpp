@@ -1,5 +1,6 @@
 #include <map>
 
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicTypeLocator.h"
 #include "tests/dictionary/registry/Model.h"
