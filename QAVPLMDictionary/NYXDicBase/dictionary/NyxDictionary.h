@@ -290,6 +290,10 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT solvePendingRefBy_href() { return solveQueue(Queue::RefBy_href); }
   HRESULT solvePendingEnumFromRange() { return solveQueue(Queue::EnumFromRange); }
   HRESULT solvePendingReusedSimple() { return solveQueue(Queue::ReusedSimple); }
+  /// No load runs these. The first always fails; the others fill identifier sets from the lists of older files.
+  HRESULT SolvePendingScopeNames() { return E_FAIL; }
+  HRESULT SolvePendingRefBy_IdentifierUuids();
+  HRESULT SolvePendingRefBy_IdentifierNames();
 
   // ---- Loading ------------------------------------------------------------------------------------------------------
   // A load brings the prerequisites too, and the first one the resource packages. A load that fails leaves none of its

@@ -27,6 +27,7 @@ struct NyxDicResolutionStep {
   enum class Leaving {
     Together,  ///< Once the whole step has succeeded.
     OneByOne,  ///< Each when its solver answers `S_OK`. `S_FALSE` keeps it for a later resolution.
+    AtOnce,    ///< Each when its solver succeeds. A nested resolution that fails does not bring it back.
     Never,
   };
 

@@ -32,10 +32,14 @@ HRESULT NyxDicStepRun::visit(const NyxDicPendingEntry& entry, int position) {
   const HRESULT result = _step.solve({_dictionary, *entry.element, entry, position, *this});
   if (FAILED(result)) {
     reportFailure(*entry.element);
-  } else if (_step.leaving == Leaving::Together) {
+    return result;
+  }
+
+  const bool isSolvedAlone = _step.leaving == Leaving::OneByOne && result == S_OK;
+  if (_step.leaving == Leaving::AtOnce || (isSolvedAlone && !_journal)) {
+    editQueue().erase(entry);
+  } else if (_step.leaving == Leaving::Together || isSolvedAlone) {
     markApplied(entry);
-  } else if (_step.leaving == Leaving::OneByOne && result == S_OK) {
-    _journal ? markApplied(entry) : editQueue().erase(entry);
   }
   return result;
 }

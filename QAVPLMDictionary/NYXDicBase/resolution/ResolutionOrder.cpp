@@ -11,7 +11,7 @@ std::span<const NyxDicResolutionStep> resolutionOrder() {
   using enum NyxDicResolutionStep::Mode;
 
   static constexpr NyxDicResolutionStep kOrder[] = {
-      // Packages, then the hierarchy. The system attributes of a class depend on its super.
+      // Packages, then the hierarchy. The system attributes of a class depend on its super, and are made only once.
       {.queue = Queue::UseNames, .solve = SolvePendingUseNames},
       {.queue = Queue::UseScopes,
        .solve = SolvePendingUseScopes,
@@ -22,7 +22,7 @@ std::span<const NyxDicResolutionStep> resolutionOrder() {
        .solve = SolvePendingSuperName,
        .failure = {"Could not solve SuperName attribute for element "}},
       {.queue = Queue::ScopeRefs, .solve = SolvePendingScopeRefs, .after = checkNameLists},
-      {.queue = Queue::AddSystemAttribute, .solve = ComputeSystemAttribute},
+      {.queue = Queue::AddSystemAttribute, .solve = ComputeSystemAttribute, .leaving = AtOnce},
 
       // Types and targets, before the values that are checked against them.
       {.queue = Queue::RefBy_TargetName, .solve = solvePendingRefBy_TargetName},

@@ -1,9 +1,7 @@
-#include <map>
-
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
-#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicTypeLocator.h"
 #include "tests/dictionary/registry/Model.h"
+#include "tests/support/model/FixedLocator.h"
 
 namespace {
 
@@ -13,25 +11,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
-
-/// Stands for the metadata index while it lives.
-class FixedLocator : public NyxDicTypeLocator {
- public:
-  FixedLocator(std::initializer_list<std::pair<const QAVUnicodeString, QAVUnicodeString>> packages)
-      : _packages(packages) {
-    theDictionary().lookup().setLocator(this);
-  }
-  ~FixedLocator() override { theDictionary().lookup().setLocator(nullptr); }
-
-  bool isLoaded() const override { return !_packages.empty(); }
-  QAVUnicodeString getPackageName(const QAVUnicodeString& typeName) const override {
-    const auto found = _packages.find(typeName);
-    return found == _packages.end() ? "" : found->second;
-  }
-
- private:
-  std::map<QAVUnicodeString, QAVUnicodeString> _packages;
-};
 
 HRESULT askForClass(const char* name, bool loadIfNeeded = false) {
   WEMIDicClass_var found;

@@ -5,6 +5,9 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicReusedSimple.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/identifiers/NyxDicIdentifierSet.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicAttributeOperation.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicClassOperation.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -26,6 +29,8 @@ HRESULT refuseElementTersely(const Reference& reference, std::string_view tag) {
 
 HRESULT solvePendingRefBy_TargetName(const Reference& reference) {
   if (auto* attribute = sourceAttribute(reference)) return attribute->solveTargetName();
+  if (auto* operation = sourceAs<NyxDicClassOperation>(reference, WEMDicCLASSOPERATION)) return operation->solveTargetName();
+  if (auto* operation = sourceAs<NyxDicAttributeOperation>(reference, WEMDicATTRIBUTEOPERATION)) return operation->solveTargetName();
   return refuseElement(reference, "'TargetName'");
 }
 
@@ -64,6 +69,7 @@ HRESULT solvePendingRefBy_AttributeNames(const Reference& reference) {
 }
 
 HRESULT solvePendingRefBy_IdentifierNames(const Reference& reference) {
+  if (auto* set = sourceAs<NyxDicIdentifierSet>(reference, WEMDicIDENTIFIERSET)) return set->solveIdentifierNames();
   return refuseElementTersely(reference, "IdentifierNames");
 }
 

@@ -27,6 +27,7 @@ HRESULT SolvePendingCreateInstanceName(const Reference& reference);
 // TargetsByUuid.cpp and TargetsByName.cpp
 
 HRESULT SolvePendingTargetRef(const Reference& reference);
+/// A target that is not registered yet is waited for in silence.
 HRESULT SolvePendingTargetRefMask(const Reference& reference);
 HRESULT SolvePendingTargetName(const Reference& reference);
 
@@ -92,5 +93,10 @@ Verdict SolvePendingAttributeUuids(NyxDicStepRun& step);
 HRESULT SolvePendingExtents(const Reference& reference);
 HRESULT SolvePendingSimpleRef(const Reference& reference);
 HRESULT SolvePendingSimpleName(const Reference& reference);
+
+// IdentifierSteps.cpp
+
+HRESULT SolvePendingRefBy_IdentifierUuids(const Reference& reference);
+HRESULT SolvePendingRefBy_IdentifierNames(const Reference& reference);
 
 }  // namespace ResolutionSteps

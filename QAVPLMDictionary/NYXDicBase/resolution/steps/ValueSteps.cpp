@@ -2,10 +2,15 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 
 namespace ResolutionSteps {
 namespace {
+
+constexpr Binding<WEMIDicEnum> kHelpAsEnum{WEMDicENUM, "a_RefObj", "WEMDicENUM"};
+constexpr Binding<WEMIDicEnumerator> kDefaultAsEnumerator{WEMDicENUMERATOR, "a_RefObj", "WEMDicENUMERATOR"};
 
 using EnumeratorSetter = HRESULT (NyxDicAttribute::*)(const NyxDicEnumerator*);
 
@@ -31,11 +36,30 @@ HRESULT giveEnumerator(NyxDicAttribute& simple, const NyxDicObj& target, Enumera
 
 }  // namespace
 
-HRESULT SolvePendingHelpRef(const Reference& reference) { return refuseUsage(reference, "HelpRef"); }
+HRESULT SolvePendingHelpRef(const Reference& reference) {
+  const NyxDicObj* const target = searchTarget(reference);
+  if (!target) return E_FAIL;
+  auto* const mask = sourceAs<NyxDicAttributeMask>(reference, WEMDicATTRIBUTEMASK);
+  if (!mask) return refuseUsage(reference, "HelpRef");
+  return kHelpAsEnum.handOver(*target, [&](auto* help) { return mask->SetHelpValueEnum(help); },
+                              "((NyxDicAttributeMask*)a_Obj)->SetHelpValueEnum(HelpDicEnum) failed");
+}
 
-HRESULT SolvePendingDefaultRef(const Reference& reference) { return refuseUsage(reference, "DefaultRef"); }
+HRESULT SolvePendingDefaultRef(const Reference& reference) {
+  const NyxDicObj* const target = searchTarget(reference);
+  if (!target) return E_FAIL;
+  auto* const mask = sourceAs<NyxDicAttributeMask>(reference, WEMDicATTRIBUTEMASK);
+  if (!mask) return refuseUsage(reference, "DefaultRef");
+  return kDefaultAsEnumerator.handOver(*target, [&](auto* enumerator) { return mask->SetDefaultValue(enumerator); },
+                                       "((NyxDicAttributeMask*)a_Obj)->SetDefaultValue(DefaultDicEnumerator) failed");
+}
 
-HRESULT SolvePendingDefault(const Reference& reference) { return refuseUsage(reference, "Default"); }
+HRESULT SolvePendingDefault(const Reference& reference) {
+  auto* const mask = sourceAs<NyxDicAttributeMask>(reference, WEMDicATTRIBUTEMASK);
+  if (!mask) return refuseUsage(reference, "Default");
+  return explained(mask->SetDefaultValue(reference.entry.name.asQUS()),
+                   "((NyxDicAttributeMask*)a_Obj)->SetDefaultValue(DefaultValue) failed");
+}
 
 HRESULT SolvePendingDefaultValueRef(const Reference& reference) {
   auto* const simple = sourceAs<NyxDicAttribute>(reference, WEMDicSIMPLE);
