@@ -2,6 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -22,6 +23,7 @@ HRESULT ComputeSystemAttribute(const Reference& reference) {
 
 HRESULT CheckClassIntegrity(const Reference& reference) {
   if (auto* checked = sourceAs<NyxDicClass>(reference, WEMDicCLASS)) return checked->CheckIntegrity();
+  if (auto* checked = sourceAs<NyxDicExtension>(reference, WEMDicEXTENSION)) return checked->checkIntegrity();
   return refuseObject(reference);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -16,9 +17,11 @@ bool mayNotWait(const Reference& reference) {
 
 HRESULT solvePendingRefBy_TypeNames(const Reference& reference) {
   const NyxDicObj& source = reference.source;
-  if (source.kind() != WEMDicDISCIPLINE) {
+  auto* const discipline = sourceAs<NyxDicDiscipline>(reference, WEMDicDISCIPLINE);
+  if (!discipline) {
     return NYX_ERROR("Unexpected usage of 'TypeNames' attribute for element '" << source.GetXNLSTag() << "'");
   }
+  if (discipline->solveTypeNames() == S_OK) return S_OK;
 
   if (reference.dictionary.isBuildTime() && source.get_PackageName().empty()) {
     NYX_ERROR("Ooops ! PackageName is undefined for object " << source.getTypeAndName());
@@ -39,10 +42,12 @@ Verdict announceOlderDisciplines(NyxDicStepRun& step) {
 
 HRESULT SolvePendingTypeNames(const Reference& reference) {
   const NyxDicObj& source = reference.source;
-  if (source.kind() != WEMDicDISCIPLINE) {
+  auto* const discipline = sourceAs<NyxDicDiscipline>(reference, WEMDicDISCIPLINE);
+  if (!discipline) {
     NYX_ERROR("Removing invalid object in member.TypeNames.Obj list: " << source.GetXNLSTag());
     return S_OK;
   }
+  if (discipline->solvePendingReferences() == S_OK) return S_OK;
 
   NYX_WARNING(" keeping " << source.GetXNLSTag() << " in member.TypeNames.Obj for future solvePendingReferences");
   if (mayNotWait(reference)) {
@@ -63,9 +68,9 @@ HRESULT listWaitingDisciplines(NyxDicStepRun& step, HRESULT) {
 }
 
 HRESULT CheckDisciplineIntegrity(const Reference& reference) {
-  if (reference.source.kind() != WEMDicDISCIPLINE) {
-    return NYX_ERROR("Unexpected object '" << reference.source.GetXNLSTag() << "'");
-  }
+  auto* const discipline = sourceAs<NyxDicDiscipline>(reference, WEMDicDISCIPLINE);
+  if (!discipline) return NYX_ERROR("Unexpected object '" << reference.source.GetXNLSTag() << "'");
+  if (FAILED(discipline->CheckIntegrity())) reference.step.noteSetback();
   return S_OK;
 }
 

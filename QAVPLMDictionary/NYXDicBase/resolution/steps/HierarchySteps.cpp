@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
 #include "platform/knowledge/QAVHwoPropertiesKeysPrivate.h"
@@ -114,6 +115,7 @@ HRESULT SolvePendingScopeRefs(const Reference& reference) {
     return NYX_ERROR("Oops, unexpected reference_by_Uuid was found while processing '"
                      << reference.source.GetXNLSTag() << "', name='" << entry.name << "', uuid='" << entry.uuid << "'");
   }
+  if (auto* extension = sourceAs<NyxDicExtension>(reference, WEMDicEXTENSION)) return extension->solveScopeNames();
   return NYX_ERROR("Processing ScopeNames attribute of element '" << reference.source.GetXNLSTag()
                                                                   << "' is not implemented yet");
 }
