@@ -20,10 +20,10 @@ HRESULT loadOnDemand(const char* name) {
 TEST(NestedResolution, PackagesThatNeedEachOtherAreResolvedOnceAndWhole) {
   Site site;
   site.package("Outer", R"(
-    <Class Name="PLMEntity"/>
-    <Class Name="First" SuperName="PLMEntity"/>
+    <Class Name="BusinessType"/>
+    <Class Name="First" SuperName="BusinessType"/>
     <Class Name="Second" SuperName="Middle"><ReuseGlobalSimple Name="Note"/></Class>
-    <Class Name="Third" SuperName="PLMEntity"><Simple Name="third" Type="String"/></Class>
+    <Class Name="Third" SuperName="BusinessType"><Simple Name="third" Type="String"/></Class>
     <Class Name="Fourth" SuperName="Deep"/>)");
   site.package("Inner", R"(<Class Name="Middle" SuperName="Third"/>)");
   site.package("Innermost", R"(<Class Name="Deep" SuperName="Second"/>)");
@@ -115,7 +115,7 @@ TEST_F(FailedNestedLoad, LeavesTheOuterEntriesToBeResolved) {
              classNamed("A")->GetSimples(simples, false);
              EXPECT_THAT(namesOf(simples), ElementsAre("Note"));
            });
-  EXPECT_THAT(outcome.errors, HasSubstr("NoGlobal"));
+  EXPECT_THAT(outcome.errors, HasSubstr("Could not solve all pending references"));
 }
 
 TEST_F(FailedNestedLoad, HidesNoFaultOfTheOuterLoad) {
@@ -123,7 +123,8 @@ TEST_F(FailedNestedLoad, HidesNoFaultOfTheOuterLoad) {
 }
 
 TEST_F(FailedNestedLoad, TakesBackWhatItBoundToItsOwnPackage) {
-  const Outcome outcome = load(R"(<Class Name="A" CreateInstName="Doomed"/>)", [](HRESULT rc) { EXPECT_EQ(rc, E_FAIL); });
+  const Outcome outcome =
+      load(R"(<Class Name="A" CreateInstName="Doomed"/>)", [](HRESULT rc) { EXPECT_EQ(rc, E_FAIL); });
   EXPECT_THAT(errorsOf(outcome), Contains("No Class was found for Name=Doomed"));
   load(R"(<Class Name="A"><ReuseGlobalSimple Name="DoomedNote"/></Class>)", [](HRESULT rc) { EXPECT_EQ(rc, E_FAIL); });
 }

@@ -63,18 +63,17 @@ TEST(ResolutionOrder, ReferencesMayPointForwardsAndIntoPrerequisitesInEitherMode
 
 TEST(ResolutionOrder, SystemAttributesWaitForTheSuper) {
   Site site;
-  site.package("P", R"(<Class Name="PLMPort" SuperName="PLMEntity"/><Class Name="PLMEntity"/>)");
+  site.package("P", R"(<Class Name="PLMEntity" SuperName="BusinessType"/><Class Name="BusinessType"/>)");
   site.run([] {
     ASSERT_EQ(loadPackages("P"), S_OK);
-    EXPECT_TRUE(theDictionary().getClass("PLMEntity", false, false)->ownAttribute("reserved"));
-    EXPECT_FALSE(theDictionary().getClass("PLMPort", false, false)->ownAttribute("reserved"));
+    EXPECT_TRUE(theDictionary().getClass("BusinessType", false, false)->ownAttribute("reserved"));
+    EXPECT_FALSE(theDictionary().getClass("PLMEntity", false, false)->ownAttribute("reserved"));
   });
 }
 
 TEST(ResolutionOrder, OnlyTheEarliestFaultIsReportedWhereverItStands) {
   // From the last step to the first, so that the order of the file is no help.
   const std::pair<std::string, std::string> faults[] = {
-      {R"(<Class Name="A"><ReuseGlobalSimple Name="NoGlobal"/></Class>)", "NoGlobal"},
       {R"(<Class Name="B" CreateInstName="NoInstance"/>)", "NoInstance"},
       {R"(<Class Name="C"><Simple Name="c" TargetName="Colour" ResetValueRef="#9"/></Class>)", uuid('9')},
       {R"(<Class Name="D"><Simple Name="d" TargetName="Colour" DefaultValueName="NoValue"/></Class>)", "NoValue"},

@@ -73,7 +73,7 @@ TEST_F(QueuedReferences, ByNameTheNameWinsAndObsoleteFormsAreDropped) {
   EXPECT_THAT(run([] {
                 queue("Part.a", "TargetRef", "#9");
                 queue("Part.a", "TargetName", "Colour");
-                queue("Part.b", "TargetRef", "#1");
+                queue("Part.b", "TargetRef", objectNamed("P", "Colour").getUuid().ComputeHexaDCE().str());
                 queue("PLMPort.V_Owner", "TargetName", "Part");
                 queue("Part", "UniqueRefs", "#9");
                 queue("Part", "SimpleRef", "#9");
@@ -95,7 +95,8 @@ TEST_F(QueuedReferences, AFailedStepKeepsItsQueueAndSaysWhy) {
       {"Colour", "SuperRef", "#3", "Invalid usage of SuperRef attribute in element "},
       {"Colour", "SuperName", "Part", "- solveSuperName is not available for Enum P.Colour"},
       {"Part", "ScopeRefs", "#3", "Oops, unexpected reference_by_Uuid was found while processing 'Class P.Part'"},
-      {"Part", "ScopeNames", "Part", "Processing ScopeNames attribute of element 'Class P.Part' is not implemented yet"},
+      {"Part", "ScopeNames", "Part",
+       "Processing ScopeNames attribute of element 'Class P.Part' is not implemented yet"},
       {"Part.a", "TargetRef", "#3", "TargetObj->bind_Interface(WEMDicENUM,...) failed for "},
       {"Part.a", "TargetRef", "AnyObject", "Invalid usage of TargetRef attribute in element "},
       {"Part", "TargetRef", "#3", "Unexpected usage of TargetRef attribute in 'Class P.Part'"},
