@@ -20,10 +20,10 @@ HRESULT loadOnDemand(const char* name) {
 TEST(NestedResolution, PackagesThatNeedEachOtherAreResolvedOnceAndWhole) {
   Site site;
   site.package("Outer", R"(
-    <Class Name="BusinessType"/>
-    <Class Name="First" SuperName="BusinessType"/>
+    <Class Name="PLMMigration"/>
+    <Class Name="First" SuperName="PLMMigration"/>
     <Class Name="Second" SuperName="Middle"><ReuseGlobalSimple Name="Note"/></Class>
-    <Class Name="Third" SuperName="BusinessType"><Simple Name="third" Type="String"/></Class>
+    <Class Name="Third" SuperName="PLMMigration"><Simple Name="third" Type="String"/></Class>
     <Class Name="Fourth" SuperName="Deep"/>)");
   site.package("Inner", R"(<Class Name="Middle" SuperName="Third"/>)");
   site.package("Innermost", R"(<Class Name="Deep" SuperName="Second"/>)");

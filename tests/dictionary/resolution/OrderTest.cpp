@@ -63,11 +63,11 @@ TEST(ResolutionOrder, ReferencesMayPointForwardsAndIntoPrerequisitesInEitherMode
 
 TEST(ResolutionOrder, SystemAttributesWaitForTheSuper) {
   Site site;
-  site.package("P", R"(<Class Name="PLMEntity" SuperName="BusinessType"/><Class Name="BusinessType"/>)");
+  site.package("P", R"(<Class Name="PLMHistoryEntry" SuperName="PLMMigration"/><Class Name="PLMMigration"/>)");
   site.run([] {
     ASSERT_EQ(loadPackages("P"), S_OK);
-    EXPECT_TRUE(theDictionary().getClass("BusinessType", false, false)->ownAttribute("reserved"));
-    EXPECT_FALSE(theDictionary().getClass("PLMEntity", false, false)->ownAttribute("reserved"));
+    EXPECT_TRUE(theDictionary().getClass("PLMMigration", false, false)->ownAttribute("reserved"));
+    EXPECT_FALSE(theDictionary().getClass("PLMHistoryEntry", false, false)->ownAttribute("reserved"));
   });
 }
 
