@@ -8,6 +8,8 @@ NyxDicBuilderTable allBuilders() {
   addAttributeBuilders(table);
   addClassBuilders(table);
   addExtensionBuilders(table);
+  addMaskBuilders(table);
+  addOperationBuilders(table);
   addPackageBuilder(table);
   addValueBuilders(table);
   return table;

@@ -39,5 +39,7 @@ void addAnnotationBuilders(NyxDicBuilderTable& table);
 void addAttributeBuilders(NyxDicBuilderTable& table);
 void addClassBuilders(NyxDicBuilderTable& table);
 void addExtensionBuilders(NyxDicBuilderTable& table);
+void addMaskBuilders(NyxDicBuilderTable& table);
+void addOperationBuilders(NyxDicBuilderTable& table);
 void addPackageBuilder(NyxDicBuilderTable& table);
 void addValueBuilders(NyxDicBuilderTable& table);

@@ -19,6 +19,7 @@ struct NyxDicAttribute::Details {
   NyxDicLink<NyxDicEnumerator> _ResetValueEnumerator;
   NyxDicLink<NyxDicAttribute> _Overloading;
   NyxDicScope _Scopes;
+  NyxOrderedMap<NyxDicIdentificator, NyxDicLink<NyxDicAttributeOperation>> _AttributeOperations;
 };
 
 namespace AttributeInternals {

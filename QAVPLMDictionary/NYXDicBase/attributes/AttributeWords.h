@@ -51,6 +51,13 @@ inline constexpr Word<WEMDicSEMANTICS> kSemantics[] = {
     {"Composition", WEMDicSEMANTICS_COMPOSITION},
 };
 
+inline constexpr Word<WEMDicACCESSMODE> kAccessModes[] = {
+    {"None", WEMDicACCESSMODE_NONE},
+    {"Read", WEMDicACCESSMODE_READ},
+    {"Write", WEMDicACCESSMODE_WRITE},
+    {"ReadWrite", WEMDicACCESSMODE_READWRITE},
+};
+
 /// The target of a relationship that may point to any class.
 inline constexpr std::string_view kAnyObject = "AnyObject";
 

@@ -4,6 +4,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeInternals.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicAttributeOperation.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
@@ -37,6 +38,7 @@ HRESULT NyxDicAttribute::FlushAll() {
     _details->_ResetValueEnumerator.reset();
     _details->_Overloading.reset();
     _details->_Scopes = {};
+    _details->_AttributeOperations.clear();
   }
   return NyxDicGenericAttribute::FlushAll();
 }
@@ -146,4 +148,21 @@ HRESULT NyxDicAttribute::setFaceted(unsigned char isFaceted) {
 HRESULT NyxDicAttribute::setKeepFormat(unsigned char keepsFormat) {
   _keepsFormat = keepsFormat;
   return S_OK;
+}
+
+// Operations
+
+HRESULT NyxDicAttribute::addAttributeOperation(NyxDicAttributeOperation* operation) {
+  if (!operation) return NYX_ERROR("input parameter attributeOperation == NULL !");
+  if (isNull()) return E_FAIL;
+  auto& operations = editDetails()._AttributeOperations;
+  const NyxDicIdentificator key = operation->getFatherKey();
+  operations.erase(key);
+  operations.insert({key, operation});
+  return S_OK;
+}
+
+HRESULT NyxDicAttribute::isDownloadableForOperation(const QAVString& operation) const {
+  const auto* entry = details()._AttributeOperations.find(operation.view());
+  return entry && entry->value && entry->value->IsDownloadable() ? S_OK : S_FALSE;
 }

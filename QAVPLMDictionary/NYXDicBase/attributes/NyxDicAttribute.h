@@ -7,6 +7,7 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
 #include "platform/collections/QAVLists.h"
 
+class NyxDicAttributeOperation;
 class NyxDicEnum;
 class NyxDicEnumerator;
 class NyxDicPrimitive;
@@ -252,6 +253,11 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
 
   HRESULT SetBelongsToIdentifierSet(unsigned char belongs);
   HRESULT GetBelongsToIdentifierSet(unsigned char* belongs) const;
+
+  /// Keeps the attribute operation under the name of its class operation, in place of any other.
+  HRESULT addAttributeOperation(NyxDicAttributeOperation* operation);
+  /// `S_OK` for yes and `S_FALSE` for no.
+  HRESULT isDownloadableForOperation(const QAVString& operation) const;
 
   /// Fails outside packages of modeler type "Core".
   HRESULT SetExtendedEnterprise(unsigned char isExtended);

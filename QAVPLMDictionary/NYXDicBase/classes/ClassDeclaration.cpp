@@ -124,14 +124,26 @@ HRESULT NyxDicClass::GetPublicResourceURI(QAVUnicodeString& uri) const {
   return uri.empty() ? S_FALSE : S_OK;
 }
 
+HRESULT NyxDicClass::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
+  NyxDicClassOrExtension::getNestedDeclarations(declarations);
+  if (identifierSet()) declarations.Append(identifierSet());
+  return S_OK;
+}
+
+bool NyxDicClass::hasNestedDeclarations() const {
+  return identifierSet() || NyxDicClassOrExtension::hasNestedDeclarations();
+}
+
 HRESULT NyxDicClass::writeXML(NyxDicTagWriter& writer) const {
   const HRESULT rc = writeXMLOpenTag(writer);
   if (SUCCEEDED(rc)) NyxDicClassOrExtension::writeXML(writer);
+  if (SUCCEEDED(rc) && identifierSet()) identifierSet()->writeXML(writer);
   return closeElement(writer, rc);
 }
 
 HRESULT NyxDicClass::writeCache(NyxDicTagWriter& writer) const {
   const HRESULT rc = writeCacheOpenTag(writer);
   if (SUCCEEDED(rc)) NyxDicClassOrExtension::writeCache(writer);
+  if (SUCCEEDED(rc) && identifierSet() && !isBusinessRoot()) identifierSet()->writeCache(writer);
   return closeElement(writer, rc);
 }

@@ -54,6 +54,7 @@ HRESULT NyxDicClass::FlushAll() {
   if (_details) {
     _details->instanceToCreate.reset();
     _details->reference.reset();
+    _details->identifierSet.removeAll(*this);
   }
   return NyxDicClassOrExtension::FlushAll();
 }
@@ -93,8 +94,10 @@ HRESULT NyxDicClass::createReservationAttributes() {
 
 HRESULT NyxDicClass::CheckIntegrity() {
   NyxDicGenericClass::CheckIntegrity();
+  if (!identifierSet() && isBusinessRoot()) createBusinessRootIdentifierSet();
+  const HRESULT rc = identifierSet() ? identifierSet()->CheckIntegrity() : S_OK;
   CheckPLMIntegrity();
-  return S_OK;
+  return SUCCEEDED(rc) ? S_OK : NYX_ERROR(" Checking " << *this << " failed");
 }
 
 // Members

@@ -5,6 +5,8 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClassOrExtension.h"
 
+class NyxDicIdentifierSet;
+
 /// A type of the data model, declared by a `Class` element. It answers `WEMIDicClass`.
 class NyxDicClass : public NyxDicClassOrExtension {
   QAV_DECLARE_CLASS(NyxDicClass, NyxDicClassOrExtension);
@@ -24,6 +26,8 @@ class NyxDicClass : public NyxDicClassOrExtension {
   /// The class's own value; `S_FALSE` when it is empty.
   HRESULT GetPublicResourceURI(QAVUnicodeString& uri) const override;
 
+  HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
+  bool hasNestedDeclarations() const override;
   HRESULT writeXML(NyxDicTagWriter& writer) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
@@ -32,7 +36,7 @@ class NyxDicClass : public NyxDicClassOrExtension {
 
   /// `S_FALSE` outside the core type families. A core class without a super gets "reserved" and "reservedby".
   HRESULT ComputeSystemAttribute() override;
-  /// The findings of the generic and the PLM checks are reported, but do not fail a class.
+  /// Only its identifier set can fail a class: the findings of the generic and the PLM checks are just reported.
   HRESULT CheckIntegrity() override;
 
   // ---- Members ------------------------------------------------------------------------------------------------------
@@ -82,6 +86,29 @@ class NyxDicClass : public NyxDicClassOrExtension {
 
   // ---- Identifier set -----------------------------------------------------------------------------------------------
 
+  /// The class's own; null, and `S_FALSE`, when there is none.
+  NyxDicIdentifierSet* identifierSet() const;
+  HRESULT getIdentifierSet(NyxDicIdentifierSet** set) const;
+  HRESULT GetIdentifierSet(WEMIDicIdentifierSet** set) const override;
+  /// A second set replaces the first, which stays registered as long as the class.
+  HRESULT createIdentifierSet(const QAVString* name, const QAVDbBinary* uuid, NyxDicIdentifierSet** created);
+  HRESULT CreateIdentifierSet(const QAVString* name, const QAVDbBinary* uuid, WEMIDicIdentifierSet** created) override;
+  /// Always fails.
+  HRESULT RemoveIdentifierSet() override;
+
+  /// Appends the sets of the whole chain, the farthest first.
+  HRESULT GetIdentifierSets(QAVListPtrIUnknown* sets) override;
+  /// Whether any class of the chain has a set or a unique key. `S_FALSE`, whatever the answer, unless the top class
+  /// has a set.
+  HRESULT HasIdentifierSet(unsigned char* hasOne) override;
+
+  /// The members of the class's set, else those of its first unique key, else what identifies its super, unless that
+  /// is the core entity type. `S_FALSE` when there is none, and from the first form also for a unique key. The handle
+  /// form replaces its list; the others append.
+  HRESULT GetIdentifierSetAttributes(QAVListPtrNyxDicObj& attributes) override;
+  HRESULT GetIdentifierSetAttributes(QAVListValWEMIDicSimple_var& attributes) override;
+  HRESULT GetIdentifierSetAttributes(QAVListPtrIUnknown* attributes) override;
+
   // ---- Withdrawn: each writes an error line and changes nothing -----------------------------------------------------
 
   HRESULT RemoveElement(const QAVString* name) override;
@@ -109,6 +136,9 @@ class NyxDicClass : public NyxDicClassOrExtension {
   void solveCreateInstName();
   HRESULT checkLogicalIdentification() const;
   HRESULT createReservationAttributes();
+  /// The root of the business types is identified by its name and revision, unless it declares otherwise.
+  bool isBusinessRoot() const;
+  void createBusinessRootIdentifierSet();
 
   std::unique_ptr<Details> _details;
 };

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/identifiers/NyxDicIdentifierSet.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicReplaceableChild.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 
 struct NyxDicClass::Details {
@@ -16,6 +18,8 @@ struct NyxDicClass::Details {
 
   NyxDicLink<NyxDicGenericClass> reference;
   bool isInstance = false;
+
+  NyxDicReplaceableChild<NyxDicIdentifierSet> identifierSet;
 
   /// Both are inherited unless declared.
   std::optional<bool> isIdentificationExplicit;

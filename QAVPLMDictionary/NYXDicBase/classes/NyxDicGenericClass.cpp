@@ -145,6 +145,8 @@ void NyxDicGenericClass::collectChildLists(Lists& lists) {
 
 HRESULT NyxDicGenericClass::FlushAll() {
   leaveDisciplines();
+  removeMasks();
+  _classOperations.clear();
   RemoveFromDictionary(_Methods);
   RemoveFromDictionary(_SubRelationships);
   RemoveFromDictionary(_Volatiles);

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLinkList.h"
 
+class NyxDicClassOperation;
 class NyxDicDiscipline;
 class NyxDicExtension;
+class NyxDicMask;
 class NyxDicVolatile;
 
 /// What a type is to the knowledge library.
@@ -144,6 +147,38 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
   // ---- Masks and class operations -----------------------------------------------------------------------------------
 
+  /// The first mask for the operation; else the default mask, built on first need, with `S_FALSE`.
+  HRESULT GetMaskForOperation(const QAVUnicodeString& operation, WEMIDicMask** mask);
+  HRESULT GetMask(const QAVUnicodeString& operation, WEMIDicMask** mask) {
+    return GetMaskForOperation(operation, mask);
+  }
+  HRESULT GetMask(const QAVUnicodeString* operation, WEMIDicMask** mask);
+  /// These never build the default mask.
+  HRESULT HasMaskForOperation(const QAVUnicodeString& operation, unsigned char& hasMask) const;
+  HRESULT HasMask(const QAVUnicodeString& operation, unsigned char* hasMask) const;
+  HRESULT HasMask(const QAVUnicodeString* operation, unsigned char* hasMask) const;
+  /// Replaces the list by the masks in order of arrival, the default one included once it is built.
+  HRESULT GetMasks(QAVListPtrIUnknown* masks) const;
+  /// Creates "DefaultMask_<class>", for the operation "DEFAULT", in the class's package. `S_FALSE` when it is built.
+  HRESULT BuildDefaultMask();
+
+  /// For the mask itself, which its package owns. `S_FALSE` when it is listed already.
+  HRESULT addMask(NyxDicMask* mask);
+  void removeMask(NyxDicMask& mask);
+  /// Forgets every mask, and leaves them as they are.
+  void removeMasks();
+
+  /// These append, the attributes of the farthest super first, and may repeat one. The second form answers `S_FALSE`
+  /// when this very class has no class operation for the operation.
+  HRESULT getAttributesForOperation(const QAVString& operation, QAVListPtrIUnknown* attributes) const;
+  HRESULT getDownloadableAttributesForOperation(const QAVString& operation, QAVListPtrIUnknown* attributes) const;
+  /// The class's own; null when there is none.
+  NyxDicClassOperation* getClassOperation(const NyxDicIdentificator& operation) const;
+
+  /// For the class operation itself, which its operation owns. Fails when another of that name is listed.
+  HRESULT addClassOperation(NyxDicClassOperation* operation);
+  void removeClassOperation(const NyxDicClassOperation& operation);
+
   // ---- Disciplines --------------------------------------------------------------------------------------------------
 
   /// Whether the class is declared with Discipline="Yes".
@@ -206,6 +241,7 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   HRESULT checkSubRelationships();
   NyxDicVolatile* addVolatile(const NyxDicIdentity& identity);
   void leaveDisciplines();
+  NyxDicMask* findMask(std::string_view operation) const;
   /// Whether the package makes the class specializable, whatever it declares.
   bool isAlwaysSpecializable() const { return IsSpecialization() || IsDeployment(); }
 
@@ -226,4 +262,8 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
   NyxOrderedSet<NyxDicLink<NyxDicDiscipline>> _Disciplines;
   NyxDicLink<NyxDicDiscipline> _fromDiscipline;
+
+  NyxOrderedSet<NyxDicLink<NyxDicMask>> _Masks;
+  NyxDicLink<NyxDicMask> _DefaultMask;
+  NyxDicLinkList<NyxDicClassOperation> _classOperations;
 };

@@ -5,6 +5,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicUsingAttributeMaskExt.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
@@ -117,6 +118,9 @@ HRESULT NyxDictionary::ResetPendingReferences() {
 
 HRESULT NyxDictionary::AddPendingReference(const QAVUnicodeString& tag, WEMIDicElement* element,
                                            const QAVUnicodeString& uuid) {
+  if (const auto* entry = NyxDicUsingAttributeMaskExt::from(element); entry && tag == "TargetRef") {
+    return entry->mask() && !entry->IsNull() ? _pending->addMaskTarget(*entry->mask(), element, uuid) : E_FAIL;
+  }
   NyxDicObj* source = liveElementOf(element);
   return source ? addPendingReference(tag, *source, uuid) : E_FAIL;
 }

@@ -47,6 +47,19 @@ HRESULT appendInterface(const NyxDicEmofObject* element, QAVListPtr<Interface>& 
 /// The same as the interface of the element's own kind.
 HRESULT appendInterface(const NyxDicEmofObject* element, QAVListPtrIUnknown& list);
 
+/// Replaces the list by the elements that a range of links still points to. Gives null, or else the first element that
+/// cannot be handed out, and then leaves the list empty.
+template <class Links>
+const NyxDicObj* replaceByInterfaces(QAVListPtrIUnknown& list, const Links& links) {
+  list.RemoveAll();
+  for (const auto& link : links) {
+    if (!link || SUCCEEDED(appendInterface(link.get(), list))) continue;
+    for (auto* handedOut : std::exchange(list, {})) handedOut->Release();
+    return link.get();
+  }
+  return nullptr;
+}
+
 /// The object behind an interface, when it is a dictionary object of that kind; else null. `WEMDicUNDEF` takes any
 /// kind, and `WEMDicCLASS` takes extensions too.
 NyxDicObj* nyx_safe_cast(WEMDicTYPE kind, const QAVBaseUnknown* object);

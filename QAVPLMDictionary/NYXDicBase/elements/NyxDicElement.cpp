@@ -76,7 +76,7 @@ QAVString NyxDicElement::get_ClassName() const {
   return owner ? owner->getName().asInefficientQAVString() : "?";
 }
 
-HRESULT NyxDicElement::GetURL(QAVDbBinary& url) const { return buildURL(GetPackageName(), url); }
+HRESULT NyxDicElement::GetURL(QAVDbBinary& url) const { return buildURL(GetPackageName(), getUuid(), url); }
 
 HRESULT NyxDicElement::getAttribute(const QAVUnicodeString& name, QAVUnicodeString& value) const {
   if (name == "Name") {

@@ -34,7 +34,7 @@ QAVUnicodeString NyxDicFakeElement::GetNLSTag() const {
   return tag;
 }
 
-HRESULT NyxDicFakeElement::GetURL(QAVDbBinary& url) const { return buildURL(get_PackageName(), url); }
+HRESULT NyxDicFakeElement::GetURL(QAVDbBinary& url) const { return buildURL(get_PackageName(), getUuid(), url); }
 
 HRESULT NyxDicFakeElement::writeXML(NyxDicTagWriter&) const {
   NYX_ERROR(*this << "BuildXMLFile is faked ");

@@ -171,13 +171,12 @@ void NyxDicObj::collectChildLists(Lists& /*lists*/) {}
 
 void NyxDicObj::collectForeignLists(Lists& /*lists*/) {}
 
-HRESULT NyxDicObj::buildURL(std::string_view packageName, QAVDbBinary& url) const {
+HRESULT NyxDicObj::buildURL(std::string_view packageName, const QAVUuid& uuid, QAVDbBinary& url) {
   constexpr std::size_t nameSize = 40;
   constexpr std::size_t urlSize = 80;
 
   std::string bytes(packageName.substr(0, nameSize));
   bytes.resize(nameSize, ' ');
-  const QAVUuid uuid = getUuid();
   bytes.append(uuid.bytes().begin(), uuid.bytes().end());
   bytes.resize(urlSize, '\xFF');
   url.assign(bytes.data(), bytes.size());

@@ -79,6 +79,9 @@ class NyxDicObj : public NyxDicEmofObject {
   QAVUnicodeString getTypeAndName() const;
   void dump(QAVOmxTextStream& stream, unsigned indent) const override;
 
+  /// The 80-byte address of an element: the package name padded to 40 bytes, the uuid, and 24 bytes 0xFF.
+  static HRESULT buildURL(std::string_view packageName, const QAVUuid& uuid, QAVDbBinary& url);
+
   // Place in the tree
 
   NyxDicObj* getOwnedBy() const;
@@ -186,9 +189,6 @@ class NyxDicObj : public NyxDicEmofObject {
   virtual void childRenamed(const NyxDicObj& /*child*/) {}
 
   QAVUnicodeString labelTagAsOwner() const override { return GetNLSTag(); }
-
-  /// The 80-byte address of an element: the package name padded to 40 bytes, the uuid, and 24 bytes 0xFF.
-  HRESULT buildURL(std::string_view packageName, QAVDbBinary& url) const;
 
  private:
   HRESULT removeListedChild(NyxDicObj* child);

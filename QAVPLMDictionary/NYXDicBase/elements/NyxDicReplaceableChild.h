@@ -5,8 +5,8 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObjCreation.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
-/// The place of a comment or a role in its owner. Only the newest one counts, but callers may hold the ones it
-/// replaced, which therefore stay registered until the owner goes.
+/// The place of a comment, a role or an identifier set in its owner. Only the newest one counts, but callers may hold
+/// the ones it replaced, which therefore stay registered until the owner goes.
 template <class Child>
 class NyxDicReplaceableChild {
  public:

@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/identifiers/NyxDicIdentifierSet.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
@@ -14,6 +15,8 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicRole.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicShortRole.h"
 #include "QAVPLMDictionary/NYXDicBase/forwarders/Forwarders.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnumerator.h"
@@ -64,12 +67,15 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDicVolatile, WEMIDicVolatile, NyxDicVolatileForwarder>(),
 
     // Masks
+    answers<NyxDicMask, WEMIDicMask, NyxDicMaskForwarder>(),
+    answers<NyxDicAttributeMask, WEMIDicAttributeMask, NyxDicAttributeMaskForwarder>(),
 
     // Classes
     answers<NyxDicClass, WEMIDicClass, NyxDicClassForwarder>(),
     answers<NyxDicExtension, WEMIDicExtension, NyxDicExtensionForwarder>(),
     answers<NyxDicExtension, WEMIDicClass, NyxDicClassForwarder>(extensionsAreClasses),
     answers<NyxDicDiscipline, WEMIDicDiscipline, NyxDicDisciplineForwarder>(),
+    answers<NyxDicIdentifierSet, WEMIDicIdentifierSet, NyxDicIdentifierSetForwarder>(),
 
     // Relation classes, keys and tables
 

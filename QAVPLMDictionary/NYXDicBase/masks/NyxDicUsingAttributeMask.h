@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <utility>
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
@@ -23,6 +23,9 @@ class NyxDicUsingAttributeMask {
   NyxDicUsingAttributeMask() = default;
   NyxDicUsingAttributeMask(NyxDicIdentificator name, WEMDicSmartNaming naming)
       : fallback_Name(std::move(name)), naming_Format(naming) {}
+
+  /// What stands for an entry that does not exist.
+  static const NyxDicUsingAttributeMask& blank();
 
   /// A new interface object for an entry, with one reference for the caller.
   static WEMIDicUsingAttributeMask* bind(NyxDicMask* mask, int position);
@@ -75,8 +78,6 @@ class NyxDicUsingAttributeMask {
   void dump(QAVOmxTextStream& stream, const NyxDicMask* mask) const;
 
  private:
-  NyxDicIdentificator targetElementName() const;
-
   NyxDicLink<NyxDicObj> _target;
   NyxDicIdentificator fallback_Name;
   WEMDicSmartNaming naming_Format{};
@@ -86,3 +87,6 @@ class NyxDicUsingAttributeMask {
   bool _isVolatile = false;
   bool _isTracked = false;
 };
+
+/// The entry's `dump`.
+QAVOmxTextStream& operator<<(QAVOmxTextStream& stream, const NyxDicUsingAttributeMask& entry);

@@ -19,6 +19,7 @@ class NyxDicUsingAttributeMaskExt final : public WEMIDicUsingAttributeMask {
 
   NyxDicMask* mask() const { return _Mask.get(); }
   int position() const { return _position; }
+  const NyxDicUsingAttributeMask& entry() const;
 
   HRESULT QueryInterface(const IID& iid, void** out) override;
   using QAVBaseUnknown::QueryInterface;
@@ -102,7 +103,6 @@ class NyxDicUsingAttributeMaskExt final : public WEMIDicUsingAttributeMask {
   }
 
  private:
-  const NyxDicUsingAttributeMask& entry() const;
   /// Null when the mask does not have the entry, or no longer.
   NyxDicUsingAttributeMask* editEntry() { return _Mask ? _Mask->editUsingAttributeMask(_position) : nullptr; }
   QAVRef<NyxDicAttributeMask> attributeMask() const;

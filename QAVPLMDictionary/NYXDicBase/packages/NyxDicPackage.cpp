@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 
 
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
@@ -209,6 +210,9 @@ HRESULT NyxDicPackage::RemoveMasks() {
   NyxHashList& masks = _children[NyxDicPackageChildren::Masks];
   if (masks.empty()) return S_OK;
 
+  for (NyxDicObj* child : _children.genericClasses()) {
+    if (auto* maskedClass = nyx_element_cast<NyxDicGenericClass>(child)) maskedClass->removeMasks();
+  }
   RemoveFromDictionary(masks);
   _LoadMaskCompleted = 0;
   return masks.empty() ? S_OK : E_FAIL;

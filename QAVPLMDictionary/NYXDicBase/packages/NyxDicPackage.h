@@ -8,12 +8,15 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
 
 class NyxDicAttribute;
+class NyxDicAttributeMask;
 class NyxDicClass;
 class NyxDicComment;
 class NyxDicDiscipline;
 class NyxDicEnum;
 class NyxDicExtension;
+class NyxDicMask;
 class NyxDicOBRComment;
+class NyxDicOperation;
 class NyxDicProperty;
 
 /// The unit of loading: one package file becomes one package, which creates and owns everything that the file declares.
@@ -137,6 +140,12 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT createExtension(const QAVString* name, const QAVDbBinary* uuid, NyxDicExtension** created);
   HRESULT CreateExtension(const QAVString* name, const QAVDbBinary* uuid, WEMIDicExtension** created);
   HRESULT createDiscipline(const QAVString* name, const QAVDbBinary* uuid, NyxDicDiscipline** created);
+  HRESULT createMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicMask** created);
+  HRESULT CreateMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicMask** created);
+  HRESULT createAttributeMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicAttributeMask** created);
+  HRESULT CreateAttributeMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicAttributeMask** created);
+  HRESULT createOperation(const QAVString* name, NyxDicOperation** created);
+  HRESULT CreateOperation(const QAVString* name, const QAVDbBinary* uuid, NyxDicOperation** created);
 
   /// Creates a global attribute. Files exist that declare one twice, so a second of one name succeeds; it is not
   /// listed.
@@ -241,7 +250,8 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT GetLoadMaskCompleted(int* state) const;
   HRESULT SetLoadMaskCompleted(const int* state);
 
-  /// Removes the masks and attribute masks, which then count as not loaded.
+  /// Removes the masks and attribute masks, which then count as not loaded. The classes of this package forget the
+  /// masks of other packages too.
   HRESULT RemoveMasks();
 
   // Prerequisites

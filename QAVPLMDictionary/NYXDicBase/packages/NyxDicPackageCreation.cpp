@@ -4,8 +4,11 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicOperation.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicOBRComment.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicNamedAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/TimedCall.h"
@@ -75,6 +78,45 @@ HRESULT NyxDicPackage::createEnum(const QAVString* name, const QAVDbBinary* uuid
 
 HRESULT NyxDicPackage::CreateEnum(const QAVString* name, const QAVDbBinary* uuid, WEMIDicEnum** created) {
   return createAndBind(*this, &NyxDicPackage::createEnum, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicMask** created) {
+  const NyxDicIdentity identity(name, uuid);
+  if (SUCCEEDED(createChild(WEMDicMASK, identity, created))) return S_OK;
+  NYX_ERROR("Failed to create Mask named '" << identity.name << "' in '" << GetXNLSTag() << "'");
+  NYX_CALL_STACK_ONCE();
+  return E_FAIL;
+}
+
+HRESULT NyxDicPackage::CreateMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicMask** created) {
+  NyxDicMask* mask = nullptr;
+  createMask(name, uuid, &mask);
+  const HRESULT rc = mq::bind_Interface(mask, created);
+  if (mask && FAILED(rc)) NYX_ERROR("bind_Interface(WEMDicMASK) failed for Mask '" << mask->GetXNLSTag() << "'");
+  return rc;
+}
+
+HRESULT NyxDicPackage::createAttributeMask(const QAVString* name, const QAVDbBinary* uuid,
+                                           NyxDicAttributeMask** created) {
+  const NyxDicIdentity identity(name, uuid);
+  NyxDicNamedAttributeMask* mask = nullptr;
+  createChild(WEMDicATTRIBUTEMASK, identity, &mask);
+  if (created) *created = mask;
+  if (mask) return S_OK;
+  return NYX_ERROR("Failed to create AttributeMask named '" << identity.name << "' in '" << GetXNLSTag() << "'");
+}
+
+HRESULT NyxDicPackage::CreateAttributeMask(const QAVString* name, const QAVDbBinary* uuid,
+                                           WEMIDicAttributeMask** created) {
+  return createAndBind(*this, &NyxDicPackage::createAttributeMask, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createOperation(const QAVString* name, NyxDicOperation** created) {
+  return CreateOperation(name, nullptr, created);
+}
+
+HRESULT NyxDicPackage::CreateOperation(const QAVString* name, const QAVDbBinary* uuid, NyxDicOperation** created) {
+  return createChild(WEMDicOPERATION, {name, uuid}, created);
 }
 
 HRESULT NyxDicPackage::createSimple(const QAVString* name, const QAVDbBinary* uuid, NyxDicAttribute** created) {

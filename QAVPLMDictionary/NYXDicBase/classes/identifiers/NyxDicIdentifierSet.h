@@ -47,7 +47,7 @@ class NyxDicIdentifierSet : public NyxDicClassElement {
  private:
   NyxDicClass* owningClass() const;
   HRESULT findMembers();
-  HRESULT findRepeatedAttribute() const;
+  HRESULT checkNoRepeatedAttribute() const;
 
   QAVUnicodeString _IdentifierNames;
   std::vector<NyxDicLink<NyxDicAttribute>> _members;
