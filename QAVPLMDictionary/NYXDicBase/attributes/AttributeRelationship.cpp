@@ -119,7 +119,8 @@ HRESULT NyxDicAttribute::AddScope(const WEMIDicElement* scopeClass) {
 HRESULT NyxDicAttribute::RemoveScope(const WEMIDicElement* scopeClass) {
   const NyxDicObj* const element = mq::nyx_safe_cast(WEMDicUNDEF, scopeClass);
   if (!element) return E_FAIL;
-  return _details && _details->_Scopes.remove(element->getName()) ? S_OK : S_FALSE;
+  const auto* const asClass = nyx_element_cast<NyxDicScope::Class>(element);
+  return asClass && _details && _details->_Scopes.remove(*asClass) ? S_OK : S_FALSE;
 }
 
 HRESULT NyxDicAttribute::GetScopes(QAVListPtrIUnknown* classes) const {

@@ -3,38 +3,26 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
 
 bool NyxDicScope::add(Class& scopeClass) {
-  if (const auto* namesake = _byName.find(scopeClass.name()); namesake && namesake->value) return false;
-  _byName.erase(scopeClass.name());
   _byUuid.clear();
-  return _byName.insert({scopeClass.name(), &scopeClass});
+  return _byName.insert(scopeClass);
 }
 
-bool NyxDicScope::remove(const NyxDicIdentificator& name) {
+bool NyxDicScope::remove(const Class& scopeClass) {
   _byUuid.clear();
-  return _byName.erase(name);
+  return _byName.erase(scopeClass);
 }
 
-std::vector<NyxDicScope::Class*> NyxDicScope::classes() const {
-  std::vector<Class*> classes;
-  for (const auto& entry : _byName) {
-    if (entry.value) classes.push_back(entry.value.get());
-  }
-  return classes;
-}
+std::vector<NyxDicScope::Class*> NyxDicScope::classes() const { return _byName.elements(); }
 
 bool NyxDicScope::admits(const QAVUuid& uuid) {
-  forgetRemovedClasses();
-  if (_byName.empty()) return true;
-  if (_byUuid.empty()) {
-    for (const Class* scopeClass : classes()) compute_Scopes(*scopeClass);
+  const std::vector<Class*> roots = classes();
+  if (roots.empty()) return true;
+  if (_byUuid.empty() || roots.size() != _rootCount) {
+    _byUuid.clear();
+    _rootCount = roots.size();
+    for (const Class* root : roots) compute_Scopes(*root);
   }
   return _byUuid.contains(uuid);
-}
-
-void NyxDicScope::forgetRemovedClasses() {
-  for (const auto& entry : _byName) {
-    if (!entry.value) remove(entry.key);
-  }
 }
 
 void NyxDicScope::compute_Scopes(const Class& root) {

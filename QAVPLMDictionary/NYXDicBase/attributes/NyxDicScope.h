@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLinkList.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 
 class NyxDicGenericWithAttributes;
@@ -16,8 +16,8 @@ class NyxDicScope {
   /// False when the scope has a class of that name already.
   bool add(Class& scopeClass);
 
-  /// False when the scope has no class of that name.
-  bool remove(const NyxDicIdentificator& name);
+  /// False when the class is not in the scope.
+  bool remove(const Class& scopeClass);
 
   std::vector<Class*> classes() const;
 
@@ -28,9 +28,9 @@ class NyxDicScope {
   bool admits(const QAVUuid& uuid);
 
  private:
-  void forgetRemovedClasses();
   void compute_Scopes(const Class& root);
 
-  NyxOrderedMap<NyxDicIdentificator, NyxDicLink<Class>> _byName;
+  NyxDicLinkList<Class> _byName;
   NyxOrderedSet<QAVUuid> _byUuid;
+  std::size_t _rootCount = 0;  ///< How many classes `_byUuid` was collected from; fewer are left after a removal.
 };

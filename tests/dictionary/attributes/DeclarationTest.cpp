@@ -85,6 +85,32 @@ TEST_F(AttributeDeclaration, ExtendedEnterpriseIsDeclaredInTheCoreAndImpliedForC
   });
 }
 
+TEST_F(AttributeDeclaration, OnlyADeployedExtensionHasMandatoryAttributes) {
+  const std::string mandatory = "<Simple Name='a' Type='String' Mandatory='Yes'/>";
+  site.package("P", "<Class Name='C'>" + mandatory + "</Class><Extension Name='X'>" + mandatory + "</Extension>",
+               "ModelerType='Deployment'");
+  withP([] {
+    EXPECT_EQ(listingOf(attribute("a", "X")), "Name=a Type=String Mandatory=Yes");
+    EXPECT_FALSE(get(attribute("a"), &NyxDicAttribute::GetMandatory));
+  });
+}
+
+TEST_F(AttributeDeclaration, ACheckedPackageReportsObsoleteTagsAndRefusesBadNames) {
+  site.checkPackages("P;Q");
+  site.package("Paints", kColour);
+  site.checkedPackage("P", R"(<Class Name='C'>
+      <Simple Name='a' Persistent='Yes' TargetRef='0000000E-0000-0000-0000000000000000'/></Class>)");
+  site.checkedPackage("Q", "<Class Name='D'><Simple Name='a b' Type='String'/></Class>");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Paints"), S_OK);
+    ASSERT_EQ(loadChecked("P"), S_OK);
+    EXPECT_THAT(checkErrorIds(), testing::IsSupersetOf({"DeprecatedTagAndLocation", "ObsoleteTag"}));
+    EXPECT_EQ(loadChecked("Q"), E_FAIL);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Obsolete tag 'TargetRef' is used in the definition of 'Simple P.C.a'"));
+  EXPECT_THAT(outcome.errors, HasSubstr("- Invalid Name format for Simple 'a b' []"));
+}
+
 TEST_F(AttributeDeclaration, MisplacedElementsFailTheLoad) {
   const std::pair<const char*, const char*> cases[] = {
       {"<Simple Name='a' Type='String'/>", "Internal error: illegal parentObj type: Package P"},
