@@ -9,8 +9,6 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-namespace {
-
 struct BadPackage {
   const char* name;
   const char* content;
@@ -59,8 +57,6 @@ const BadPackage kBadPackages[] = {
      R"(<Class Name="X" SuperName="Y"/><Class Name="Y" SuperName="X"/>)",
      {"cannot be derived from"}},
 };
-
-}  // namespace
 
 TEST_P(BadInput, FailsTheLoadAndLeavesNothingOfIt) {
   const std::string sound = R"(<Class Name="Screw" SuperName="Part" Uuid="00000000-0000-0000-0000-0000000000BB"/>)";
