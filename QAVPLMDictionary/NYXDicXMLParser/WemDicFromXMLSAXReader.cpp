@@ -14,6 +14,9 @@
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicPackageFileReader.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
 #include "platform/system/QAVError.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/DeclaredDiscipline.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 
 namespace {
 
@@ -168,6 +171,17 @@ void checkDeclarations() {
   }
 }
 
+HRESULT createDisciplines(const NyxDictionary& dictionary, const NyxDicLoadTransaction::Packages& packages) {
+  for (const auto& [name, source] : packages) {
+    const NyxDicPackage* package = dictionary.findPackage(name);
+    if (!package) continue;
+    for (NyxDicObj* type : package->children().genericClasses()) {
+      if (FAILED(createDeclaredDiscipline(*nyx_element_cast<NyxDicGenericClass>(type)))) return E_FAIL;
+    }
+  }
+  return S_OK;
+}
+
 void publishPackages(const NyxDictionary& dictionary, const NyxDicLoadTransaction::Packages& packages) {
   int position = 0;
   for (const auto& [name, source] : packages) {
@@ -185,6 +199,7 @@ HRESULT finishLoad(NyxDictionary& dictionary, const NyxDicLoadTransaction::Packa
     return NYX_ERROR("Could not solve all pending references after XML parsing");
   }
   if (buildTimeMode) checkDeclarations();
+  if (FAILED(createDisciplines(dictionary, packages))) return E_FAIL;
   publishPackages(dictionary, packages);
   if (!packages.empty()) dictionary.SetLastModTimestamp();
   return S_OK;

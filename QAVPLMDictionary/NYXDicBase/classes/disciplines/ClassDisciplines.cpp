@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/DeclaredDiscipline.h"
 
 namespace {
 
@@ -132,4 +133,10 @@ NyxDicDiscipline* NyxDicGenericClass::createOwnDiscipline() {
 
 HRESULT NyxDicGenericClass::reportIncompleteDiscipline(const NyxDicDiscipline& discipline) const {
   return NYX_ERROR("Could not successfully create '" << discipline.GetXNLSTag() << "' from '" << GetXNLSTag() << "'");
+}
+
+HRESULT createDeclaredDiscipline(NyxDicGenericClass& type) {
+  if (!type.declaresDiscipline()) return S_FALSE;
+  if (SUCCEEDED(type.createAsDiscipline())) return S_OK;
+  return NYX_ERROR("NyxDicClass::createAsDiscipline() failed for '" << type.name() << "'");
 }

@@ -93,7 +93,7 @@ bool NyxDicExtension::isReachedFrom(const Scope& start) {
 
 HRESULT NyxDicExtension::solveScopeNames() {
   if (!dictionary()) return E_FAIL;
-  if (isVolatile()) return processAsVolatile();
+  if (isVolatile()) return solveAsVolatile();
 
   const QAVListValQAVUnicodeString names = parseNameList(_ScopeNames);
   HRESULT rc = S_OK;

@@ -108,10 +108,12 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   NyxDicGenericClass* findLateScope(const QAVUnicodeString& scopeName) const;
   bool isReachedFrom(const Scope& start);
 
+  HRESULT solveAsVolatile();
   void takeBackVolatiles();
   const NyxDicExtension& modelerExtension() const;
 
   bool _isGhost = false;
+  bool _isBeingProcessed = false;
   bool _isDeploymentUsage = false;
   bool _isCustomerExtension = false;
   bool _isScopeNamesCompletelySolved = true;

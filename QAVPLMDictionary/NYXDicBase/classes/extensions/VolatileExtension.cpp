@@ -115,6 +115,14 @@ HRESULT NyxDicExtension::processAsVolatile() {
   return _ScopeNames.empty() ? S_FALSE : S_OK;
 }
 
+/// Looking a target up can load its package, and the resolution of that load comes back to this extension.
+HRESULT NyxDicExtension::solveAsVolatile() {
+  if (_isGhost || std::exchange(_isBeingProcessed, true)) return S_OK;
+  const HRESULT rc = processAsVolatile();
+  _isBeingProcessed = false;
+  return rc;
+}
+
 /// Left behind, they would also make the next load of the package fail on their names.
 void NyxDicExtension::takeBackVolatiles() {
   for (const auto& given : std::exchange(_givenVolatiles, {})) {

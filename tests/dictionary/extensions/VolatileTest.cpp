@@ -1,0 +1,162 @@
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicVolatile.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
+#include "tests/dictionary/extensions/ExtensionFixtures.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+WEMIDicVolatile_var volatileNamed(const char* className, const char* name) {
+  WEMIDicVolatile_var found;
+  classNamed(className)->GetVolatile(name, found);
+  return found;
+}
+
+Texts volatilesOf(const char* className, bool inherited = false) {
+  QAVListValWEMIDicVolatile_var attributes;
+  classNamed(className)->GetVolatiles(attributes, inherited);
+  return namesOf(attributes);
+}
+
+std::string volatileExtension(const std::string& scopeNames, const std::string& declarations) {
+  return R"(<Extension Name="Carrier" ScopeNames=")" + scopeNames + R"("><Property Name="IsVolatile" Value="Yes"/>)" +
+         declarations + "</Extension>";
+}
+
+constexpr char kAge[] = R"(<Volatile Name="Age" Accessor="getAge" AccessMode="ReadOnly" TypeName="Integer"/>)";
+
+TEST(Volatile, IsFoundAndListedAlongTheSuperChain) {
+  Site site;
+  site.package("P", R"(
+      <Class Name="Part"><Simple Name="Mass" Type="Double"/><Volatile Name="Age" AccessMode="ReadOnly"/>
+        <Volatile Name="Cost"/></Class>
+      <Class Name="Screw" SuperName="Part"><Volatile Name="Age" AccessMode="ReadWrite"/><Volatile Name="Mass"/></Class>
+      <Class Name="Bare"/>)");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    EXPECT_EQ(volatileNamed("Screw", "Age")->GetCustoUserAccess(), WEMDicCUSTOUSERACCESS_READWRITE);
+    EXPECT_EQ(volatileNamed("Part", "Age")->GetCustoUserAccess(), WEMDicCUSTOUSERACCESS_READONLY);
+    EXPECT_EQ(volatileNamed("Screw", "Cost")->GetCustoUserAccess(), WEMDicCUSTOUSERACCESS_NONE);
+    EXPECT_THAT(volatilesOf("Screw"), ElementsAre("Age", "Mass"));
+    EXPECT_THAT(volatilesOf("Screw", true), ElementsAre("Age", "Mass", "Age", "Cost"));
+
+    QAVListValWEMIDicElement_var members;
+    EXPECT_EQ(classNamed("Part")->GetSimplesAndVolatiles(members, true), S_OK);
+    EXPECT_THAT(namesOf(members), ElementsAre("Age", "Cost", "Mass"));
+    WEMIDicElement_var member;
+    EXPECT_EQ(classNamed("Screw")->GetSimpleOrVolatile("Mass", member), S_OK);
+    EXPECT_TRUE(WEMIDicSimple_var(member));
+    EXPECT_EQ(classNamed("Screw")->GetSimpleOrVolatile("Cost", member), S_OK);
+    EXPECT_TRUE(WEMIDicVolatile_var(member));
+    EXPECT_EQ(classNamed("Screw")->GetSimpleOrVolatile("None", member), E_FAIL);
+    EXPECT_FALSE(member);
+
+    QAVListValWEMIDicVolatile_var handles;
+    QAVListPtrIUnknown pointers;
+    EXPECT_EQ(classNamed("Bare")->GetVolatiles(handles, true), S_FALSE);
+    EXPECT_EQ(classNamed("Bare")->GetVolatiles(&pointers, true), S_OK);
+    classNamed("Part")->GetVolatiles(&pointers, true);
+    EXPECT_THAT(takeNames(pointers), ElementsAre("Age", "Cost"));
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(Volatile, IsCreatedOncePerNameAndOnlyInAType) {
+  Site site;
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(loadText("Misplaced", kAge), E_FAIL);
+    ASSERT_EQ(loadText("P", R"(<Class Name="Part"/>)"), S_OK);
+    const QAVString name = "Age";
+    EXPECT_EQ(classNamed("Part")->CreateVolatile(&name, nullptr, nullptr), E_FAIL);
+    EXPECT_FALSE(receive<WEMIDicVolatile>([&](auto out) { classNamed("Part")->CreateVolatile(&name, nullptr, out); }));
+    EXPECT_THAT(volatilesOf("Part"), ElementsAre("Age"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Internal error: illegal parentObj type: Package Misplaced"));
+  EXPECT_THAT(outcome.errors, HasSubstr("Volatile 'Age has already been defined in 'Class P.Part'"));
+}
+
+TEST(Volatile, HasTheLabelThatTheAskingClassGivesIt) {
+  Site site;
+  site.package("P", std::string(R"(<Class Name="Part">)") + kAge + R"(</Class>
+      <Class Name="Screw" SuperName="Part"/><Class Name="Nut" SuperName="Part"/><Class Name="Tool"/>)");
+  site.write("P.QAVNls", "P.Part.Age=\"Age of part\";\nP.Screw.Age=\"Age of screw\";\n");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    const WEMIDicVolatile_var age = volatileNamed("Part", "Age");
+    QAVUnicodeString text;
+    EXPECT_EQ(age->GetNLSValue(text), S_OK);
+    EXPECT_EQ(text, "Age of part");
+    EXPECT_EQ(age->GetNLSValue(text, classNamed("Screw")), S_OK);
+    EXPECT_EQ(text, "Age of screw");
+    EXPECT_EQ(age->GetNLSValue(text, classNamed("Nut")), S_OK);
+    EXPECT_EQ(text, "Age of part");
+
+    const auto& attribute = *implementationOf<NyxDicVolatile>(age);
+    EXPECT_EQ(attribute.getNLSTag(text, implementationOf<NyxDicGenericClass>(classNamed("Nut"))), S_OK);
+    EXPECT_EQ(text, "P.Nut.Age");
+    EXPECT_EQ(attribute.getNLSTag(text, implementationOf<NyxDicGenericClass>(classNamed("Tool"))), E_FAIL);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr(" does not inherit from "));
+}
+
+TEST(VolatileExtension, BecomesVolatileAttributesOfItsTargetsUntilItIsRemoved) {
+  Site site;
+  site.package("Base", R"(<Class Name="Part"><Volatile Name="Own"/></Class><Extension Name="Priced"/>)");
+  site.package("Shop", volatileExtension("Part Priced", R"(
+      <Volatile Name="Age" Accessor="getAge" ServerAccessor="age" AccessMode="ReadOnly" TypeName="Integer"/>
+      <Simple Name="Label" Type="String">
+        <Property Name="Accessor" Value="getLabel"/><Property Name="AccessMode" Value="ReadWrite"/>
+      </Simple>)"));
+  site.run([] {
+    ASSERT_EQ(loadPackages("Base;Shop"), S_OK);
+    EXPECT_THAT(volatilesOf("Priced"), ElementsAre("Label", "Age"));
+    EXPECT_EQ(cacheTextOf(classNamed("Part")),
+              "<Class Name=\"Part\">\n<Volatile Name=\"Own\"/>\n"
+              "<Volatile Name=\"Label\" Accessor=\"getLabel\" TypeName=\"String\" AccessMode=\"ReadWrite\"/>\n"
+              "<Volatile Name=\"Age\" Accessor=\"getAge\" TypeName=\"Integer\" AccessMode=\"ReadOnly\">\n"
+              "<Property Name=\"ServerAccessor\" Value=\"age\"/>\n</Volatile>\n</Class>\n");
+
+    auto& ghost = *implementationOf<NyxDicExtension>(extensionNamed("Carrier"));
+    EXPECT_THAT(scopesOf("Carrier"), IsEmpty());
+    EXPECT_THAT(extensionsOf("Part"), IsEmpty());
+    EXPECT_EQ(cacheTextOf(extensionNamed("Carrier")), "");
+    EXPECT_EQ(ghost.getIndexData(), "");
+    EXPECT_THAT(xmlTextOf(extensionNamed("Carrier")), HasSubstr(R"(ScopeNames="Part Priced")"));
+    EXPECT_EQ(ghost.processAsVolatile(), S_FALSE);
+
+    ASSERT_EQ(removePackage("Shop"), S_OK);
+    EXPECT_THAT(volatilesOf("Part"), ElementsAre("Own"));
+    ASSERT_EQ(loadPackages("Shop"), S_OK);
+    EXPECT_EQ(removePackage("Base"), S_OK);
+    EXPECT_EQ(removePackage("Shop"), S_OK);
+  });
+}
+
+TEST(VolatileExtension, StopsAtItsFirstFaultAndKeepsWhatItHasCreated) {
+  struct Case {
+    std::string extension;
+    const char* message;
+    Texts ofPart;
+  };
+  const Case cases[] = {
+      {volatileExtension("Part", std::string(R"(<Simple Name="Label" Type="String"/>)") + kAge),
+       "Cannot get 'AccessMode' from the definition of 'Simple Shop.Carrier.Label'", {}},
+      {volatileExtension("Part;Nowhere", kAge), "No Class/Extension/RelationClass was found for Name='Nowhere'", {"Age"}},
+      {volatileExtension("Carrier;Part", kAge), "Invalid type of objet is used in 'ScopeNames' tag", {}},
+      {volatileExtension("Part;Part", kAge), "Volatile 'Age' already exists in 'Class Base.Part'", {"Age"}},
+  };
+  Site site;
+  site.package("Base", R"(<Class Name="Part"/>)");
+  for (const Case& faulty : cases) {
+    const Outcome outcome = site.run([&] {
+      ASSERT_EQ(loadPackages("Base"), S_OK);
+      EXPECT_EQ(loadText("Shop", faulty.extension), E_FAIL);
+      EXPECT_EQ(volatilesOf("Part"), faulty.ofPart) << faulty.message;
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr(faulty.message));
+  }
+}
+
+}  // namespace
