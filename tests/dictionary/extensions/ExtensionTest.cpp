@@ -1,7 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
-#include "tests/dictionary/extensions/ExtensionFixtures.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "tests/dictionary/extensions/ExtensionFixtures.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -16,7 +16,7 @@ NyxDicExtension& extensionObject(const char* name) { return *implementationOf<Ny
 
 TEST(Extension, IsBoundToItsScopesAndInheritsThoseOfItsSuper) {
   Site site;
-  site.package("Base", kPartAndTool);
+  site.package("Base", kPartAndTool, R"(ModelerType="Top")");
   site.package("Shop", R"(
       <Extension Name="Priced" ScopeNames="Tool Part"><Simple Name="Price" Type="Double"/></Extension>
       <CustomerExtension Name="Taxed" SuperName="Priced"/>
@@ -102,8 +102,8 @@ TEST(Extension, ScopesAreAddedAndRemovedOnBothSides) {
   site.run([] {
     ASSERT_EQ(loadPackages("Base"), S_OK);
     const QAVString name = "Priced", otherName = "Costed", otherClassName = "Piece";
-    const auto extension =
-        receive<WEMIDicExtension>([&](auto out) { return createPackage("Shop")->CreateExtension(&name, nullptr, out); });
+    const auto extension = receive<WEMIDicExtension>(
+        [&](auto out) { return createPackage("Shop")->CreateExtension(&name, nullptr, out); });
     const WEMIDicClass_var part = classNamed("Part");
     EXPECT_EQ(extension->AddScope(nullptr), E_FAIL);
     EXPECT_EQ(extension->AddScope(part), S_OK);
@@ -155,7 +155,28 @@ TEST(Extension, TriesTheMissingScopesOnceMoreAtTheFirstQuestion) {
     ASSERT_EQ(loadText("Later", R"(<Class Name="Never"/>)"), S_OK);
     EXPECT_THAT(scopesOf("Priced"), ElementsAre("Part", "Bolt", "Zip"));
   });
-  EXPECT_THAT(outcome.errors, HasSubstr("dictionary().getGenericClass ( 'Never', loadPackageIfNeeded='false' ) failed"));
+  EXPECT_THAT(outcome.errors,
+              HasSubstr("dictionary().getGenericClass ( 'Never', loadPackageIfNeeded='false' ) failed"));
+}
+
+TEST(Extension, LoadsTheScopesThatTheIndexKnowsEvenDuringItsOwnLoad) {
+  Site site;
+  site.package("Late", R"(<Class Name="Bolt"/>)");
+  const Outcome outcome = site.run([] {
+    const LateIndex index;
+    theDictionary().disableAdmin();
+    ASSERT_EQ(loadText("Shop", R"(<Extension Name="Priced" ScopeNames="Bolt"/>)"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Shop"));
+    EXPECT_THAT(scopesOf("Priced"), ElementsAre("Bolt"));
+
+    ASSERT_EQ(removePackage("Late"), S_OK);
+    ASSERT_EQ(loadText("Computed", R"(<Extension Name="Carrier" ScopeNames="Bolt" IsVolatile="Yes">
+        <Volatile Name="Age" Accessor="getAge" AccessMode="ReadOnly" TypeName="Integer"/></Extension>)"),
+              S_OK);
+    WEMIDicVolatile_var age;
+    EXPECT_EQ(classNamed("Bolt")->GetVolatile("Age", age), S_OK);
+  });
+  EXPECT_EQ(outcome.errors, "");
 }
 
 TEST(Extension, IsWrittenWithItsBoundScopesAndReadsBack) {
@@ -200,6 +221,26 @@ TEST(Extension, IsExposedAsDeclaredOrElseWithAnyOfItsScopes) {
       EXPECT_EQ(extensionNamed(name)->IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE_KNOWLEDGE, isExposed), S_OK);
       EXPECT_EQ(isExposed, expected) << name;
     }
+  });
+}
+
+TEST(Extension, IsACoreTypeWhenAllItsScopesAre) {
+  Site site;
+  site.package("P", R"(
+      <Class Name="BusinessType"/><Class Name="PLMEntity" SuperName="BusinessType"/>
+      <Class Name="PLMPort" SuperName="PLMEntity"/><Class Name="Part"/>
+      <Extension Name="OfCore" ScopeNames="PLMEntity;PLMPort"/><Extension Name="OfPort" ScopeNames="PLMPort"/>
+      <Extension Name="OfMixed" ScopeNames="PLMPort;Part"/><Extension Name="OfNone"/>)");
+  site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    EXPECT_TRUE(extensionNamed("OfCore")->isIRPC());
+    EXPECT_FALSE(extensionNamed("OfMixed")->isIRPC());
+    EXPECT_FALSE(extensionNamed("OfNone")->isIRPC());
+
+    ASSERT_EQ(extensionNamed("OfPort")->AddScope(classNamed("OfCore")), S_OK);
+    EXPECT_TRUE(extensionNamed("OfPort")->isIRPC());
+    ASSERT_EQ(extensionNamed("OfCore")->AddScope(classNamed("OfMixed")), S_OK);
+    EXPECT_FALSE(extensionNamed("OfPort")->isIRPC());
   });
 }
 
