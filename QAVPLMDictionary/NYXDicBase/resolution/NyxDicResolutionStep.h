@@ -25,9 +25,15 @@ struct NyxDicResolutionStep {
 
   /// When entries leave the queue.
   enum class Leaving {
-    Together,  ///< Once the whole step has succeeded.
-    OneByOne,  ///< Each when its solver answers `S_OK`. `S_FALSE` keeps it for a later resolution.
-    AtOnce,    ///< Each when its solver succeeds. A nested resolution that fails does not bring it back.
+    /// Once the whole step has succeeded.
+    Together,
+    /// Each when its solver answers `S_OK`. `S_FALSE` keeps it for a later resolution.
+    OneByOne,
+    /// The same, but only if the whole resolution succeeds: the source may be of an earlier load, and has to go on
+    /// waiting when the load that brought its target is undone.
+    WithTheLoad,
+    /// Each when its solver succeeds, and for good even in a nested resolution that fails.
+    AtOnce,
     Never,
   };
 

@@ -22,7 +22,7 @@ HRESULT NyxDicResolver::run(std::span<const NyxDicResolutionStep> steps) {
   HRESULT result = S_OK;
   for (const NyxDicResolutionStep& step : steps) {
     if (!step.appliesTo(_dictionary)) continue;
-    result = NyxDicStepRun(_dictionary, step, isNested ? &journal : nullptr).run();
+    result = NyxDicStepRun(_dictionary, step, journal, isNested).run();
     if (FAILED(result)) break;
   }
 

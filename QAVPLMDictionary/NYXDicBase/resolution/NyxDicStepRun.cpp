@@ -17,36 +17,44 @@ HRESULT NyxDicStepRun::run() {
 }
 
 void NyxDicStepRun::emptyQueue() {
-  if (!_journal) return editQueue().clear();
+  if (!_isNested) return editQueue().clear();
   for (const NyxDicPendingEntry& entry : queue()) {
-    if (!entry.applied) markApplied(entry);
+    if (!entry.applied) journal(entry);
   }
 }
 
 NyxDicPendingQueue& NyxDicStepRun::editQueue() const { return _dictionary.pendingReferences()[queueId()]; }
 
 HRESULT NyxDicStepRun::visit(const NyxDicPendingEntry& entry, int position) {
-  using Leaving = NyxDicResolutionStep::Leaving;
   if (entry.applied) return S_OK;
 
   const HRESULT result = _step.solve({_dictionary, *entry.element, entry, position, *this});
   if (FAILED(result)) {
     reportFailure(*entry.element);
-    return result;
-  }
-
-  const bool isSolvedAlone = _step.leaving == Leaving::OneByOne && result == S_OK;
-  if (_step.leaving == Leaving::AtOnce || (isSolvedAlone && !_journal)) {
-    editQueue().erase(entry);
-  } else if (_step.leaving == Leaving::Together || isSolvedAlone) {
-    markApplied(entry);
+  } else {
+    retire(entry, result);
   }
   return result;
 }
 
-void NyxDicStepRun::markApplied(const NyxDicPendingEntry& entry) {
+void NyxDicStepRun::retire(const NyxDicPendingEntry& entry, HRESULT result) {
+  using enum NyxDicResolutionStep::Leaving;
+  switch (_step.leaving) {
+    case Together: return _isNested ? journal(entry) : editQueue().markApplied(entry);
+    case OneByOne:
+      if (result == S_OK) _isNested ? journal(entry) : editQueue().erase(entry);
+      return;
+    case WithTheLoad:
+      if (result == S_OK) journal(entry);
+      return;
+    case AtOnce: return editQueue().erase(entry);
+    case Never: return;
+  }
+}
+
+void NyxDicStepRun::journal(const NyxDicPendingEntry& entry) {
   editQueue().markApplied(entry);
-  if (_journal) _journal->push_back({&editQueue(), entry, QAVRef<NyxDicObj>::retain(entry.element)});
+  _journal.push_back({&editQueue(), entry, QAVRef<NyxDicObj>::retain(entry.element)});
 }
 
 void NyxDicStepRun::reportFailure(const NyxDicObj& source) const {

@@ -9,7 +9,7 @@
 /// One step being run: the walk that all steps share.
 class NyxDicStepRun {
  public:
-  /// The entries that a nested resolution has applied. They stay in their queues until its outcome is known.
+  /// The applied entries that stay in their queues until the outcome of the resolution is known: all, if it is nested.
   struct Applied {
     NyxDicPendingQueue* queue;
     NyxDicPendingEntry entry;
@@ -17,9 +17,8 @@ class NyxDicStepRun {
   };
   using Journal = std::vector<Applied>;
 
-  /// `journal` is null unless the resolution is nested.
-  NyxDicStepRun(NyxDictionary& dictionary, const NyxDicResolutionStep& step, Journal* journal)
-      : _dictionary(dictionary), _step(step), _journal(journal) {}
+  NyxDicStepRun(NyxDictionary& dictionary, const NyxDicResolutionStep& step, Journal& journal, bool isNested)
+      : _dictionary(dictionary), _step(step), _journal(journal), _isNested(isNested) {}
 
   HRESULT run();
 
@@ -38,11 +37,13 @@ class NyxDicStepRun {
  private:
   NyxDicPendingQueue& editQueue() const;
   HRESULT visit(const NyxDicPendingEntry& entry, int position);
-  void markApplied(const NyxDicPendingEntry& entry);
+  void retire(const NyxDicPendingEntry& entry, HRESULT result);
+  void journal(const NyxDicPendingEntry& entry);
   void reportFailure(const NyxDicObj& source) const;
 
   NyxDictionary& _dictionary;
   const NyxDicResolutionStep& _step;
-  Journal* const _journal;
+  Journal& _journal;
+  const bool _isNested;
   bool _hadSetback = false;
 };

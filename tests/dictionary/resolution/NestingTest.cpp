@@ -72,6 +72,22 @@ TEST(NestedResolution, AScopePackageMayBeLoadedByItsOwnEntry) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(NestedResolution, AClassOperationMayLoadItsClass) {
+  Site site;
+  site.package("Outer", R"(<Class Name="Near"/><Operation Name="Create">
+    <ClassOperation TargetName="Near"/>
+    <ClassOperation TargetName="Far"><AttributeOperation TargetName="mass"/></ClassOperation>
+  </Operation>)");
+  site.package("Inner", R"(<Class Name="Far"><Simple Name="mass" Type="Double"/></Class>)");
+  const Outcome outcome = site.run([] {
+    const FixedLocator index{{"Far", "Inner"}};
+    EXPECT_EQ(loadOnDemand("Outer"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Outer", "Inner"));
+    EXPECT_THAT(busyQueues(), IsEmpty());
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(NestedResolution, AnIndexThatNamesTheWrongPackageEndsInAPlainFailure) {
   Site site;
   site.package("Outer", R"(<Class Name="A" SuperName="Ghost"/>)");

@@ -14,7 +14,7 @@ constexpr char kWaitingDiscipline[] = R"(<Discipline Name="Design" TypeNames="Pa
 TEST(WaitingDisciplines, OutlastAFailedLoadInBothQueues) {
   Site site;
   site.package("Trades", kWaitingDiscipline);
-  site.package("Faulty", R"(<Class Name="Part"/><Class Name="A" SuperName="Nowhere"/>)");
+  site.package("Faulty", R"(<Class Name="Part"/><Class Name="A" CreateInstName="Nowhere"/>)");
   site.package("Parts", R"(<Class Name="Part"/>)");
   site.run([] {
     ASSERT_EQ(loadPackages("Trades"), S_OK);
