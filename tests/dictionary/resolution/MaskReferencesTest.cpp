@@ -31,7 +31,7 @@ TEST(MaskReferences, TheTargetComesBeforeTheDefaultThatIsCheckedAgainstIt) {
     const WEMIDicMask_var mask = elementNamed("P", "Edit");
     EXPECT_EQ(nameOf(receive<WEMIDicClass>([&](auto out) { return mask->GetTarget(out); }).get()), "Part");
     QAVUnicodeString value;
-    WEMIDicAttributeMask_var(elementNamed("P", "Good"))->GetDefaultValue(value, nullptr, false);
+    QAVHandle<WEMIDicAttributeMask>(elementNamed("P", "Good"))->GetDefaultValue(value, nullptr, false);
     EXPECT_EQ(value, "Blue");
 
     queueForMask("Bad", "Default", "Green");

@@ -24,14 +24,15 @@ TEST(NestedResolution, PackagesThatNeedEachOtherAreResolvedOnceAndWhole) {
     <Class Name="First" SuperName="PLMMigration"/>
     <Class Name="Second" SuperName="Middle"><ReuseGlobalSimple Name="Note"/></Class>
     <Class Name="Third" SuperName="PLMMigration"><Simple Name="third" Type="String"/></Class>
-    <Class Name="Fourth" SuperName="Deep"/>)");
+    <Class Name="Fourth" SuperName="Deep" CreateInstName="Usage"/>)");
   site.package("Inner", R"(<Class Name="Middle" SuperName="Third"/>)");
   site.package("Innermost", R"(<Class Name="Deep" SuperName="Second"/>)");
+  site.package("Usages", R"(<Class Name="Usage"/>)");
   site.package("Globals", R"(<GlobalSimple Name="Note" Type="String"/>)");
   const Outcome outcome = site.run([] {
-    const FixedLocator index{{"Middle", "Inner"}, {"Deep", "Innermost"}, {"Note", "Globals"}};
+    const FixedLocator index{{"Middle", "Inner"}, {"Deep", "Innermost"}, {"Usage", "Usages"}, {"Note", "Globals"}};
     ASSERT_EQ(loadOnDemand("Outer"), S_OK);
-    EXPECT_THAT(loadedPackages(), ElementsAre("Outer", "Inner", "Innermost", "Globals"));
+    EXPECT_THAT(loadedPackages(), ElementsAre("Outer", "Inner", "Innermost", "Usages", "Globals"));
     EXPECT_THAT(busyQueues(), IsEmpty());
 
     QAVListValWEMIDicSimple_var simples;
