@@ -50,12 +50,12 @@ QAVRef<NyxDicUsingAttributeMaskExt> maskEntryOf(const NyxDicXMLNode& node) {
   return QAVMakeRef<NyxDicUsingAttributeMaskExt>(mask, mask->entryCount());
 }
 
-HRESULT ProcessAttribute_EntryAccessMode(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_AccessMode(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
   const auto mode = AttributeWords::codeOf(AttributeWords::kAccessModes, value);
   return maskEntryOf(node)->SetAccessMode(mode.value_or(WEMDicACCESSMODE_READWRITE));
 }
 
-HRESULT ProcessAttribute_EntryMandatory(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_Mandatory(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
   return maskEntryOf(node)->SetMandatory(AttributeWords::isYes(value));
 }
 
@@ -80,8 +80,8 @@ HRESULT ProcessNode_UsingAttributeMask(NyxDicXMLNode& node) {
   return node.build({
       .parents = {WEMDicMASK},
       .create = appendMaskEntry,
-      .attributes = {{"AccessMode", ProcessAttribute_EntryAccessMode},
-                     {"Mandatory", ProcessAttribute_EntryMandatory},
+      .attributes = {{"AccessMode", ProcessAttribute_AccessMode},
+                     {"Mandatory", ProcessAttribute_Mandatory},
                      {"Order", ProcessAttribute_Order},
                      {"TargetRef", ProcessAttribute_EntryTargetRef},
                      {"TargetName", ProcessAttribute_EntryTargetName}},
