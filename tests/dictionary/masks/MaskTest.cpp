@@ -246,7 +246,7 @@ TEST(MaskFile, BadDeclarationsFailTheLoad) {
       {R"(<Mask Name="M"><UsingAttributeMask Name="E" TargetName="A"/></Mask>)",
        "Failed to process attribute 'TargetName' for element UsingAttributeMask E"},
       {R"(<Mask Name="M"><UsingAttributeMask Name="E"><Property Name="p" Value="v"/></UsingAttributeMask></Mask>)",
-       "Property"},
+       "Failed to recover parent object from GetFromStack while processing 'Property'"},
   };
   Site site;
   site.set("NYXDIC_SolveRefByName");
