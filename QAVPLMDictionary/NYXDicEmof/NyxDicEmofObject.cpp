@@ -52,7 +52,7 @@ QAVUnicodeString NyxDicEmofObject::GetTag() const {
 }
 
 QAVUnicodeString NyxDicEmofObject::getNLSTag() const {
-  QAVUnicodeString tag = _ownedBy ? _ownedBy->labelTagAsOwner() : QAVUnicodeString();
+  QAVUnicodeString tag = ownerLabelTag();
   if (!tag.empty()) tag += '.';
   const NyxDicIdentificator name = getName();
   return name.IsNull() ? std::move(tag) + GetTag() : std::move(tag) + name.view();

@@ -100,6 +100,7 @@ class NyxDicEmofObject : public QAVBaseUnknown {
  protected:
   /// The label tag that children put before their names.
   virtual QAVUnicodeString labelTagAsOwner() const { return getNLSTag(); }
+  QAVUnicodeString ownerLabelTag() const { return _ownedBy ? _ownedBy->labelTagAsOwner() : QAVUnicodeString(); }
 
   void setUuidExplicit(bool isExplicit) { _isUuidExplicit = isExplicit; }
   void setDebugMark() { _hasDebugMark = true; }

@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/DeclaredDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
@@ -14,9 +17,6 @@
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicPackageFileReader.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
 #include "platform/system/QAVError.h"
-#include "QAVPLMDictionary/NYXDicBase/classes/disciplines/DeclaredDiscipline.h"
-#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
-#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 
 namespace {
 
@@ -195,6 +195,7 @@ void publishPackages(const NyxDictionary& dictionary, const NyxDicLoadTransactio
 
 /// What follows once every file has been read.
 HRESULT finishLoad(NyxDictionary& dictionary, const NyxDicLoadTransaction::Packages& packages, bool buildTimeMode) {
+  if (FAILED(dictionary.loadPrereqProcedurePackages())) return NYX_ERROR("Could not load prereq Procedure Packages");
   if (FAILED(dictionary.SolvePendingReferences())) {
     return NYX_ERROR("Could not solve all pending references after XML parsing");
   }
@@ -231,8 +232,8 @@ void tracePackageCount(const NyxDictionary& dictionary, int countBefore) {
   static bool wasWarned = false;
   if (dictionary.isIncrementalLoading() && dictionary.isMetadataLoadedFromCache() &&
       count > kMostPackagesWhenIncremental && !std::exchange(wasWarned, true)) {
-    NYX_TRACE(0, "--- WARNING --- Incremental Loading from cache is active, but " << count
-                                                                                  << " Packages are now loaded ?!?");
+    NYX_TRACE(
+        0, "--- WARNING --- Incremental Loading from cache is active, but " << count << " Packages are now loaded ?!?");
     NYX_CALL_STACK();
   }
 }

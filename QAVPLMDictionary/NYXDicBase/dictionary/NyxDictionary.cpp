@@ -13,6 +13,7 @@
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicResolver.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicAbendInfo.h"
@@ -51,12 +52,14 @@ NyxDictionary::NyxDictionary(bool fromFactory)
       _paths(std::make_unique<NyxDicSearchPaths>()),
       _escapes(std::make_unique<NyxDicXMLEscapes>(_paths->dictionaryPath())),
       _startupLists(std::make_unique<NyxDicStartupLists>(_paths->dictionaryPath())),
+      _behaveDictionary(std::make_unique<NyxBehaveDictionary>()),
       _registry(std::make_unique<NyxDicRegistry>()),
       _pending(std::make_unique<NyxDicPendingReferences>()),
       _resolver(std::make_unique<NyxDicResolver>(*this)),
       _lookup(std::make_unique<NyxDicLookup>(*this)),
       _packageFinder(std::make_unique<NyxDicPackageFinder>(*_paths)) {
   Init(NyxDicIdentity(NyxDicIdentificator::null()));
+  NyxBehaveDictionary::setParentDictionary(this);
   AddAbendInfo(describeProcess(), kPersistentEvent);
   QAVMsgCatalog::AddSearchPath(_paths->dictionaryPath());
 }
@@ -104,6 +107,7 @@ QAVUnicodeString NyxDictionary::describeProcess() const {
 
 HRESULT NyxDictionary::releaseElements() {
   NYX_TRACE(1, "Proceeding to NyxDic objects memory release ...");
+  _behaveDictionary->FlushAll();
   if (_packages.empty()) {
     NYX_TRACE(1, "Well, it seems that all Packages have already been removed...");
   } else {

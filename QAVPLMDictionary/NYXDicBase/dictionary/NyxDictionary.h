@@ -10,10 +10,13 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
 #include "platform/collections/QAVLists.h"
 
+class NyxBehaveDictionary;
 class NyxDicAbendInfo;
 class NyxDicAttribute;
 class NyxDicCheckErrorLog;
 class NyxDicDiscipline;
+class NyxDicEmofElement;
+class NyxDicEmofPackage;
 class NyxDicExtension;
 class NyxDicGenericClass;
 class NyxDicLookup;
@@ -361,6 +364,23 @@ class NyxDictionary : public NyxDicNamed {
 
   // ---- Behaviour ----------------------------------------------------------------------------------------------------
 
+  /// The procedure and method files. It describes the loading operations that follow.
+  NyxBehaveDictionary& behaveDictionary() const { return *_behaveDictionary; }
+  /// Reads every method file.
+  HRESULT loadPrereqMethodPackages();
+  HRESULT loadPrereqProcedurePackages();
+  HRESULT loadProcedurePackage(const QAVUnicodeString& fileName);
+  HRESULT addProcedurePackageToBeLoaded(const QAVUnicodeString& fileName);
+  /// A procedure or method package, which is loaded when it is missing.
+  HRESULT getProcedurePackage(const QAVUnicodeString& name, NyxDicEmofPackage*& package);
+  /// Appends the loaded ones, without a reference.
+  HRESULT GetBehavePackages(QAVListPtr<NyxDicEmofElement>& packages) const;
+
+  /// Never loads. `S_FALSE` when there is none.
+  HRESULT GetProcedure(const QAVString& name, WEMIDicProcedure** procedure) const;
+  /// Replaces the list. Finding nothing is a failure.
+  HRESULT GetProcedures(QAVListPtrIUnknown* procedures) const;
+
   // ---- Checks and diagnostics ---------------------------------------------------------------------------------------
 
   /// Whether `NYXDIC_CheckIntegrityMetadataList` names the package, and "NoBuildTimeCheck.txt" does not.
@@ -411,6 +431,7 @@ class NyxDictionary : public NyxDicNamed {
   const std::unique_ptr<NyxDicSearchPaths> _paths;
   const std::unique_ptr<NyxDicXMLEscapes> _escapes;
   const std::unique_ptr<NyxDicStartupLists> _startupLists;
+  const std::unique_ptr<NyxBehaveDictionary> _behaveDictionary;
   const std::unique_ptr<NyxDicRegistry> _registry;
   NyxHashList _packages;
   const std::unique_ptr<NyxDicPendingReferences> _pending;

@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/elements/WEMIDicPackage.h"
 
@@ -169,5 +170,6 @@ HRESULT NyxDictionary::GetLoadedPackageNames(QAVListValQAVUnicodeString& names) 
 
 HRESULT NyxDictionary::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
   for (NyxDicObj* package : _packages) declarations.Append(package);
+  for (NyxDicEmofPackage* package : _behaveDictionary->packages()) declarations.Append(package);
   return S_OK;
 }

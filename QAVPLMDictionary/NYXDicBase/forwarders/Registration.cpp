@@ -23,6 +23,9 @@
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicPrimitive.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRangeClause.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicImplementation.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicParameter.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
 
@@ -84,6 +87,10 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     // Services
 
     // Behaviour
+    answers<NyxDicSubRoutine, WEMIDicSubRoutine, NyxDicSubRoutineForwarder>(),
+    answers<NyxDicProcedure, WEMIDicProcedure, NyxDicSubRoutineForwarder>(),
+    answers<NyxDicImplementation, WEMIDicImplementation, NyxDicImplementationForwarder>(),
+    answers<NyxDicParameter, WEMIDicParameterB, NyxDicParameterBForwarder>(),
 
     // Factory, environments and modelers
 

@@ -6,7 +6,9 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicProfiling.h"
 #include "QAVPLMDictionary/NYXDicTools/ResultLabel.h"
@@ -38,6 +40,12 @@ HRESULT loadAfterResources(NyxDictionary& dictionary, const PackageNames& names,
     if (const HRESULT rc = dictionary.loadResourcesPackages(); FAILED(rc)) return rc;
   }
   return WemDicFromXMLSAXReader(&dictionary, concatNameList(names), "", errorIfNotFound, buildTime, kSkipComments);
+}
+
+HRESULT loadAllBehaviour(NyxBehaveDictionary& behaviour) {
+  if (!NyxDicLoadSwitches::get().forgetBehaveDictionary) return behaviour.loadProcAndMethFiles();
+  NYX_WARNING("Behave Dictionary will not be loaded on user request !");
+  return S_FALSE;
 }
 
 }  // namespace
@@ -89,7 +97,8 @@ HRESULT NyxDictionary::loadPackageFromRunTimeView(const QAVUnicodeString& names,
   const NyxDicPackageFinder::SourceScope source(*_packageFinder, NyxDicLoadSource::RunTimeView);
 
   PackageNames wanted = parseNameList(names);
-  if (std::any_of(wanted.begin(), wanted.end(), [&](const auto& name) { return startupLists().loadsEverything(name); })) {
+  if (std::any_of(wanted.begin(), wanted.end(),
+                  [&](const auto& name) { return startupLists().loadsEverything(name); })) {
     NYX_TRACE(0, "--- INFO --- All metadata available from the runtime view will eventually be loaded...");
     GetAvailablePackageNames("", wanted);
   }
@@ -146,8 +155,10 @@ HRESULT NyxDictionary::loadPackageFromCache(const QAVUnicodeString& names) {
 
 HRESULT NyxDictionary::loadResourcesPackages() {
   if (!_packages.empty()) return E_FAIL;
+  if (FAILED(loadPrereqMethodPackages())) return NYX_ERROR("NyxDictionary::loadPrereqMethodPackages() failed !");
   const QAVUnicodeString names = concatNameList(startupLists().resourcePackageNames());
-  if (FAILED(WemDicFromXMLSAXReader(this, names, "", /*iErrorIfNotFound=*/false, /*buildTimeMode=*/false, kSkipComments))) {
+  if (FAILED(WemDicFromXMLSAXReader(this, names, "", /*iErrorIfNotFound=*/false, /*buildTimeMode=*/false,
+                                    kSkipComments))) {
     // The load that asked for the resources goes on without them.
     NYX_ERROR("WemDicFromXMLSAXReader('" << names << "', '') failed !");
   }
@@ -165,8 +176,12 @@ HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QA
     NYX_ERROR("WEMAdminSchema Package is about to be loaded... and that is not what we want!");
   }
   if (_packages.Size() <= 1) {
-    // An installation that lists no resource package fails here: the reader refuses an empty list.
-    const QAVString resources(concatNameList(startupLists().resourcePackageNames(), " ").view());
+    // The reader refuses an empty list, which fails the load when no resource package is listed, or when the behaviour
+    // files do not load.
+    QAVString resources;
+    if (SUCCEEDED(loadAllBehaviour(*_behaveDictionary))) {
+      resources = QAVString(concatNameList(startupLists().resourcePackageNames(), " ").view());
+    }
     if (const HRESULT rc = LoadXml(directories, &resources, content, processComments, 0); FAILED(rc)) return rc;
   }
   if (name && findPackage(*name)) {

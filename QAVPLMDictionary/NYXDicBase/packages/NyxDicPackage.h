@@ -5,6 +5,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackageChildren.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackageDeclaration.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackagePrerequisites.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
 
 class NyxDicAttribute;
@@ -12,6 +13,7 @@ class NyxDicAttributeMask;
 class NyxDicClass;
 class NyxDicComment;
 class NyxDicDiscipline;
+class NyxDicEmofElement;
 class NyxDicEnum;
 class NyxDicExtension;
 class NyxDicMask;
@@ -277,6 +279,13 @@ class NyxDicPackage : public NyxDicNamed {
   /// Replaces the list by the procedure packages that the package needs, without their ".proc".
   HRESULT GetDirectPrereqProcedurePackageNames(QAVListValQAVUnicodeString& names) const;
 
+  // Elements that behaviour files can refer to
+
+  /// Refuses an id that is taken. The package holds a link.
+  HRESULT registerElementWithID(NyxDicEmofElement* element);
+  /// `*element` must be null, and stays so when no element has that id; the result is `S_OK` even then.
+  HRESULT getElementByID(const QAVString& id, NyxDicEmofElement** element) const;
+
   // Writing and removal
 
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
@@ -314,6 +323,7 @@ class NyxDicPackage : public NyxDicNamed {
   NyxDicPackageDeclaration _declaration;
   NyxDicPackageChildren _children;
   NyxDicPackagePrerequisites _prerequisites;
+  NyxOrderedMap<NyxDicIdentificator, NyxDicLink<NyxDicEmofElement>> _ElementsById;
   NyxDicReplaceableChild<NyxDicComment> _Comment;
   NyxDicReplaceableChild<NyxDicOBRComment> _OBRComment;
   mutable QAVUnicodeString _NLSValue;

@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
@@ -51,7 +52,7 @@ std::optional<HRESULT> NyxDicPackageDeclaration::read(NyxDicPackage& package, st
                                                       const QAVUnicodeString& value) {
   if (tag == kUseNamesTag) return readUseNames(package, value);
   if (tag == kUseScopesTag) return readUseScopes(package, value);
-  if (tag == kUseProceduresTag) return readUseProcedures(value);
+  if (tag == kUseProceduresTag) return readUseProcedures(package, value);
   if (tag == kCustomerExpositionTag) {
     exposition = parseCustomerExposition(value).value_or(exposition);
     return S_OK;
@@ -86,12 +87,14 @@ HRESULT NyxDicPackageDeclaration::readUseScopes(NyxDicPackage& package, const QA
   });
 }
 
-HRESULT NyxDicPackageDeclaration::readUseProcedures(const QAVUnicodeString& value) {
+HRESULT NyxDicPackageDeclaration::readUseProcedures(NyxDicPackage& package, const QAVUnicodeString& value) {
   const auto names = parsePackageNames(kUseProceduresTag, value);
   if (!names) return E_FAIL;
 
   useProcedures = value;
-  return S_OK;
+  return queueEach(package, *names, [](NyxDictionary& dictionary, const QAVUnicodeString& name) {
+    return dictionary.addProcedurePackageToBeLoaded(name + kProcedureFileEnding);
+  });
 }
 
 std::optional<HRESULT> NyxDicPackageDeclaration::get(std::string_view tag, QAVUnicodeString& value) const {

@@ -45,5 +45,5 @@ struct NyxDicPackageDeclaration {
  private:
   HRESULT readUseNames(NyxDicPackage& package, const QAVUnicodeString& value);
   HRESULT readUseScopes(NyxDicPackage& package, const QAVUnicodeString& value) const;
-  HRESULT readUseProcedures(const QAVUnicodeString& value);
+  HRESULT readUseProcedures(NyxDicPackage& package, const QAVUnicodeString& value);
 };

@@ -3,6 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofElement.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
 #include "platform/host/QAVHost.h"
@@ -174,4 +175,17 @@ HRESULT NyxDicPackage::GetInterfaces(QAVListPtrIUnknown* interfaces) const {
 HRESULT NyxDicPackage::GetSemanticRelationList(QAVListPtrIUnknown* relations) const {
   const QAVListPtrNyxDicObj found = _children.ofKind(WEMDicSEMANTICRELATION);
   return !relations || found.empty() ? E_FAIL : ToExternalWorld(*relations, found);
+}
+
+HRESULT NyxDicPackage::registerElementWithID(NyxDicEmofElement* element) {
+  if (!element) return NYX_ERROR("Input argument is NULL");
+  if (_ElementsById.insert({element->id(), element})) return S_OK;
+  return NYX_ERROR("An Id is not unique in '" << GetXNLSTag() << "'");
+}
+
+HRESULT NyxDicPackage::getElementByID(const QAVString& id, NyxDicEmofElement** element) const {
+  if (!element) return NYX_ERROR("Invalid input argument oppElement == NULL");
+  if (*element) return NYX_ERROR("Invalid input argument *oppElement != NULL");
+  if (const auto* entry = _ElementsById.find(id.view())) *element = entry->value.get();
+  return S_OK;
 }

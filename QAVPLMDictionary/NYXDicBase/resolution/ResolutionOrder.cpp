@@ -119,6 +119,7 @@ std::span<const NyxDicResolutionStep> resolutionOrder() {
       {.queue = Queue::EnumFromRange,
        .solve = solvePendingEnumFromRange,
        .failure = {"solvePendingEnumFromRange failed for '", Label, "'"}},
+      {.before = solveBehaviourFiles},
       {.queue = Queue::ReusedSimple, .solve = solvePendingReusedSimple},
   };
   return kOrder;

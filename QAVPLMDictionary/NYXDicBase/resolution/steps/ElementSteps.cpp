@@ -4,10 +4,13 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicReusedSimple.h"
-#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/identifiers/NyxDicIdentifierSet.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicAttributeOperation.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicClassOperation.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicStepRun.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -29,8 +32,10 @@ HRESULT refuseElementTersely(const Reference& reference, std::string_view tag) {
 
 HRESULT solvePendingRefBy_TargetName(const Reference& reference) {
   if (auto* attribute = sourceAttribute(reference)) return attribute->solveTargetName();
-  if (auto* operation = sourceAs<NyxDicClassOperation>(reference, WEMDicCLASSOPERATION)) return operation->solveTargetName();
-  if (auto* operation = sourceAs<NyxDicAttributeOperation>(reference, WEMDicATTRIBUTEOPERATION)) return operation->solveTargetName();
+  if (auto* operation = sourceAs<NyxDicClassOperation>(reference, WEMDicCLASSOPERATION))
+    return operation->solveTargetName();
+  if (auto* operation = sourceAs<NyxDicAttributeOperation>(reference, WEMDicATTRIBUTEOPERATION))
+    return operation->solveTargetName();
   return refuseElement(reference, "'TargetName'");
 }
 
@@ -87,6 +92,10 @@ HRESULT solvePendingRefBy_href(const Reference& reference) { return refuseElemen
 HRESULT solvePendingEnumFromRange(const Reference& reference) {
   NyxDicAttribute* const attribute = sourceAttribute(reference);
   return attribute ? attribute->solvePendingEnumFromRange() : E_FAIL;
+}
+
+std::optional<HRESULT> solveBehaviourFiles(NyxDicStepRun& step) {
+  return step.dictionary().behaveDictionary().solvePendingReferences();
 }
 
 HRESULT solvePendingReusedSimple(const Reference& reference) {

@@ -1,0 +1,195 @@
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/BehaviourFileSearch.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicBehaveFactory.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
+#include "QAVPLMDictionary/NYXDicTools/Environment.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+
+namespace {
+
+/// The directory of the package-by-package cache when that is in use; else none.
+QAVListValQAVUnicodeString cacheDirectories() {
+  QAVListValQAVUnicodeString directories;
+  NyxDictionary* parent = NyxEmofDictionary::getParentDictionary();
+  if (parent && parent->packageFinder().hasPackageCache()) directories.Append(parent->packageFinder().cacheDirectory());
+  return directories;
+}
+
+QAVListValQAVUnicodeString runTimeViewSubdirectories(std::string_view name) {
+  const NyxDictionary* parent = NyxEmofDictionary::getParentDictionary();
+  return behaviourDirectories(parent ? parent->paths().runTimeViewDirectories().view() : "", name);
+}
+
+bool isLoadedFromPackageCache() {
+  return !cacheDirectories().empty() && NyxEmofDictionary::getParentDictionary()->isMetadataLoadedFromCache();
+}
+
+}  // namespace
+
+NyxBehaveDictionary::NyxBehaveDictionary() { becomeInstance(std::make_unique<NyxDicBehaveFactory>()); }
+
+NyxBehaveDictionary::~NyxBehaveDictionary() = default;
+
+std::unique_ptr<NyxDicEmofFactory> NyxBehaveDictionary::newFactory() const {
+  return std::make_unique<NyxDicBehaveFactory>();
+}
+
+HRESULT NyxBehaveDictionary::FlushAll() {
+  _ProceduresByName.clear();
+  _ProcedurePackageToBeLoaded.clear();
+  _ProcedurePackageAlreadyLoaded.clear();
+  _methodFilesTried.clear();
+  _isLoaded = false;
+  return NyxEmofDictionary::FlushAll();
+}
+
+// ---- Whole directories ----------------------------------------------------------------------------------------------
+
+HRESULT NyxBehaveDictionary::loadProcAndMethFiles() {
+  if (_isLoaded) {
+    NYX_ERROR("NyxBehaveDictionary is already loaded !");
+    NYX_CALL_STACK();
+    return S_FALSE;
+  }
+  if (FAILED(loadProcedureFiles())) return NYX_ERROR("NyxBehaveDictionary::loadProcedureFiles failed");
+  if (FAILED(loadMethodFiles())) return NYX_ERROR("NyxBehaveDictionary::loadMethodFiles failed");
+  if (FAILED(solvePendingReferences())) return NYX_ERROR("NyxBehaveDictionary::solvePendingReferences failed");
+  _isLoaded = true;
+  return S_OK;
+}
+
+HRESULT NyxBehaveDictionary::loadProcedureFiles() {
+  if (NyxDicLoadSwitches::get().dontLoadAllProcedures) return loadQueuedProcedureFiles();
+  if (_isLoaded) return S_OK;
+  for (const auto& [name, path] : listBehaviourFiles(runTimeViewSubdirectories("procedures"), kProcedureFileEnding)) {
+    if (FAILED(readListedFile(path))) return E_FAIL;
+    _ProcedurePackageAlreadyLoaded.insert(name);
+  }
+  return S_OK;
+}
+
+HRESULT NyxBehaveDictionary::readMethodFiles(bool onlyNewOnes) {
+  QAVListValQAVUnicodeString directories = cacheDirectories();
+  for (const QAVUnicodeString& directory : runTimeViewSubdirectories("methods")) directories.Append(directory);
+  for (const auto& [name, path] : listBehaviourFiles(directories, kMethodFileEnding)) {
+    const bool isNew = _methodFilesTried.insert(path);
+    if ((isNew || !onlyNewOnes) && FAILED(readListedFile(path))) return E_FAIL;
+  }
+  return S_OK;
+}
+
+HRESULT NyxBehaveDictionary::readListedFile(const QAVUnicodeString& path) {
+  return FAILED(parseXMIDocument(path)) ? NYX_ERROR("NyxEmofDictionary::parseXMIDocument failed for " << path) : S_OK;
+}
+
+// ---- Single files ---------------------------------------------------------------------------------------------------
+
+HRESULT NyxBehaveDictionary::loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile) {
+  if (!isMethodFile) {
+    if (SUCCEEDED(loadProcedureFile(name))) return S_OK;
+    return NYX_ERROR("NyxBehaveDictionary::loadProcedureFile('" << name << "') failed");
+  }
+  // Reading a file again could not bring the package, and its references would come back here without end.
+  if (SUCCEEDED(readMethodFiles(/*onlyNewOnes=*/true))) return S_OK;
+  NYX_ERROR("NyxDictionary::loadPrereqMethodPackages() failed !'");
+  NYX_CALL_STACK();
+  return E_FAIL;
+}
+
+HRESULT NyxBehaveDictionary::loadProcedureFile(const QAVUnicodeString& fileName) {
+  if (_ProcedurePackageAlreadyLoaded.empty() && isLoadedFromPackageCache()) {
+    // The starter stream brings packages without their files.
+    for (const QAVUnicodeString& name : getLoadedPackageNames()) _ProcedurePackageAlreadyLoaded.insert(name);
+  }
+  if (_ProcedurePackageAlreadyLoaded.contains(fileName)) return S_FALSE;
+  if (!readCachedProcedureFile(fileName) && FAILED(readInstalledProcedureFile(fileName))) return E_FAIL;
+  _ProcedurePackageAlreadyLoaded.insert(fileName);
+  return S_OK;
+}
+
+bool NyxBehaveDictionary::readCachedProcedureFile(const QAVUnicodeString& fileName) {
+  const QAVUnicodeString path = findBehaviourFile(cacheDirectories(), fileName);
+  if (path.empty()) return false;
+  const std::size_t knownBefore = _ProceduresByName.size();
+  if (SUCCEEDED(parseXMIDocument(path))) return true;
+
+  NYX_TRACE(0, "NyxEmofDictionary::parseXMIDocument() failed to parse file '" << path << "'");
+  // The half-built procedures must leave their names to those of the installed file.
+  std::size_t position = 0;
+  _ProceduresByName.eraseIf([&](const auto&) { return position++ >= knownBefore; });
+  return false;
+}
+
+HRESULT NyxBehaveDictionary::readInstalledProcedureFile(const QAVUnicodeString& fileName) {
+  // Unlike every other search, this one follows a dictionary path that the process has changed since it started.
+  const auto directories = behaviourDirectories(variableValue("QAVDictionaryPath"), "metadata/procedures");
+  const QAVUnicodeString path = findBehaviourFile(directories, fileName);
+  if (path.empty()) {
+    NYX_ERROR("Could not find the file '" << fileName << "'");
+    logMissingFile(fileName);
+    return E_FAIL;
+  }
+  if (SUCCEEDED(parseXMIDocument(path))) return S_OK;
+  return NYX_ERROR("NyxEmofDictionary::parseXMIDocument() failed to parse file '" << path << "'");
+}
+
+// ---- The queue ------------------------------------------------------------------------------------------------------
+
+HRESULT NyxBehaveDictionary::addProcedurePackageToBeLoaded(const QAVUnicodeString& fileName) {
+  return _ProcedurePackageToBeLoaded.insert(fileName) ? S_OK : S_FALSE;
+}
+
+HRESULT NyxBehaveDictionary::loadQueuedProcedureFiles() {
+  for (const QAVUnicodeString& name : std::exchange(_ProcedurePackageToBeLoaded, {})) {
+    if (FAILED(loadProcedureFile(name))) return NYX_ERROR("could not loadProcedureFile for " << name);
+  }
+  return S_OK;
+}
+
+HRESULT NyxBehaveDictionary::loadPrereqProcedurePackages() {
+  HRESULT rc = S_OK;
+  const std::vector<QAVUnicodeString> queued = _ProcedurePackageToBeLoaded.snapshot();
+  for (auto name = queued.rbegin(); name != queued.rend(); ++name) {
+    rc = loadProcedureFile(*name);
+    if (SUCCEEDED(rc)) _ProcedurePackageToBeLoaded.erase(*name);
+  }
+  for (const QAVUnicodeString& name : _ProcedurePackageToBeLoaded) {
+    NYX_ERROR("NyxBehaveDictionary::loadProcedureFile('" << name << "') failed");
+    rc = S_FALSE;
+  }
+  return rc;
+}
+
+// ---- Procedures by name ---------------------------------------------------------------------------------------------
+
+HRESULT NyxBehaveDictionary::registerProcedureByName(NyxDicProcedure* procedure) {
+  if (!procedure) return NYX_ERROR("Input argument is null");
+  if (_ProceduresByName.insert({procedure->getName(), procedure})) return S_OK;
+  NYX_WARNING("The name of the procedure is not unique " << procedure->getName());
+  return E_FAIL;
+}
+
+void NyxBehaveDictionary::withdrawProcedure(const NyxDicProcedure& procedure) {
+  const NyxDicIdentificator name = procedure.getName();
+  const auto* entry = _ProceduresByName.find(name);
+  if (entry && entry->value == &procedure) _ProceduresByName.erase(name);
+}
+
+HRESULT NyxBehaveDictionary::getProcedure(const QAVString& name, NyxDicProcedure** procedure) const {
+  if (!procedure) return NYX_ERROR("Invalid Input argument oProcedure==NULL");
+  if (*procedure) return NYX_ERROR("Invalid Input argument *oProcedure!=NULL");
+  const auto* entry = _ProceduresByName.find(name.view());
+  if (!entry) return S_FALSE;
+  *procedure = entry->value;
+  return S_OK;
+}
+
+HRESULT NyxBehaveDictionary::getProcedures(QAVListPtrNyxDicEmofElement& procedures) const {
+  for (const auto& [name, procedure] : _ProceduresByName) procedures.Append(procedure);
+  return procedures.empty() ? E_FAIL : S_OK;
+}

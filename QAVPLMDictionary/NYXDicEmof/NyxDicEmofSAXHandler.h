@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
+#include "platform/xml/QAVSAXDefaultHandler.h"
+
+class NyxDicEmofElement;
+class NyxDicEmofPackage;
+
+/// Turns behaviour files into packages of the behaviour dictionary. It needs only the start and end tags of a package,
+/// so the handler of a stream can pass it those. An attribute that an element refuses does not fail the element.
+class NyxDicEmofSAXHandler : public QAVSAXDefaultHandler {
+  QAV_DECLARE_CLASS(NyxDicEmofSAXHandler, QAVSAXDefaultHandler);
+
+ public:
+  /// Forgets whatever a document that broke off has left open.
+  HRESULT StartDocument() override;
+  HRESULT StartElement(const QAVUnicodeString& uri, const QAVUnicodeString& localName,
+                       const QAVUnicodeString& qualifiedName, const QAVISAXAttributes_var& attributes) override;
+  HRESULT EndElement(const QAVUnicodeString& uri, const QAVUnicodeString& localName,
+                     const QAVUnicodeString& qualifiedName) override;
+
+  /// Has the enclosing element create one for the tag. `*newElement` must be null.
+  virtual HRESULT ProcessEmofElement(const QAVUnicodeString& localName, const QAVISAXAttributes_var& attributes,
+                                     NyxDicEmofElement** newElement);
+  /// Creates the package, which replaces any other of its name at once: it stays even if the rest does not read.
+  virtual HRESULT ProcessEmofPackage(const QAVUnicodeString& localName, const QAVISAXAttributes_var& attributes,
+                                     NyxDicEmofElement** newElement);
+  /// Gives the enclosing element a reference. One without "#" names an element of the current package.
+  virtual HRESULT ProcessHref(const QAVUnicodeString& localName, const QAVISAXAttributes_var& attributes);
+
+ private:
+  NyxDicEmofElement* enclosingElement() const;
+
+  NyxDicLink<NyxDicEmofPackage> _currentPackage;
+  /// One entry for each open tag; null for a reference and for an element that failed.
+  std::vector<NyxDicLink<NyxDicEmofElement>> _currentElements;
+};

@@ -1,0 +1,160 @@
+#include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofFactory.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofSAXHandler.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "platform/system/QAVAbendInfo.h"
+#include "platform/system/QAVStackTrace.h"
+#include "platform/xml/QAVIXMLSAX2Factory.h"
+
+namespace {
+
+/// Removes an ending that the name holds only once.
+bool removeEnding(std::string_view& name, std::string_view ending) {
+  if (!name.ends_with(ending) || name.find(ending) != name.size() - ending.size()) return false;
+  name.remove_suffix(ending.size());
+  return true;
+}
+
+}  // namespace
+
+NyxEmofDictionary* NyxEmofDictionary::_instance = nullptr;
+NyxDictionary* NyxEmofDictionary::_parentDictionary = nullptr;
+
+NyxEmofDictionary::NyxEmofDictionary() { createParser(); }
+
+NyxEmofDictionary::~NyxEmofDictionary() {
+  if (_instance == this) {
+    _instance = nullptr;
+    _parentDictionary = nullptr;
+  }
+  // Elements that refer to each other would keep each other alive.
+  NyxEmofDictionary::FlushAll();
+}
+
+void NyxEmofDictionary::becomeInstance(std::unique_ptr<NyxDicEmofFactory> factory) {
+  _factory = std::move(factory);
+  _instance = this;
+}
+
+std::unique_ptr<NyxDicEmofFactory> NyxEmofDictionary::newFactory() const {
+  return std::make_unique<NyxDicEmofFactory>();
+}
+
+HRESULT NyxEmofDictionary::FlushAll() {
+  _elementsToSolve.clear();
+  _packagesByName.clear();
+  for (const auto& package : _ownedPackages) package->FlushAll();
+  _ownedPackages.clear();
+  return S_OK;
+}
+
+// ---- Reading --------------------------------------------------------------------------------------------------------
+
+HRESULT NyxEmofDictionary::createParser() {
+  if (FAILED(CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, _saxFactory))) {
+    return NYX_ERROR("CreateQAVIXMLSAX2Factory failed");
+  }
+  QAVISAXXMLReader_var reader;
+  if (FAILED(_saxFactory->CreateXMLReader(reader))) return NYX_ERROR("CreateXMLReader failed");
+  if (FAILED(reader->SetFeature(QAVSAXXMLReaderOptions::ValidationFeature, false)) ||
+      FAILED(reader->SetFeature(QAVSAXXMLReaderOptions::NamespacesFeature, true)) ||
+      FAILED(reader->SetFeature(QAVSAXXMLReaderOptions::NamespacePrefixFeature, true))) {
+    return NYX_ERROR("SetFeature failed");
+  }
+  const auto handler = QAVMakeRef<NyxDicEmofSAXHandler>();
+  if (FAILED(reader->SetContentHandler(handler.get()))) return NYX_ERROR("SetContentHandler failed");
+  if (FAILED(reader->SetErrorHandler(handler.get()))) return NYX_ERROR("SetErrorHandler failed");
+  _reader = reader;
+  return S_OK;
+}
+
+HRESULT NyxEmofDictionary::parseXMIDocument(const QAVUnicodeString& path) {
+  if (!_reader) return E_FAIL;
+  QAVISAXInputSource_var source;
+  if (FAILED(_saxFactory->CreateInputSourceFromFile(path, path, source))) {
+    return NYX_ERROR("CreateInputSourceFromFile failed for " << path);
+  }
+  return FAILED(_reader->Parse(source)) ? NYX_ERROR("Parse failed for " << path) : S_OK;
+}
+
+// ---- Packages -------------------------------------------------------------------------------------------------------
+
+void NyxEmofDictionary::addPackage(NyxDicEmofPackage& package) {
+  _ownedPackages.push_back(QAVRef<NyxDicEmofPackage>::retain(&package));
+  const NyxDicIdentificator name = package.getName();
+  if (!_packagesByName.insert({name, &package})) _packagesByName.find(name)->value = &package;
+}
+
+NyxDicEmofPackage* NyxEmofDictionary::findPackage(std::string_view name) const {
+  const auto* entry = _packagesByName.find(name);
+  return entry ? entry->value : nullptr;
+}
+
+HRESULT NyxEmofDictionary::getPackage(const QAVUnicodeString& name, NyxDicEmofPackage*& package) {
+  std::string_view bareName = name;
+  const bool isMethodFile = !removeEnding(bareName, kProcedureFileEnding) && removeEnding(bareName, kMethodFileEnding);
+  const auto find = [&] {
+    NyxDicEmofPackage* found = findPackage(bareName);
+    return found ? found : findPackage(name);
+  };
+
+  package = find();
+  if (!package && SUCCEEDED(loadMissingPackage(name, isMethodFile))) package = find();
+  if (package) return S_OK;
+
+  NYX_ERROR("Package '" << name << "' not found ");
+  if (!logMissingFile(name)) QAVSysLogAbend("Package " + name + " was not found");
+  return E_FAIL;
+}
+
+HRESULT NyxEmofDictionary::loadMissingPackage(const QAVUnicodeString&, bool) { return S_FALSE; }
+
+bool NyxEmofDictionary::logMissingFile(const QAVUnicodeString& name) {
+  if (!_parentDictionary || !_parentDictionary->isBuildTime()) return false;
+  _parentDictionary->logCheckError("FileNotFound", "Parsing Error", name);
+  QAVStackTrace().Print();
+  return true;
+}
+
+std::vector<NyxDicEmofPackage*> NyxEmofDictionary::packages() const {
+  std::vector<NyxDicEmofPackage*> packages;
+  for (const auto& [name, package] : _packagesByName) packages.push_back(package);
+  return packages;
+}
+
+QAVListValQAVUnicodeString NyxEmofDictionary::getLoadedPackageNames() const {
+  QAVListValQAVUnicodeString names;
+  for (const auto& [name, package] : _packagesByName) {
+    if (package->kind() == WEMDicPROCEDUREPACKAGE || package->kind() == WEMDicMETHODPACKAGE) {
+      names.Append(package->getFileName());
+    } else {
+      NYX_TRACE(0, "--- WARNING --- Unexpected _Type=" << package->kind() << " for NyxDicEmofPackage '" << name << "'");
+    }
+  }
+  return names;
+}
+
+// ---- Cross references -----------------------------------------------------------------------------------------------
+
+HRESULT NyxEmofDictionary::addElementWithHrefToSolve(NyxDicEmofElement* element) {
+  if (element) _elementsToSolve.insert(element);
+  return S_OK;
+}
+
+HRESULT NyxEmofDictionary::solvePendingReferences() {
+  HRESULT rc = S_OK;
+  // The walk also reaches the elements of the files that are loaded on the way.
+  for (const NyxDicLink<NyxDicEmofElement>& element : _elementsToSolve) {
+    if (element && FAILED(element->solvePendingHypertextReferences())) {
+      rc = NYX_ERROR("NyxDicEmofElement::solvePendingHypertextReferences FAILED for element '" << element.get() << "'");
+    }
+    if (!element || !element->hasPendingHypertextReferences()) _elementsToSolve.erase(element);
+  }
+  if (FAILED(rc)) {
+    NYX_TRACE(0, "Available Procedure Packages are:");
+    for (const auto& [name, package] : _packagesByName) NYX_TRACE(0, name);
+  }
+  return rc;
+}
