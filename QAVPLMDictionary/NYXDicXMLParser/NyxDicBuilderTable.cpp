@@ -11,6 +11,8 @@ NyxDicBuilderTable allBuilders() {
   addMaskBuilders(table);
   addOperationBuilders(table);
   addPackageBuilder(table);
+  addRelationBuilders(table);
+  addTableBuilders(table);
   addValueBuilders(table);
   return table;
 }

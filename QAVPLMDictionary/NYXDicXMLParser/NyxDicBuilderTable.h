@@ -42,4 +42,6 @@ void addExtensionBuilders(NyxDicBuilderTable& table);
 void addMaskBuilders(NyxDicBuilderTable& table);
 void addOperationBuilders(NyxDicBuilderTable& table);
 void addPackageBuilder(NyxDicBuilderTable& table);
+void addRelationBuilders(NyxDicBuilderTable& table);
+void addTableBuilders(NyxDicBuilderTable& table);
 void addValueBuilders(NyxDicBuilderTable& table);

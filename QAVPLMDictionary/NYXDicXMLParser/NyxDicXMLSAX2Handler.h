@@ -77,6 +77,10 @@ class NyxDicXMLSAX2Handler : public QAVSAXDefaultHandler {
   const QAVUnicodeString& currentPackageFileName() const { return _CurrentPackageFileName; }
   const QAVUnicodeString& currentPackageLevel() const { return _CurrentPackageLevel; }
 
+  /// Whether columns are those of a sub table: from the start of the first `SubTable` to that of the next `FlatTable`.
+  bool isFromSubTable() const { return _FromSubTable; }
+  void setFromSubTable(bool isFromSubTable) { _FromSubTable = isFromSubTable; }
+
   const NyxDicParentStack& parentStack() const { return _ParentStack; }
   /// The innermost open element, or null.
   NyxDicObj* GetFromStack() const { return _ParentStack.top().element; }
@@ -102,6 +106,7 @@ class NyxDicXMLSAX2Handler : public QAVSAXDefaultHandler {
   const bool _charactersOptimize;
   bool _ProcessComment = false;
   bool _ParseExceptionFound = false;
+  bool _FromSubTable = false;
 
   NyxOrderedSet<std::string_view> _ElementToBeSkipped;
   int _SkipDepth = 0;  ///< The open elements of a skipped subtree, its root included.

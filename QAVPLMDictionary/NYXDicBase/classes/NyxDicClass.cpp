@@ -12,6 +12,7 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicRelationClass.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/services/WEMIDicInterface.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "platform/knowledge/QAVHwoPLMDefinitions.h"
 #include "platform/system/QAVStackTrace.h"
 

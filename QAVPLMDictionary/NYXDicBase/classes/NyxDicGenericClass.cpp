@@ -147,6 +147,7 @@ HRESULT NyxDicGenericClass::FlushAll() {
   leaveDisciplines();
   removeMasks();
   _classOperations.clear();
+  _uniqueKeys.clear();
   RemoveFromDictionary(_Methods);
   RemoveFromDictionary(_SubRelationships);
   RemoveFromDictionary(_Volatiles);

@@ -7,6 +7,7 @@ class NyxDicClassOperation;
 class NyxDicDiscipline;
 class NyxDicExtension;
 class NyxDicMask;
+class NyxDicUniqueKey;
 class NyxDicVolatile;
 
 /// What a type is to the knowledge library.
@@ -145,6 +146,17 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
   // ---- Unique keys --------------------------------------------------------------------------------------------------
 
+  /// Those of the farthest super first, the own last. The public forms append, and answer `S_OK` even for none.
+  QAVOmxIter<NyxDicObj> getUniqueKeys(bool ownOnly) const;
+  HRESULT GetUniqueKeys(QAVListValWEMIDicUniqueKey_var& keys, unsigned char ownOnly) const;
+  HRESULT GetUniqueKeys(QAVListPtrIUnknown* keys) const;
+  /// Of the own; null when there is none.
+  NyxDicUniqueKey* firstUniqueKey() const;
+
+  /// For the key itself, which its package owns. A second key of one name is reported and not listed, but is no failure.
+  HRESULT addUniqueKey(NyxDicUniqueKey* key);
+  void removeUniqueKey(const NyxDicUniqueKey& key);
+
   // ---- Masks and class operations -----------------------------------------------------------------------------------
 
   /// The first mask for the operation; else the default mask, built on first need, with `S_FALSE`.
@@ -266,4 +278,5 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   NyxOrderedSet<NyxDicLink<NyxDicMask>> _Masks;
   NyxDicLink<NyxDicMask> _DefaultMask;
   NyxDicLinkList<NyxDicClassOperation> _classOperations;
+  NyxDicLinkList<NyxDicUniqueKey> _uniqueKeys;
 };

@@ -10,6 +10,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicExtension.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicRelationClass.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 
 namespace {
 

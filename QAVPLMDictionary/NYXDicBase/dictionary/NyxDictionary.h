@@ -13,6 +13,7 @@
 class NyxBehaveDictionary;
 class NyxDicAbendInfo;
 class NyxDicAttribute;
+class NyxDicCheckError;
 class NyxDicCheckErrorLog;
 class NyxDicDiscipline;
 class NyxDicEmofElement;
@@ -26,12 +27,15 @@ class NyxDicPendingReferences;
 class NyxDicPrimitive;
 class NyxDicPrimitiveTable;
 class NyxDicRegistry;
+class NyxDicRelationClass;
 class NyxDicResolver;
 class NyxDicSearchPaths;
 class NyxDicStartupLists;
 class NyxDicXMLEscapes;
 struct QAVROLevelInfo;
 enum class NyxDicSought;
+
+using QAVListPtrNyxDicCheckError = QAVListPtr<const NyxDicCheckError>;
 
 /// The dictionary of the process: it owns every element, and answers `WEMIDicMgr`.
 ///
@@ -171,13 +175,13 @@ class NyxDictionary : public NyxDicNamed {
   /// A class, an extension or a relation class.
   NyxDicGenericClass* getGenericClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                       unsigned char forConvergenceOnly);
-  NyxDicGenericClass* getRelationClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+  NyxDicRelationClass* getRelationClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                        unsigned char forConvergenceOnly);
   NyxDicObj* getPathType(const QAVUnicodeString& name, unsigned char loadIfNeeded, unsigned char forConvergenceOnly);
   NyxDicAttribute* getGlobalSimple(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                    unsigned char forConvergenceOnly);
   NyxDicDiscipline* getDiscipline(const QAVUnicodeString& name) const;
-  NyxDicGenericClass* searchRelationClassByName(const QAVUnicodeString& name) const;
+  NyxDicRelationClass* searchRelationClassByName(const QAVUnicodeString& name) const;
 
   /// Deprecated in favour of the handle form.
   HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass** found);
@@ -210,6 +214,56 @@ class NyxDictionary : public NyxDicNamed {
   static HRESULT GetPLMAttributeName(const QAVUnicodeString& serverName, QAVUnicodeString& plmName);
   /// The values of the enumeration "C_RoleEnum" of the package "RELATION_ENUMS".
   HRESULT GetPLMRoleNameList(QAVListValQAVString& roles);
+
+  // ---- Lists and trees ----------------------------------------------------------------------------------------------
+  // Snapshots of what is loaded. Unless it says otherwise, a public form appends to its list, and answers `S_FALSE` when
+  // that is empty afterwards.
+
+  /// What packages declare directly. Callers must not rely on the order.
+  QAVListPtrNyxDicObj getClassList() const { return listOfKind(WEMDicCLASS); }
+  QAVListPtrNyxDicObj getEnumList() const { return listOfKind(WEMDicENUM); }
+  QAVListPtrNyxDicObj getExtensionList() const { return listOfKind(WEMDicEXTENSION); }
+  QAVListPtrNyxDicObj getFlatTableList() const { return listOfKind(WEMDicFLATTABLE); }
+  QAVListPtrNyxDicObj getPathTypeList() const { return listOfKind(WEMDicPATHTYPE); }
+  QAVListPtrNyxDicObj getRelationClassList() const { return listOfKind(WEMDicRELATIONCLASS); }
+
+  /// By the property "DatabaseName". Extensions count as classes.
+  QAVListPtrNyxDicObj getClassListByDatabaseName(const QAVUnicodeString& databaseName) const {
+    return listByDatabaseName(databaseName, WEMDicCLASS);
+  }
+  QAVListPtrNyxDicObj getRelationClassListByDatabaseName(const QAVUnicodeString& databaseName) const {
+    return listByDatabaseName(databaseName, WEMDicRELATIONCLASS);
+  }
+  HRESULT GetClassListByDatabaseName(const QAVUnicodeString& databaseName, QAVListPtrIUnknown* classes) const;
+  HRESULT GetRelationClassListByDatabaseName(const QAVUnicodeString& databaseName, QAVListPtrIUnknown* relationClasses) const;
+
+  /// The extensions that extend nothing that is loaded. The first form replaces its list, and always answers `S_OK`.
+  HRESULT getOrphanExtensions(QAVListPtrNyxDicObj& extensions) const;
+  HRESULT GetOrphanExtensions(QAVListValWEMIDicExtension_var& extensions) const;
+  HRESULT GetOrphanExtensions(QAVListPtrIUnknown* extensions) const;
+
+  /// What may stand at an end of a relation class, each once; see `NyxDicRelationClass::collectTargets`. The empty name
+  /// and "*" stand for every relation class that is loaded; one that is named may be loaded.
+  QAVListPtrNyxDicObj getTargetListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, WEMDicTYPE kind);
+  HRESULT GetTargetListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, QAVListValWEMIDicElement_var& targets, WEMDicTYPE kind);
+  /// Deprecated: the same for classes only, without loading the relation class.
+  QAVListPtrNyxDicObj getClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName);
+  HRESULT GetClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, QAVListValWEMIDicClass_var& classes);
+  HRESULT GetClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, QAVListPtrIUnknown* classes);
+
+  /// Replaces the list by the keys of a class or relation class. `S_OK` even for none.
+  HRESULT GetUniqueKeys(const QAVUnicodeString& className, QAVListValWEMIDicUniqueKey_var& keys, unsigned char ownOnly);
+  /// Replaces the list by the keys that the class and the extension have in common.
+  HRESULT GetUniqueKeys(const QAVUnicodeString& className, const QAVUnicodeString& extensionName, QAVListValWEMIDicUniqueKey_var& keys, unsigned char ownOnly);
+
+  /// Replace both lists by the tree below a class or a relation class; see `listTypeTree`.
+  HRESULT getTree(WEMDicTYPE kind, const QAVUnicodeString& iElementName, QAVRawCollint& depths, QAVListPtrNyxDicObj& elements, int iMaxDepth, unsigned char iExtensionOnly);
+  HRESULT GetTree(WEMDicTYPE kind, const QAVUnicodeString& rootName, QAVRawCollint& depths, QAVListPtrIUnknown* elements, int maxDepth, unsigned char extensionsOnly);
+
+  /// The label tags of all system attributes, sorted.
+  QAVListValQAVUnicodeString getAllSystemAttributes() const;
+  /// What `GetPLMRoleNameList` gives; empty, after an error line, when the enumeration is missing.
+  QAVListValQAVUnicodeString getAvailableRoleNames();
 
   // ---- Pending references -------------------------------------------------------------------------------------------
   // Nothing is resolved while a file is read: references wait in queues for the end of the load. An element that is
@@ -390,6 +444,8 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT checkNameUniqueness(const NyxDicObj* element) const;
 
   const NyxDicCheckErrorLog& checkErrors() const { return *_checkErrors; }
+  /// The findings so far. They stay valid until the log is cleared.
+  QAVListPtrNyxDicCheckError getCheckErrors() const;
   /// Records a finding of a declaration check. `errorId` is a key of the catalogue "NyxDicCheckErrors".
   HRESULT logCheckError(const QAVUnicodeString& errorId, const QAVUnicodeString& objectId,
                         const QAVListValQAVUnicodeString& parameters);
@@ -408,6 +464,9 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT solveQueue(Queue queue);
   NyxDicObj* findForCaller(NyxDicSought sought, const QAVUnicodeString& name, unsigned char loadIfNeeded);
   NyxDicObj* searchFirst(WEMDicTYPE kind, const QAVString& name) const;
+  QAVListPtrNyxDicObj listOfKind(WEMDicTYPE kind) const;
+  QAVListPtrNyxDicObj listByDatabaseName(const QAVUnicodeString& databaseName, WEMDicTYPE kind) const;
+  QAVListPtrNyxDicObj listTargets(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, WEMDicTYPE kind, bool mayLoad);
   void printCheckErrors();
   HRESULT loadFromChosenSource(const QAVUnicodeString& names, bool fallsBack);
   QAVUnicodeString describeProcess() const;

@@ -17,6 +17,7 @@
 #include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVDbBinary.h"
 
@@ -106,9 +107,9 @@ NyxDicGenericClass* NyxDictionary::getGenericClass(const QAVUnicodeString& name,
       _lookup->find(Sought::GenericClass, name, loadIfNeeded, forConvergenceOnly));
 }
 
-NyxDicGenericClass* NyxDictionary::getRelationClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+NyxDicRelationClass* NyxDictionary::getRelationClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                                     unsigned char forConvergenceOnly) {
-  return nyx_element_cast<NyxDicGenericClass>(
+  return nyx_element_cast<NyxDicRelationClass>(
       _lookup->find(Sought::RelationClass, name, loadIfNeeded, forConvergenceOnly));
 }
 
@@ -126,13 +127,13 @@ NyxDicDiscipline* NyxDictionary::getDiscipline(const QAVUnicodeString& name) con
   return nyx_element_cast<NyxDicDiscipline>(_lookup->findDiscipline(name));
 }
 
-NyxDicGenericClass* NyxDictionary::searchRelationClassByName(const QAVUnicodeString& name) const {
+NyxDicRelationClass* NyxDictionary::searchRelationClassByName(const QAVUnicodeString& name) const {
   if (name.empty()) {
     static int timesReported = 0;
     refuseMissingName(timesReported);
     return nullptr;
   }
-  return nyx_element_cast<NyxDicGenericClass>(_lookup->find(Sought::RelationClass, name, false, false));
+  return nyx_element_cast<NyxDicRelationClass>(_lookup->find(Sought::RelationClass, name, false, false));
 }
 
 NyxDicPrimitive* NyxDictionary::getPrimitive(WEMDicPRIMITIVEType type) const { return _primitives->find(type); }

@@ -22,9 +22,17 @@ class NyxDicLinkList {
     return listed;
   }
 
-  /// These two take linear time.
+  /// Null when there is none.
+  Element* first() const {
+    for (const auto& entry : _links) {
+      if (entry.value) return entry.value.get();
+    }
+    return nullptr;
+  }
+
+  bool empty() const { return !first(); }
+  /// Takes linear time.
   std::size_t size() const { return elements().size(); }
-  bool empty() const { return elements().empty(); }
 
   /// The element of that name, or null.
   template <class Text>

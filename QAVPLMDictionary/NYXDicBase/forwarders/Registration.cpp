@@ -28,6 +28,13 @@
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicFlatTable.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicColumn.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassPatternConstraint.h"
 
 namespace {
 
@@ -79,8 +86,15 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDicExtension, WEMIDicClass, NyxDicClassForwarder>(extensionsAreClasses),
     answers<NyxDicDiscipline, WEMIDicDiscipline, NyxDicDisciplineForwarder>(),
     answers<NyxDicIdentifierSet, WEMIDicIdentifierSet, NyxDicIdentifierSetForwarder>(),
+    answers<NyxDicClassRule, WEMIDicClassRule, NyxDicClassRuleForwarder>(),
+    answers<NyxDicClassPatternConstraint, WEMIDicClassPatternConstraint, NyxDicClassPatternConstraintForwarder>(),
 
     // Relation classes, keys and tables
+    answers<NyxDicRelationClass, WEMIDicRelationClass, NyxDicRelationClassForwarder>(),
+    answers<NyxDicSubClause, WEMIDicSubClause, NyxDicSubClauseForwarder>(),
+    answers<NyxDicUniqueKey, WEMIDicUniqueKey, NyxDicUniqueKeyForwarder>(),
+    answers<NyxDicFlatTable, WEMIDicFlatTable, NyxDicElementForwarder>(),
+    answers<NyxDicColumn, WEMIDicColumn, NyxDicElementForwarder>(),
 
     // Paths and semantic relations
 

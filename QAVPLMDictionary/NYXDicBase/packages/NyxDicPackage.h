@@ -11,15 +11,19 @@
 class NyxDicAttribute;
 class NyxDicAttributeMask;
 class NyxDicClass;
+class NyxDicClassRule;
 class NyxDicComment;
 class NyxDicDiscipline;
 class NyxDicEmofElement;
 class NyxDicEnum;
 class NyxDicExtension;
+class NyxDicFlatTable;
 class NyxDicMask;
 class NyxDicOBRComment;
 class NyxDicOperation;
 class NyxDicProperty;
+class NyxDicRelationClass;
+class NyxDicUniqueKey;
 
 /// The unit of loading: one package file becomes one package, which creates and owns everything that the file declares.
 /// It is the end of every owner chain, and answers `WEMIDicPackage`.
@@ -142,6 +146,13 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT createExtension(const QAVString* name, const QAVDbBinary* uuid, NyxDicExtension** created);
   HRESULT CreateExtension(const QAVString* name, const QAVDbBinary* uuid, WEMIDicExtension** created);
   HRESULT createDiscipline(const QAVString* name, const QAVDbBinary* uuid, NyxDicDiscipline** created);
+  /// A class of that name is reported, and is no obstacle.
+  HRESULT createRelationClass(const QAVString* name, const QAVDbBinary* uuid, NyxDicRelationClass** created);
+  HRESULT CreateRelationClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicRelationClass_var& created);
+  HRESULT createUniqueKey(const QAVString* name, NyxDicUniqueKey** created);
+  /// `uuid` is in hexadecimal.
+  HRESULT createFlatTable(const QAVUnicodeString& name, const QAVUnicodeString& uuid, NyxDicFlatTable** created);
+  HRESULT createClassRule(const QAVString* name, const QAVDbBinary* uuid, NyxDicClassRule** created);
   HRESULT createMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicMask** created);
   HRESULT CreateMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicMask** created);
   HRESULT createAttributeMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicAttributeMask** created);

@@ -15,6 +15,12 @@
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicFlatTable.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/tables/TableDeclaration.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 
 template <class Element>
 HRESULT NyxDicPackage::createChild(WEMDicTYPE kind, const NyxDicIdentity& identity, Element** created) {
@@ -70,6 +76,29 @@ HRESULT NyxDicPackage::CreateExtension(const QAVString* name, const QAVDbBinary*
 
 HRESULT NyxDicPackage::createDiscipline(const QAVString* name, const QAVDbBinary* uuid, NyxDicDiscipline** created) {
   return createChild(WEMDicDISCIPLINE, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::createRelationClass(const QAVString* name, const QAVDbBinary* uuid, NyxDicRelationClass** created) {
+  if (name && dictionary() && dictionary()->getClass(QAVUnicodeString(name->view()), false, false)) {
+    NYX_ERROR("a Class named '" << *name << "' already exists");
+  }
+  return createChild(WEMDicRELATIONCLASS, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::CreateRelationClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicRelationClass_var& created) {
+  return createAndBind(*this, &NyxDicPackage::createRelationClass, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createUniqueKey(const QAVString* name, NyxDicUniqueKey** created) {
+  return createChild(WEMDicUNIQUEKEY, {name, nullptr}, created);
+}
+
+HRESULT NyxDicPackage::createFlatTable(const QAVUnicodeString& name, const QAVUnicodeString& uuid, NyxDicFlatTable** created) {
+  return createChild(WEMDicFLATTABLE, identityFromTexts(name, uuid), created);
+}
+
+HRESULT NyxDicPackage::createClassRule(const QAVString* name, const QAVDbBinary* uuid, NyxDicClassRule** created) {
+  return createChild(WEMDicCLASSRULE, {name, uuid}, created);
 }
 
 HRESULT NyxDicPackage::createEnum(const QAVString* name, const QAVDbBinary* uuid, NyxDicEnum** created) {

@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 
 NyxDicReferredPackages::NyxDicReferredPackages(const NyxDicPackage& package) : _package(package) {
   using Children = NyxDicPackageChildren;
@@ -17,7 +18,7 @@ NyxDicReferredPackages::NyxDicReferredPackages(const NyxDicPackage& package) : _
   for (const Children::List list : {Children::RelationClasses, Children::PathTypes}) {
     for (const auto* type : children[list].as<NyxDicGenericWithAttributes>()) notePackageOf(type->superElement());
   }
-  for (const NyxDicElement* key : children[Children::UniqueKeys].as<NyxDicElement>()) examineKey(*key);
+  for (NyxDicUniqueKey* key : children[Children::UniqueKeys].as<NyxDicUniqueKey>()) examineKey(*key);
 }
 
 QAVListValQAVUnicodeString NyxDicReferredPackages::names() const {
@@ -56,7 +57,7 @@ void NyxDicReferredPackages::examineAttribute(const NyxDicAttribute& attribute) 
   notePackageOf(target);
 }
 
-void NyxDicReferredPackages::examineKey(const NyxDicElement& key) {
+void NyxDicReferredPackages::examineKey(NyxDicUniqueKey& key) {
   NyxDictionary* dictionary = _package.dictionary();
   if (!dictionary) return;
 

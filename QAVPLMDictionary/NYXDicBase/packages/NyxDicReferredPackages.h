@@ -5,8 +5,8 @@
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 
 class NyxDicAttribute;
-class NyxDicElement;
 class NyxDicGenericWithAttributes;
+class NyxDicUniqueKey;
 
 /// The packages that the declarations of one package refer to: those of its supers, of the types and targets of its
 /// attributes, and of the classes that its keys name. They are what its "UseNames" ought to be.
@@ -25,7 +25,7 @@ class NyxDicReferredPackages {
  private:
   void examineClass(const NyxDicGenericWithAttributes& type);
   void examineAttribute(const NyxDicAttribute& attribute);
-  void examineKey(const NyxDicElement& key);
+  void examineKey(NyxDicUniqueKey& key);
   void notePackageOf(const NyxDicObj* referred);
 
   const NyxDicPackage& _package;

@@ -34,7 +34,6 @@ struct NyxDicResolutionStep {
     WithTheLoad,
     /// Each when its solver succeeds, and for good even in a nested resolution that fails.
     AtOnce,
-    Never,
   };
 
   /// The error line that follows those of a solver that failed: the source between two texts.

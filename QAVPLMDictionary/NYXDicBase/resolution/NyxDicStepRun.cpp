@@ -48,7 +48,6 @@ void NyxDicStepRun::retire(const NyxDicPendingEntry& entry, HRESULT result) {
       if (result == S_OK) journal(entry);
       return;
     case AtOnce: return editQueue().erase(entry);
-    case Never: return;
   }
 }
 

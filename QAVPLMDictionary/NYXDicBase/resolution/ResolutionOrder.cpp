@@ -104,9 +104,9 @@ std::span<const NyxDicResolutionStep> resolutionOrder() {
       {.queue = Queue::RefBy_TargetNames, .solve = solvePendingRefBy_TargetNames},
       {.queue = Queue::RefBy_SimpleName, .solve = solvePendingRefBy_SimpleName},
 
-      // Integrity, now that the types have all their references. Relation classes are checked after every load.
+      // Integrity, now that the types have all their references.
       {.queue = Queue::CheckClass, .solve = CheckClassIntegrity},
-      {.queue = Queue::CheckRelationClass, .solve = CheckRelationClassIntegrity, .leaving = Never},
+      {.queue = Queue::CheckRelationClass, .solve = CheckRelationClassIntegrity},
       {.queue = Queue::CheckDiscipline, .solve = CheckDisciplineIntegrity, .after = warnOfFaultyDisciplines},
       {.queue = Queue::AttributeUuids, .before = SolvePendingAttributeUuids},
 

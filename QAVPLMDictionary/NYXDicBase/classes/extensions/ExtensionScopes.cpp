@@ -11,6 +11,7 @@
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicRelationClass.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 
 namespace {
 

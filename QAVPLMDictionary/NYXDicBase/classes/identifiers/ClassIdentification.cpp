@@ -10,6 +10,7 @@
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/attributes/WEMIDicSimple.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicIdentifierSet.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ HRESULT NyxDicClass::HasIdentifierSet(unsigned char* hasOne) {
   *hasOne = false;
   HRESULT rc = S_FALSE;
   for (const NyxDicClass* level = this; level; level = classAbove(*level)) {
-    if (level->identifierSet()) *hasOne = true;
+    if (level->identifierSet() || level->firstUniqueKey()) *hasOne = true;
     rc = level->identifierSet() ? S_OK : S_FALSE;
   }
   if (!*hasOne) NYX_TRACE(3, "'" << GetXNLSTag() << "' has neither an IdentifierSet nor a unique key");
@@ -107,7 +108,12 @@ HRESULT NyxDicClass::HasIdentifierSet(unsigned char* hasOne) {
 
 HRESULT NyxDicClass::GetIdentifierSetAttributes(QAVListPtrNyxDicObj& attributes) {
   for (const NyxDicClass* level = this; level;) {
-    const HRESULT rc = level->identifierSet() ? level->identifierSet()->GetElements(attributes) : E_FAIL;
+    HRESULT rc = level->identifierSet() ? level->identifierSet()->GetElements(attributes) : E_FAIL;
+    if (const NyxDicUniqueKey* key = attributes.empty() ? level->firstUniqueKey() : nullptr) {
+      NYX_TRACE(3, "'" << level->GetXNLSTag() << "' has no IdentifierSet, but unique keys: the first one stands for it");
+      key->getUKAttributes(attributes);
+      rc = S_FALSE;
+    }
     if (!attributes.empty()) return rc;
     level = classAbove(*level);
     if (level && level->name() == SiteData::CoreTypes::kEntity) break;

@@ -8,6 +8,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -27,7 +28,10 @@ HRESULT CheckClassIntegrity(const Reference& reference) {
   return refuseObject(reference);
 }
 
-HRESULT CheckRelationClassIntegrity(const Reference& reference) { return refuseObject(reference); }
+HRESULT CheckRelationClassIntegrity(const Reference& reference) {
+  auto* const checked = sourceAs<NyxDicRelationClass>(reference, WEMDicRELATIONCLASS);
+  return checked ? checked->checkIntegrity() : refuseObject(reference);
+}
 
 HRESULT checkNames(NyxDicStepRun& step, HRESULT result) {
   return checkAtBuildTime(step.dictionary(), CheckRefNameIntegrity, step.queueId(), result);

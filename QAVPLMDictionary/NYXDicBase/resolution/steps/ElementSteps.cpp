@@ -11,6 +11,7 @@
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicStepRun.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -67,9 +68,13 @@ HRESULT solvePendingRefBy_DefaultValueRef(const Reference& reference) {
   return refuseElement(reference, "'DefaultValueRef'");
 }
 
-HRESULT solvePendingRefBy_ClassName(const Reference& reference) { return refuseElementTersely(reference, "ClassName"); }
+HRESULT solvePendingRefBy_ClassName(const Reference& reference) {
+  if (auto* key = sourceAs<NyxDicUniqueKey>(reference, WEMDicUNIQUEKEY)) return key->solveClassName();
+  return refuseElementTersely(reference, "ClassName");
+}
 
 HRESULT solvePendingRefBy_AttributeNames(const Reference& reference) {
+  if (auto* key = sourceAs<NyxDicUniqueKey>(reference, WEMDicUNIQUEKEY)) return key->solveAttributeNames();
   return refuseElementTersely(reference, "AttributeNames");
 }
 

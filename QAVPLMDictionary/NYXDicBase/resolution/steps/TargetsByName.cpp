@@ -4,6 +4,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -78,6 +79,7 @@ HRESULT refuseMaskByName(std::string_view kind) {
 }
 
 HRESULT bindTargetOfName(const Reference& reference) {
+  if (auto* subClause = sourceAs<NyxDicSubClause>(reference, WEMDicSUBCLAUSE)) return subClause->solveTargetNames();
   if (auto* attribute = nyx_element_cast<NyxDicAttribute>(&reference.source)) {
     return attribute->isSimple() ? bindEnumByName(reference, *attribute) : bindClassByName(reference, *attribute);
   }

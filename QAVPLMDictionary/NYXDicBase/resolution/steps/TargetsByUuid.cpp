@@ -11,6 +11,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/UuidTools.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -92,6 +93,7 @@ HRESULT guessTargetFromName(NyxDicAttributeMask& mask, const NyxDicIdentificator
 }
 
 HRESULT findAndGiveTarget(const Reference& reference) {
+  if (auto* subClause = sourceAs<NyxDicSubClause>(reference, WEMDicSUBCLAUSE)) return subClause->solveTargetNames();
   if (NyxDicObj* target = searchTarget(reference)) return giveTarget(reference, *target);
   if (auto* mask = sourceAs<NyxDicAttributeMask>(reference, WEMDicATTRIBUTEMASK)) return guessTargetFromName(*mask, reference.entry.uuid);
   return NYX_ERROR("No Object found for Uuid=" << reference.entry.uuid);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <string_view>
+
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLinkList.h"
+
+class NyxDicGenericClass;
+
+/// One end of a relation class, with the types that may stand there: its targets. It answers `WEMIDicSubClause`.
+///
+/// Its name says what they are: classes for "from" and "to", relation classes for "fromrel" and "torel". The end of the
+/// load binds the targets that are loaded, and a missing one is no error. When loading is incremental, the first
+/// question about the targets looks for the others, and may load packages.
+class NyxDicSubClause : public NyxDicElement {
+  QAV_DECLARE_CLASS(NyxDicSubClause, NyxDicElement);
+
+ public:
+  /// The target name of an end at which anything may stand.
+  static constexpr std::string_view kEveryTarget = "all";
+
+  NyxDicSubClause() : NyxDicElement(WEMDicSUBCLAUSE) {}
+
+  // ---- Targets ------------------------------------------------------------------------------------------------------
+
+  /// As declared, separated by ";".
+  const QAVUnicodeString& targetNames() const { return _TargetNames; }
+
+  /// Binds the targets that are loaded. The result is that of the last name: `S_FALSE` when that one is missing.
+  HRESULT solveTargetNames();
+  /// Neither adds a target whose name is there already; the second says so with `S_FALSE`.
+  HRESULT setTarget(const NyxDicElement* target);
+  HRESULT addTarget(NyxDicGenericClass* target);
+
+  QAVListPtrNyxDicObj getTargets() const;
+  /// Replaces the list by the targets that are bound. Never loads.
+  HRESULT GetTargetClasses(QAVListValWEMIDicGenericClass_var& classes) const;
+
+  /// Whether it has a target.
+  bool isValid() const;
+  /// Whether its names are "all" or mention a root type, bound or not.
+  bool isValidForAll() const;
+  /// Whether its relation class lists and writes it.
+  bool isShown() const { return isValid() || isValidForAll(); }
+
+  // ---- From the time of single targets ------------------------------------------------------------------------------
+
+  /// The first target. While none is bound it looks for them, and may load packages in any mode.
+  NyxDicElement* getTarget() const;
+  /// Without a target the first answers `S_FALSE`, and the second `E_FAIL`.
+  HRESULT GetTargetElement(WEMIDicElement** target) const;
+  HRESULT GetTargetElementName(QAVUnicodeString& name) const;
+  /// Withdrawn: both always fail.
+  HRESULT GetTargetClass(WEMIDicClass** target) const;
+  HRESULT GetTargetClassName(QAVUnicodeString& name) const;
+
+  // ---- Behaviour, from the properties -------------------------------------------------------------------------------
+
+  WEMDicCARDINALITY GetCardinality() const;
+  WEMDicSUBCLAUSEBEHAVIOR GetCloneBehavior() const { return behavior("clone"); }
+  WEMDicSUBCLAUSEBEHAVIOR GetMinorRevisionBehavior() const { return behavior("minorrevision"); }
+  unsigned char PropagatesConnection() const { return getPropertyValue("propagateconnection") == "Yes"; }
+  unsigned char PropagatesMofify() const { return getPropertyValue("propagatemodify") == "Yes"; }
+
+  // ---- Declaration, writing and removal -----------------------------------------------------------------------------
+
+  /// Takes the targets in both forms that `listXMLAttributes` gives.
+  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
+  /// "TargetName" with the targets that are bound; when there is none, "TargetNames" with the declared names.
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
+
+  using NyxDicElement::GetNLSTag;
+  HRESULT GetNLSTag(QAVUnicodeString& tag) const override;
+
+  HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeCacheElement(writer, properties()); }
+  HRESULT FlushAll() override;
+
+ private:
+  bool namesClasses() const { return name() == "from" || name() == "to"; }
+  bool namesRelationClasses() const { return name() == "fromrel" || name() == "torel"; }
+
+  HRESULT declareTargets(std::string_view names);
+  NyxDicGenericClass* findTarget(const QAVUnicodeString& targetName, bool mayLoad) const;
+  void traceMissingTarget(const QAVUnicodeString& targetName) const;
+  void loadTargets() const;
+  void completeTargets() const;
+
+  WEMDicSUBCLAUSEBEHAVIOR behavior(const char* property) const;
+  void traceDeprecatedCall() const;
+  HRESULT refuseObsoleteCall(bool& isFirstCall) const;
+
+  QAVUnicodeString _TargetNames;
+  // The first question may complete the targets.
+  mutable NyxDicLinkList<NyxDicElement> _Targets;
+  mutable bool _areTargetsComplete = false;
+};
