@@ -4,4 +4,5 @@
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/GetWEMIDicMgr.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/QAVPLMRelationEnums.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"

@@ -11,7 +11,9 @@ NyxDicBuilderTable allBuilders() {
   addMaskBuilders(table);
   addOperationBuilders(table);
   addPackageBuilder(table);
+  addPathBuilders(table);
   addRelationBuilders(table);
+  addSemanticRelationBuilders(table);
   addTableBuilders(table);
   addValueBuilders(table);
   return table;

@@ -42,6 +42,8 @@ void addExtensionBuilders(NyxDicBuilderTable& table);
 void addMaskBuilders(NyxDicBuilderTable& table);
 void addOperationBuilders(NyxDicBuilderTable& table);
 void addPackageBuilder(NyxDicBuilderTable& table);
+void addPathBuilders(NyxDicBuilderTable& table);
 void addRelationBuilders(NyxDicBuilderTable& table);
+void addSemanticRelationBuilders(NyxDicBuilderTable& table);
 void addTableBuilders(NyxDicBuilderTable& table);
 void addValueBuilders(NyxDicBuilderTable& table);

@@ -1,28 +1,12 @@
 // The line that describes a NyxDicGenericClass in the metadata index.
 
+#include "QAVPLMDictionary/NYXDicBase/classes/IndexRecordBuilder.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/knowledge/QAVHwoPropertiesKeysPrivate.h"
 
 namespace {
-
-/// Keeps a record to one line with a fixed number of fields, whatever the values hold.
-class IndexRecordBuilder {
- public:
-  void add(std::string_view field) {
-    for (const char c : field) _record += c == ';' ? '|' : c == '\n' || c == '\r' ? ' ' : c;
-    _record += ';';
-  }
-  void addOptional(std::string_view field) { add(field.empty() ? "?" : field); }
-  void addLetter(char letter) { add({&letter, 1}); }
-  void addFlag(bool flag) { addLetter(flag ? 'Y' : 'N'); }
-
-  const QAVUnicodeString& record() const { return _record; }
-
- private:
-  QAVUnicodeString _record;
-};
 
 char kindLetter(const NyxDicGenericClass& type) {
   switch (type.kind()) {

@@ -2,6 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 namespace {
@@ -68,6 +69,11 @@ HRESULT NyxDicGenericClass::CheckIntegrity() {
 }
 
 HRESULT NyxDicGenericClass::checkSubRelationships() {
-  if (_SubRelationships.empty() || superElement()) return S_OK;
-  return NYX_ERROR(" Class " << name() << " cannot use SubRelationship element because it has no super Class.");
+  if (!_SubRelationships.empty() && !superElement()) {
+    return NYX_ERROR(" Class " << name() << " cannot use SubRelationship element because it has no super Class.");
+  }
+  for (const NyxDicPath* path : _SubRelationships.as<NyxDicPath>()) {
+    if (FAILED(path->CheckIntegrity())) return E_FAIL;
+  }
+  return S_OK;
 }

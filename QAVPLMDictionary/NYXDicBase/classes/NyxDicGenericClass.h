@@ -8,6 +8,7 @@ class NyxDicDiscipline;
 class NyxDicExtension;
 class NyxDicMask;
 class NyxDicUniqueKey;
+class NyxDicPath;
 class NyxDicVolatile;
 
 /// What a type is to the knowledge library.
@@ -143,6 +144,25 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   HRESULT GetSimplesAndVolatiles(QAVListValWEMIDicElement_var& attributes, unsigned char inherited) const;
 
   // ---- Sub relationships --------------------------------------------------------------------------------------------
+
+  /// Fails when the class has a path of that name itself. Only package files and caches create paths.
+  HRESULT createSubRelationship(const QAVString* name, const QAVDbBinary* uuid, NyxDicPath** created);
+  HRESULT CreateSubRelationship(const QAVString*, const QAVDbBinary*, WEMIDicSubRelationship**) { return E_FAIL; }
+
+  /// The own paths first, then each super's. A class without super may have no path, and those it has are never listed.
+  HRESULT getSubRelationships(QAVListPtrNyxDicObj& paths, unsigned char inherited) const;
+  HRESULT GetSubRelationships(QAVListValWEMIDicSubRelationship_var& paths, unsigned char inherited) const;
+  HRESULT GetSubRelationships(QAVListPtrIUnknown* paths, unsigned char inherited) const;
+  HRESULT GetLocalSubRelationships(QAVListValWEMIDicSubRelationship_var& paths, unsigned char inherited) const {
+    return GetSubRelationships(paths, inherited);
+  }
+  HRESULT GetAllSubRelationships(QAVListPtrIUnknown* paths, unsigned char inherited) const {
+    return GetSubRelationships(paths, inherited);
+  }
+
+  /// An own path. A miss empties `found`, yet answers `S_OK` when the class lists other paths, and else `S_FALSE`.
+  HRESULT GetSubRelationshipByName(const QAVUnicodeString& name, WEMIDicSubRelationship** found) const;
+  HRESULT GetSubRelationship(const QAVUnicodeString& name, WEMIDicSubRelationship_var& found) const;
 
   // ---- Unique keys --------------------------------------------------------------------------------------------------
 

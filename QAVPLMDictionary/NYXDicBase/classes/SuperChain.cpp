@@ -8,6 +8,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicExtension.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
@@ -30,7 +31,7 @@ NyxDicGenericWithAttributes* findSuperNamed(NyxDictionary& dictionary, const QAV
   if (auto* found = dictionary.getClass(name, false, true)) return found;
   if (auto* found = dictionary.getExtension(name, false, true)) return found;
   if (auto* found = dictionary.getRelationClass(name, false, true)) return found;
-  return nyx_element_cast<NyxDicGenericWithAttributes>(dictionary.getPathType(name, false, true));
+  return dictionary.getPathType(name, false, true);
 }
 
 }  // namespace

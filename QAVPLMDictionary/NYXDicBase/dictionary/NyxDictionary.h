@@ -22,6 +22,7 @@ class NyxDicExtension;
 class NyxDicGenericClass;
 class NyxDicLookup;
 class NyxDicPackage;
+class NyxDicPathType;
 class NyxDicPackageFinder;
 class NyxDicPendingReferences;
 class NyxDicPrimitive;
@@ -177,7 +178,8 @@ class NyxDictionary : public NyxDicNamed {
                                       unsigned char forConvergenceOnly);
   NyxDicRelationClass* getRelationClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                        unsigned char forConvergenceOnly);
-  NyxDicObj* getPathType(const QAVUnicodeString& name, unsigned char loadIfNeeded, unsigned char forConvergenceOnly);
+  NyxDicPathType* getPathType(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                              unsigned char forConvergenceOnly);
   NyxDicAttribute* getGlobalSimple(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                    unsigned char forConvergenceOnly);
   NyxDicDiscipline* getDiscipline(const QAVUnicodeString& name) const;

@@ -10,6 +10,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicPrimitive.h"
@@ -113,9 +114,9 @@ NyxDicRelationClass* NyxDictionary::getRelationClass(const QAVUnicodeString& nam
       _lookup->find(Sought::RelationClass, name, loadIfNeeded, forConvergenceOnly));
 }
 
-NyxDicObj* NyxDictionary::getPathType(const QAVUnicodeString& name, unsigned char loadIfNeeded,
-                                      unsigned char forConvergenceOnly) {
-  return _lookup->find(Sought::PathType, name, loadIfNeeded, forConvergenceOnly);
+NyxDicPathType* NyxDictionary::getPathType(const QAVUnicodeString& name, unsigned char loadIfNeeded,
+                                           unsigned char forConvergenceOnly) {
+  return nyx_element_cast<NyxDicPathType>(_lookup->find(Sought::PathType, name, loadIfNeeded, forConvergenceOnly));
 }
 
 NyxDicAttribute* NyxDictionary::getGlobalSimple(const QAVUnicodeString& name, unsigned char loadIfNeeded,

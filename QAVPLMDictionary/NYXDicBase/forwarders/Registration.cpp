@@ -18,6 +18,15 @@
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicAllInstancesPath.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicBeginWithPath.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicInstancePath.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicPathOfInstances.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSRContextConstraint.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSRPatternConstraint.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSemanticRelation.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnumerator.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicPrimitive.h"
@@ -97,6 +106,15 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDicColumn, WEMIDicColumn, NyxDicElementForwarder>(),
 
     // Paths and semantic relations
+    answers<NyxDicPath, WEMIDicSubRelationship, NyxDicSubRelationshipForwarder>(),
+    answers<NyxDicPathType, WEMIDicPathType, NyxDicPathTypeForwarder>(),
+    answers<NyxDicSemanticRelation, WEMIDicSemanticRelation, NyxDicSemanticRelationForwarder>(),
+    answers<NyxDicSRContextConstraint, WEMIDicSRContextConstraint, NyxDicSRContextConstraintForwarder>(),
+    answers<NyxDicSRPatternConstraint, WEMIDicSRPatternConstraint, NyxDicSRPatternConstraintForwarder>(),
+    answers<NyxDicPathOfInstances, WEMIDicPathOfInstances, NyxDicPathOfInstancesForwarder>(),
+    answers<NyxDicAllInstancesPath, WEMIDicAllInstancesPath, NyxDicPathOfInstancesConstraintForwarder>(),
+    answers<NyxDicBeginWithPath, WEMIDicBeginWithPath, NyxDicBeginWithPathForwarder>(),
+    answers<NyxDicInstancePath, WEMIDicInstancePath, NyxDicInstancePathForwarder>(),
 
     // Services
 

@@ -21,6 +21,8 @@ class NyxDicFlatTable;
 class NyxDicMask;
 class NyxDicOBRComment;
 class NyxDicOperation;
+class NyxDicPathType;
+class NyxDicSemanticRelation;
 class NyxDicProperty;
 class NyxDicRelationClass;
 class NyxDicUniqueKey;
@@ -153,6 +155,9 @@ class NyxDicPackage : public NyxDicNamed {
   /// `uuid` is in hexadecimal.
   HRESULT createFlatTable(const QAVUnicodeString& name, const QAVUnicodeString& uuid, NyxDicFlatTable** created);
   HRESULT createClassRule(const QAVString* name, const QAVDbBinary* uuid, NyxDicClassRule** created);
+  HRESULT createPathType(const QAVString* name, const QAVDbBinary* uuid, NyxDicPathType** created);
+  HRESULT CreatePathType(const QAVString* name, const QAVDbBinary* uuid, WEMIDicPathType_var& created);
+  HRESULT createSemanticRelation(const QAVString* name, const QAVDbBinary* uuid, NyxDicSemanticRelation** created);
   HRESULT createMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicMask** created);
   HRESULT CreateMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicMask** created);
   HRESULT createAttributeMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicAttributeMask** created);

@@ -10,6 +10,8 @@
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicNamedAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSemanticRelation.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/TimedCall.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
@@ -107,6 +109,19 @@ HRESULT NyxDicPackage::createEnum(const QAVString* name, const QAVDbBinary* uuid
 
 HRESULT NyxDicPackage::CreateEnum(const QAVString* name, const QAVDbBinary* uuid, WEMIDicEnum** created) {
   return createAndBind(*this, &NyxDicPackage::createEnum, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createPathType(const QAVString* name, const QAVDbBinary* uuid, NyxDicPathType** created) {
+  return createChild(WEMDicPATHTYPE, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::CreatePathType(const QAVString* name, const QAVDbBinary* uuid, WEMIDicPathType_var& created) {
+  return createAndBind(*this, &NyxDicPackage::createPathType, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createSemanticRelation(const QAVString* name, const QAVDbBinary* uuid,
+                                              NyxDicSemanticRelation** created) {
+  return createChild(WEMDicSEMANTICRELATION, {name, uuid}, created);
 }
 
 HRESULT NyxDicPackage::createMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicMask** created) {

@@ -41,6 +41,15 @@ inline constexpr std::string_view kOwnerRelationship = "V_Owner";
 
 }  // namespace CoreTypes
 
+/// The package, and its two enumerations, that list the legal roles and semantics of a relationship.
+namespace RelationEnums {
+
+inline constexpr std::string_view kPackage = "RELATION_ENUMS";
+inline constexpr std::string_view kRoles = "C_RoleEnum";
+inline constexpr std::string_view kSemantics = "C_SemanticsEnum";
+
+}  // namespace RelationEnums
+
 /// The packages of the abstract root types and of the core types.
 inline constexpr std::string_view kAbstractPackage = "PLMABSTRACT";
 inline constexpr std::string_view kCorePackage = "RIDIZOZ";

@@ -17,7 +17,7 @@ class WEMIDicPathType : public WEMIDicWithAttributes {
   virtual unsigned char IsRerouteOnEffectivity() const = 0;
   /// Which changes along a path put it out of date.
   virtual HRESULT GetSynchroSensitivity(WEMDicSYNCHROSENSITIVITY& sensitivity) const = 0;
-  /// The direction; S_FALSE when neither this path type nor the one it refers to declares one.
+  /// The direction; neutral unless declared.
   virtual HRESULT GetOrientation(WEMDicORIENTATION& orientation) const = 0;
   /// Who may see and change such paths.
   virtual HRESULT GetProtection(WEMDicPROTECTION& protection) const = 0;

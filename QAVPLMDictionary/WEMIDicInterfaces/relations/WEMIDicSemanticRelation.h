@@ -10,7 +10,7 @@ class WEMIDicSemanticRelation : public WEMIDicElement {
   virtual HRESULT GetAllowedTargetPath(QAVString& path) = 0;
   /// The context constraint of that name.
   virtual HRESULT GetContextConstraint(const QAVString& name, WEMIDicSRContextConstraint** constraint) = 0;
-  /// The relation's context constraint.
+  /// The first context constraint; S_FALSE when there is none.
   virtual HRESULT GetContextConstraint(WEMIDicSRContextConstraint** constraint) = 0;
   /// The pattern constraint of that name.
   virtual HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint** constraint) = 0;

@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
@@ -114,7 +115,7 @@ HRESULT NyxDicExtension::solveScopeName(const QAVUnicodeString& scopeName) {
                                        << "'");
   }
   if (!scope) scope = model.searchRelationClassByName(scopeName);
-  if (!scope) scope = nyx_element_cast<Scope>(model.getPathType(scopeName, false, false));
+  if (!scope) scope = model.getPathType(scopeName, false, false);
   return scope ? addScope(scope) : reportMissingScope(scopeName);
 }
 

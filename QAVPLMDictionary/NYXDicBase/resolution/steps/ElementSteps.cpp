@@ -12,6 +12,9 @@
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -53,10 +56,14 @@ HRESULT solvePendingRefBy_RoleName(const Reference& reference) {
     NYX_TRACE(0, "Hummm !?! Not sure I can actually get rid of solveRoleName() method for object '"
                      << reference.source.GetXNLSTag() << "'");
   }
+  if (auto* path = sourceAs<NyxDicPath>(reference, WEMDicSUBRELATIONSHIP)) return path->solveRoleName();
   return refuseElement(reference, "'RoleName'");
 }
 
-HRESULT solvePendingRefBy_RoleRef(const Reference& reference) { return refuseElement(reference, "'RoleRef'"); }
+HRESULT solvePendingRefBy_RoleRef(const Reference& reference) {
+  if (auto* path = sourceAs<NyxDicPath>(reference, WEMDicSUBRELATIONSHIP)) return path->solveRoleRef();
+  return refuseElement(reference, "'RoleRef'");
+}
 
 HRESULT solvePendingRefBy_DefaultValueName(const Reference& reference) {
   if (auto* simple = sourceAs<NyxDicAttribute>(reference, WEMDicSIMPLE)) return simple->solveDefaultValueName();
@@ -84,6 +91,7 @@ HRESULT solvePendingRefBy_IdentifierNames(const Reference& reference) {
 }
 
 HRESULT solvePendingRefBy_TargetNames(const Reference& reference) {
+  if (auto* type = sourceAs<NyxDicPathType>(reference, WEMDicPATHTYPE)) return type->solveTargetNames();
   return NYX_ERROR("Unexpected objet '" << reference.source.GetXNLSTag()
                                         << "' was found in _pendingRefBy_TargetNames_ObjList");
 }
