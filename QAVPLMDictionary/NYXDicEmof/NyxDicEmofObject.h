@@ -8,6 +8,7 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/WEMDicTYPE.h"
 #include "platform/collections/QAVLists.h"
 #include "platform/component/QAVBaseUnknown.h"
+#include "platform/system/QAVOmxMemoryManager.h"
 #include "platform/system/QAVUuid.h"
 
 class NyxDicEmofObject;
@@ -18,7 +19,7 @@ using QAVListPtrNyxDicEmofObject = QAVListPtr<NyxDicEmofObject>;
 ///
 /// An object is born with one reference, its creator's. Owners and children point to each other without counting;
 /// any other pointer to an element is a `NyxDicLink`.
-class NyxDicEmofObject : public QAVBaseUnknown {
+class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   QAV_DECLARE_CLASS(NyxDicEmofObject, QAVBaseUnknown);
 
  public:

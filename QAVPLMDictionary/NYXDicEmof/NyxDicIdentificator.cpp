@@ -2,11 +2,12 @@
 
 #include <new>
 
+#include "platform/system/QAVOmxMemoryManager.h"
 #include "platform/text/QAVOmxTextStream.h"
 
 NyxDicIdentificator::NyxDicIdentificator(std::string_view text) {
   if (text.empty()) return;
-  void* memory = ::operator new(sizeof(Block) + text.size() + 1);
+  void* memory = QAVOmxMemoryManager::Alloc(sizeof(Block) + text.size() + 1);
   _block = new (memory) Block{1, nyxHashText(text), static_cast<std::uint32_t>(text.size())};
   _block->text()[text.copy(_block->text(), text.size())] = '\0';
 }
@@ -15,7 +16,7 @@ NyxDicIdentificator::NyxDicIdentificator(const NyxDicIdentificator& first, const
                                          const NyxDicIdentificator& third, const NyxDicIdentificator& fourth)
     : NyxDicIdentificator(first.asQUS() + second.view() + third.view() + fourth.view()) {}
 
-void NyxDicIdentificator::destroy(Block* block) { ::operator delete(block); }
+void NyxDicIdentificator::destroy(Block* block) { QAVOmxMemoryManager::Free(block, sizeof(Block) + block->length + 1); }
 
 unsigned short NyxDicIdentificator::hash() const {
   std::uint32_t hash = 0;

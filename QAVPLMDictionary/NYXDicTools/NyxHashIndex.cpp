@@ -33,7 +33,7 @@ void NyxHashIndex::place(Bucket bucket) {
 
 void NyxHashIndex::grow() {
   constexpr std::size_t smallest = 32;
-  const auto old = std::exchange(_buckets, std::vector<Bucket>(std::max(smallest, _buckets.size() * 2)));
+  const auto old = std::exchange(_buckets, QAVOmxPooledVector<Bucket>(std::max(smallest, _buckets.size() * 2)));
   for (const Bucket bucket : old) {
     if (bucket.position != absent) place(bucket);
   }

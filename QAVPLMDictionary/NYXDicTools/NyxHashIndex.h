@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+
+#include "platform/system/QAVOmxMemoryManager.h"
 
 /// Finds positions in a sequence kept elsewhere, by hash. It is the lookup half of `NyxOrderedSet`: an open-addressed
 /// table of eight bytes a bucket that never looks at the entries itself.
@@ -41,6 +42,6 @@ class NyxHashIndex {
   void place(Bucket bucket);
   void grow();
 
-  std::vector<Bucket> _buckets;  ///< A power of two of them, at most two thirds in use.
+  QAVOmxPooledVector<Bucket> _buckets;  ///< A power of two of them, at most two thirds in use.
   std::size_t _count = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -9,6 +10,7 @@
 
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHashIndex.h"
+#include "platform/system/QAVOmxMemoryManager.h"
 
 /// The key of an entry that is its own key.
 struct NyxKeyIsEntry {
@@ -123,7 +125,7 @@ class NyxOrderedSet {
   void clear() {
     if (!_table) return;
     // The entries die last, when the set is in order again, because their destructors may come back to it.
-    const std::vector<Slot> entries = _table->takeAll();
+    const QAVOmxPooledVector<Slot> entries = _table->takeAll();
     if (!_table->isWalked()) delete std::exchange(_table, nullptr);
   }
 
@@ -158,11 +160,11 @@ class NyxOrderedSet {
 /// The storage, shared between the set and the walks over it. A removed entry leaves a hole, so that positions hold
 /// while a walk is under way.
 template <class Entry, class KeyOf>
-struct NyxOrderedSet<Entry, KeyOf>::Table {
+struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   /// Up to this many slots a scan of their hashes beats an index.
   static constexpr std::size_t scanLimit = 16;
 
-  std::vector<Slot> slots;
+  QAVOmxPooledVector<Slot> slots;
   NyxHashIndex index;
   std::uint32_t count = 0;    ///< Slots in use.
   std::uint32_t first = 0;    ///< The first slot in use, or the end.
@@ -170,6 +172,12 @@ struct NyxOrderedSet<Entry, KeyOf>::Table {
 
   static void release(Table* table) {
     if (table && --table->holders == 0) delete table;
+  }
+
+  /// Most sets stay small, and grow in small steps. The others fill the pool's blocks, which are powers of two.
+  static std::size_t capacityAfter(std::size_t size) {
+    if (size < scanLimit) return size < 4 ? size + 2 : size + 4;
+    return std::bit_ceil((size + size / 2) * sizeof(Slot)) / sizeof(Slot);
   }
 
   bool isWalked() const { return holders > 1; }
@@ -193,6 +201,7 @@ struct NyxOrderedSet<Entry, KeyOf>::Table {
 
   void append(Entry entry, std::uint32_t hash) {
     if (slots.size() > 2 * std::size_t{count}) closeHoles();
+    if (slots.size() == slots.capacity()) slots.reserve(capacityAfter(slots.size()));
     const bool wasIndexed = isIndexed();
     slots.push_back({std::move(entry), hash, true});
     ++count;
@@ -218,8 +227,8 @@ struct NyxOrderedSet<Entry, KeyOf>::Table {
     return entry;
   }
 
-  std::vector<Slot> takeAll() {
-    auto taken = std::exchange(slots, std::vector<Slot>(isWalked() ? slots.size() : 0));
+  QAVOmxPooledVector<Slot> takeAll() {
+    auto taken = std::exchange(slots, QAVOmxPooledVector<Slot>(isWalked() ? slots.size() : 0));
     index.clear();
     count = 0;
     first = end();

@@ -57,7 +57,7 @@ class NyxDicAttribute::Checker {
   }
 
   HRESULT checkDefaultIsInRange() const {
-    const QAVUnicodeString& value = _attribute._DefaultValue;
+    const QAVUnicodeString value = _attribute.declaredDefaultValue();
     if (value.empty() || !_attribute._Range->isEnumeration()) return S_OK;
 
     QAVListValQAVUnicodeString authorized;

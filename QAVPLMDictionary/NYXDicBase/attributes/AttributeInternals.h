@@ -16,6 +16,8 @@ struct NyxDicAttribute::Details {
   QAVUnicodeString _Semantics;
   QAVUnicodeString _Default;
   QAVUnicodeString _Magnitude;
+  int _Lower = 0;
+  int _Upper = -1;
   NyxDicLink<NyxDicEnumerator> _ResetValueEnumerator;
   NyxDicLink<NyxDicAttribute> _Overloading;
   NyxDicScope _Scopes;

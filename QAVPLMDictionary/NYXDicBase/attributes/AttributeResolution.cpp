@@ -181,10 +181,10 @@ HRESULT NyxDicAttribute::bindEnumFromRange() {
   if (type == enumeration() && _DefaultValueEnumerator) return S_OK;
 
   if (FAILED(setType(type))) return E_FAIL;
-  if (_DefaultValue.empty()) return S_OK;
+  if (_DefaultValue.IsNull()) return S_OK;
 
-  const NyxDicEnumerator* const enumerator = EnumAsRange::findDefault(*type, _DefaultValue);
+  const NyxDicEnumerator* const enumerator = EnumAsRange::findDefault(*type, declaredDefaultValue());
   if (!enumerator) return NYX_ERROR("could not set default value '" << _DefaultValue << "'");
-  _DefaultValue = enumerator->Name();
+  _DefaultValue = enumerator->name();
   return setDefaultValueEnumerator(enumerator);
 }

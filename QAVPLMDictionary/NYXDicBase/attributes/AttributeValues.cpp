@@ -76,8 +76,8 @@ HRESULT NyxDicAttribute::GetDefaultValue(QAVUnicodeString& oValue, int* oIndex) 
 }
 
 HRESULT NyxDicAttribute::findDefaultValue(QAVUnicodeString& value) const {
-  if (!_DefaultValue.empty() || _DefaultValueEnumerator) {
-    value.assign(_DefaultValue.empty() ? _DefaultValueEnumerator->name().view() : _DefaultValue.view());
+  if (!_DefaultValue.IsNull() || _DefaultValueEnumerator) {
+    value.assign(_DefaultValue.IsNull() ? _DefaultValueEnumerator->name().view() : _DefaultValue.view());
     return S_OK;
   }
   if (!_hasDefault) return S_FALSE;
@@ -232,8 +232,8 @@ HRESULT NyxDicAttribute::confirmAuthorizedValues(const QAVListValQAVUnicodeStrin
     }
   }
 
-  if (_DefaultValue.empty()) _DefaultValue = declared[1];
-  if (known.contains(_DefaultValue) || declared.Locate(_DefaultValue)) return S_OK;
+  if (_DefaultValue.IsNull()) _DefaultValue = declared[1];
+  if (known.contains(declaredDefaultValue()) || declared.Locate(declaredDefaultValue())) return S_OK;
   return NYX_ERROR("Value '" << _DefaultValue << "' does not belong to the list of authorized values");
 }
 

@@ -103,8 +103,8 @@ class NyxDicAttribute::Lister {
     addFlag("MultiValuated", _attribute._isMultiValuated);
     if (!_attribute._isMultiValuated) return;
     if (withBounds) {
-      _pairs.add("Lower", _attribute._Lower);
-      _pairs.add("Upper", _attribute._Upper);
+      _pairs.add("Lower", _attribute.details()._Lower);
+      _pairs.add("Upper", _attribute.details()._Upper);
     }
     addText("CollectionType", wordOf(kCollections, _attribute._collectionType));
   }
@@ -118,7 +118,7 @@ class NyxDicAttribute::Lister {
   void addDefaultValue() {
     const NyxDicEnumerator* const enumerator = _attribute._DefaultValueEnumerator.get();
     if (!enumerator) {
-      addDefaultText(_attribute._DefaultValue);
+      addDefaultText(_attribute.declaredDefaultValue());
     } else if (EnumAsRange::appliesTo(_attribute)) {
       _pairs.add("DefaultValue", enumerator->value());
     } else {

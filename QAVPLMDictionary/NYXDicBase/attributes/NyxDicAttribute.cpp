@@ -95,18 +95,18 @@ HRESULT NyxDicAttribute::GetCollectionType(WEMDicCOLLECTION* type) const {
 }
 
 HRESULT NyxDicAttribute::SetLower(int bound) {
-  _Lower = bound;
+  if (bound != details()._Lower) editDetails()._Lower = bound;
   return S_OK;
 }
 
-HRESULT NyxDicAttribute::GetLower(int* bound) const { return give(bound, effective()._Lower); }
+HRESULT NyxDicAttribute::GetLower(int* bound) const { return give(bound, effective().details()._Lower); }
 
 HRESULT NyxDicAttribute::SetUpper(int bound) {
-  _Upper = bound;
+  if (bound != details()._Upper) editDetails()._Upper = bound;
   return S_OK;
 }
 
-HRESULT NyxDicAttribute::GetUpper(int* bound) const { return give(bound, effective()._Upper); }
+HRESULT NyxDicAttribute::GetUpper(int* bound) const { return give(bound, effective().details()._Upper); }
 
 // Role in the model
 

@@ -156,7 +156,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   HRESULT IsResetOnNewVersion() const { return _isResetOnNewVersion ? S_OK : S_FALSE; }
 
   /// The two texts as they were declared, whatever the type and the locale.
-  const QAVUnicodeString& declaredDefaultValue() const { return _DefaultValue; }
+  QAVUnicodeString declaredDefaultValue() const { return _DefaultValue.asQUS(); }
   const QAVUnicodeString& declaredResetValue() const;
 
   /// A free text of the older interface. It has no bearing on the default value.
@@ -374,9 +374,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   mutable bool _isExtendedEnterprise : 1 = false;  ///< `acceptOwner` sets it.
 
   int _MaxLength = -1;
-  int _Lower = 0;
-  int _Upper = -1;
-  QAVUnicodeString _DefaultValue;
+  NyxDicIdentificator _DefaultValue;
   NyxDicIdentificator _TargetName;
   NyxDicLink<NyxDicElement> _Target;
   NyxDicLink<NyxDicEnumerator> _DefaultValueEnumerator;

@@ -5,6 +5,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
+#include "platform/system/QAVOmxMemoryManager.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ NyxDicAttributeList::Entries NyxDicAttributeList::mergeRunUnder(const Entries& n
 void NyxDicAttributeList::storeRun(const Entries& entries) {
   _size = static_cast<std::uint32_t>(entries.size());
   const std::size_t fingerprintCells = (_size + sizeof(Attribute*) - 1) / sizeof(Attribute*);
-  _run = std::make_shared<Attribute*[]>(_size + fingerprintCells);
+  _run = std::allocate_shared<Attribute*[]>(QAVOmxAllocator<Attribute*>(), _size + fingerprintCells);
   for (std::uint32_t at = 0; at < _size; ++at) {
     _run[at] = entries[at].attribute;
     fingerprints()[at] = entries[at].fingerprint;
