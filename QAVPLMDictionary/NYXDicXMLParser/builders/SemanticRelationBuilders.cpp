@@ -1,5 +1,6 @@
 // Semantic relations, the constraints that they share with paths and class rules, and paths of instances.
 
+#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicAllInstancesPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicBeginWithPath.h"
@@ -30,6 +31,7 @@ NyxDicConstraintOwner& constraintOwnerOf(const NyxDicXMLNode& node) {
 }
 
 HRESULT createSemanticRelationInParent(NyxDicXMLNode& node) {
+  if (node.parentKind() == WEMDicCLASSRULE) return createThrough(node, &NyxDicClassRule::createSemanticRelation);
   return createThrough(node, &NyxDicPackage::createSemanticRelation);
 }
 
@@ -38,12 +40,13 @@ HRESULT createContextConstraintInParent(NyxDicXMLNode& node) {
 }
 
 HRESULT createPatternConstraintInParent(NyxDicXMLNode& node) {
+  if (node.parentKind() == WEMDicCLASSRULE) return createThrough(node, &NyxDicClassRule::createSRPatternConstraint);
   return constraintOwnerOf(node).createSRPatternConstraint(&node.name(), node.out<NyxDicSRPatternConstraint>());
 }
 
 HRESULT ProcessNode_SemanticRelation(NyxDicXMLNode& node) {
   return node.build({
-      .parents = {WEMDicPACKAGE},
+      .parents = {WEMDicPACKAGE, WEMDicCLASSRULE},
       .create = createSemanticRelationInParent,
       .messages = {.wrongParent = kMisplacedConstraint},
   });
@@ -62,7 +65,7 @@ HRESULT ProcessNode_SRContextConstraint(NyxDicXMLNode& node) {
 HRESULT ProcessNode_SRPatternConstraint(NyxDicXMLNode& node) {
   return node.build({
       .identity = NyxDicElementRecipe::NameOnly,
-      .parents = {WEMDicSEMANTICRELATION, WEMDicSUBRELATIONSHIP},
+      .parents = {WEMDicSEMANTICRELATION, WEMDicSUBRELATIONSHIP, WEMDicCLASSRULE},
       .create = createPatternConstraintInParent,
       .attributes = {{"Uuid", ProcessAttribute_Ignore}},
       .otherAttributes = ProcessAttribute_Property,

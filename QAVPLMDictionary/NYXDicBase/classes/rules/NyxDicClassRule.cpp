@@ -3,6 +3,8 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassPatternConstraint.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObjCreation.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSRPatternConstraint.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSemanticRelation.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClassPatternConstraint.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicSRPatternConstraint.h"
@@ -65,7 +67,8 @@ HRESULT NyxDicClassRule::getClassPatternConstraint(const QAVString& name, NyxDic
   return findInFamily(_classPatternConstraints, name, found);
 }
 
-HRESULT NyxDicClassRule::GetClassPatternConstraint(const QAVString& name, WEMIDicClassPatternConstraint_var& found) const {
+HRESULT NyxDicClassRule::GetClassPatternConstraint(const QAVString& name,
+                                                   WEMIDicClassPatternConstraint_var& found) const {
   return handOutOfFamily(_classPatternConstraints, name, found);
 }
 
@@ -86,6 +89,14 @@ HRESULT NyxDicClassRule::GetClassPatternConstraintList(QAVListPtrIUnknown* const
 }
 
 // Pattern constraints
+
+HRESULT NyxDicClassRule::createSRPatternConstraint(const QAVString* name, NyxDicSRPatternConstraint** created) {
+  return createInFamily(_patternConstraints, {name, nullptr}, *this, created);
+}
+
+HRESULT NyxDicClassRule::getPatternConstraint(const QAVString& name, NyxDicSRPatternConstraint** found) const {
+  return findInFamily(_patternConstraints, name, found);
+}
 
 HRESULT NyxDicClassRule::GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint_var& found) const {
   return handOutOfFamily(_patternConstraints, name, found);
@@ -108,6 +119,15 @@ HRESULT NyxDicClassRule::GetPatternConstraintList(QAVListPtrIUnknown* constraint
 }
 
 // Semantic relations
+
+HRESULT NyxDicClassRule::createSemanticRelation(const QAVString* name, const QAVDbBinary* uuid,
+                                                NyxDicSemanticRelation** created) {
+  return createInFamily(_semanticRelations, {name, uuid}, *this, created);
+}
+
+HRESULT NyxDicClassRule::getSemanticRelation(const QAVString& name, NyxDicSemanticRelation** found) const {
+  return findInFamily(_semanticRelations, name, found);
+}
 
 HRESULT NyxDicClassRule::GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation_var& found) const {
   return handOutOfFamily(_semanticRelations, name, found);
@@ -132,7 +152,8 @@ HRESULT NyxDicClassRule::GetSemanticRelationList(QAVListPtrIUnknown* relations) 
 // Writing and removal
 
 HRESULT NyxDicClassRule::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
-  for (const NyxHashList* children : {&properties(), &_classPatternConstraints, &_patternConstraints, &_semanticRelations}) {
+  for (const NyxHashList* children :
+       {&properties(), &_classPatternConstraints, &_patternConstraints, &_semanticRelations}) {
     for (NyxDicObj* child : *children) declarations.Append(child);
   }
   return S_OK;

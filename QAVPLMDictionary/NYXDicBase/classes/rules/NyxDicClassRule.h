@@ -3,6 +3,8 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
 
 class NyxDicClassPatternConstraint;
+class NyxDicSRPatternConstraint;
+class NyxDicSemanticRelation;
 
 /// A named group of rule declarations: class pattern constraints, pattern constraints and semantic relations. It
 /// answers `WEMIDicClassRule`, and has no cache text.
@@ -28,6 +30,8 @@ class NyxDicClassRule : public NyxDicElement {
 
   // ---- Pattern constraints ------------------------------------------------------------------------------------------
 
+  HRESULT createSRPatternConstraint(const QAVString* name, NyxDicSRPatternConstraint** created);
+  HRESULT getPatternConstraint(const QAVString& name, NyxDicSRPatternConstraint** found) const;
   HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint_var& found) const;
   HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint** found) const;
   HRESULT getPatternConstraintList(QAVListPtrNyxDicObj& constraints) const;
@@ -36,6 +40,8 @@ class NyxDicClassRule : public NyxDicElement {
 
   // ---- Semantic relations -------------------------------------------------------------------------------------------
 
+  HRESULT createSemanticRelation(const QAVString* name, const QAVDbBinary* uuid, NyxDicSemanticRelation** created);
+  HRESULT getSemanticRelation(const QAVString& name, NyxDicSemanticRelation** found) const;
   HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation_var& found) const;
   HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation** found) const;
   HRESULT getSemanticRelationList(QAVListPtrNyxDicObj& relations) const;

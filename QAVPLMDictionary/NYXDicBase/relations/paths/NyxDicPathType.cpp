@@ -4,6 +4,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/PathCacheText.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/PathWords.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
