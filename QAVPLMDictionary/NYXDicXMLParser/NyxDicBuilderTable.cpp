@@ -6,6 +6,7 @@ NyxDicBuilderTable allBuilders() {
   NyxDicBuilderTable table;
   addAnnotationBuilders(table);
   addAttributeBuilders(table);
+  addBehaviourBuilders(table);
   addClassBuilders(table);
   addExtensionBuilders(table);
   addMaskBuilders(table);
@@ -14,6 +15,7 @@ NyxDicBuilderTable allBuilders() {
   addPathBuilders(table);
   addRelationBuilders(table);
   addSemanticRelationBuilders(table);
+  addServiceBuilders(table);
   addTableBuilders(table);
   addValueBuilders(table);
   return table;

@@ -37,6 +37,7 @@ class NyxDicBuilderTable {
 
 void addAnnotationBuilders(NyxDicBuilderTable& table);
 void addAttributeBuilders(NyxDicBuilderTable& table);
+void addBehaviourBuilders(NyxDicBuilderTable& table);
 void addClassBuilders(NyxDicBuilderTable& table);
 void addExtensionBuilders(NyxDicBuilderTable& table);
 void addMaskBuilders(NyxDicBuilderTable& table);
@@ -45,5 +46,6 @@ void addPackageBuilder(NyxDicBuilderTable& table);
 void addPathBuilders(NyxDicBuilderTable& table);
 void addRelationBuilders(NyxDicBuilderTable& table);
 void addSemanticRelationBuilders(NyxDicBuilderTable& table);
+void addServiceBuilders(NyxDicBuilderTable& table);
 void addTableBuilders(NyxDicBuilderTable& table);
 void addValueBuilders(NyxDicBuilderTable& table);

@@ -23,7 +23,7 @@ HRESULT NyxDicAttribute::acceptOwner(const NyxDicObj* owner) const {
     if (isCustomerLayer(modelerTypeOf(*owner))) _isExtendedEnterprise = true;
   } else if (owner->kind() == WEMDicSUBRELATIONSHIP) {
     NYX_TRACE(0, "Attribute '" << name() << "' is declared by '" << owner->GetXNLSTag() << "'");
-  } else if (owner->kind() != WEMDicPACKAGE) {
+  } else if (owner->kind() != WEMDicPACKAGE && owner->kind() != WEMDicINTERFACE) {
     return NYX_ERROR("Invalid input argument type: '" << owner->GetXNLSTag() << "'");
   }
   return S_OK;

@@ -9,6 +9,7 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
 
 using AttributeWords::yesOrNo;
 
@@ -177,3 +178,5 @@ HRESULT NyxDicGenericClass::GetSubClasses(QAVListValWEMIDicClass_var& subClasses
 HRESULT NyxDicGenericClass::GetSubClasses(QAVListPtrIUnknown* subClasses) const {
   return appendPointers(subClasses, subElements(), WEMDicCLASS, "WEMDicCLASS");
 }
+
+HRESULT NyxDicGenericClass::createMethod(NyxDikMethod** created) { return NyxDikMethod::createIn(*this, _Methods, created); }

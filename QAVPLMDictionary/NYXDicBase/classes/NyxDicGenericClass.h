@@ -10,6 +10,7 @@ class NyxDicMask;
 class NyxDicUniqueKey;
 class NyxDicPath;
 class NyxDicVolatile;
+class NyxDikMethod;
 
 /// What a type is to the knowledge library.
 enum class NyxDicNature { Standard = 0, Extension = 1, Customization = 2, DeploymentExtension = 3 };
@@ -239,6 +240,10 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   HRESULT IsDisciplineAuhtorized(const QAVString& name, unsigned char, unsigned char& isAuthorized);
 
   // ---- Methods ------------------------------------------------------------------------------------------------------
+
+  HRESULT createMethod(NyxDikMethod** created);
+  /// The own methods, in order of creation.
+  QAVOmxIter<NyxDicObj> getMethods() const { return _Methods.Iterator(); }
 
   // ---- The class as a knowledge type --------------------------------------------------------------------------------
 

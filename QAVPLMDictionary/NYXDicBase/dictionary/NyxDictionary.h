@@ -33,6 +33,7 @@ class NyxDicResolver;
 class NyxDicSearchPaths;
 class NyxDicStartupLists;
 class NyxDicXMLEscapes;
+class NyxDikFunction;
 struct QAVROLevelInfo;
 enum class NyxDicSought;
 
@@ -78,6 +79,8 @@ class NyxDictionary : public NyxDicNamed {
   /// `S_OK` when the service is loaded and usable, `S_FALSE` when it is not loaded, `E_NOTIMPL` when it is switched
   /// off.
   HRESULT IsApplicationServiceAvailable(const char* name) const;
+  /// 16 hexadecimal digits that differ from call to call: a name for something that has none of its own.
+  static QAVUnicodeString computeOid();
 
   const NyxDicSearchPaths& paths() const { return *_paths; }
   const NyxDicStartupLists& startupLists() const { return *_startupLists; }
@@ -203,6 +206,16 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT GetDiscipline(const QAVUnicodeString& name, WEMIDicDiscipline_var& found) const;
   HRESULT GetClassRule(const QAVString& name, WEMIDicClassRule_var& found) const;
   HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation** found) const;
+
+  /// The function of that name in the first loaded package that has one.
+  NyxDikFunction* getFunction(const QAVUnicodeString& name) const;
+  HRESULT GetFunction(const QAVUnicodeString& name, WEMIDicFunction*& found) const;
+  HRESULT GetFunction(const QAVUnicodeString& name, WEMIDicFunction_var& found) const;
+  /// Replaces the list by the functions of all loaded packages.
+  HRESULT GetFunctions(QAVListPtrIUnknown* functions) const;
+  /// Appends the services of the interfaces of the global functions' package. `S_FALSE` when that is not loaded or its
+  /// last interface has no service, `E_FAIL` when it has no interface.
+  HRESULT GetGlobalFunctions(QAVListPtrIUnknown* services) const;
   /// A locator is 40 bytes of package name and 16 of uuid. The package is loaded when the uuid is unknown.
   HRESULT GetElementByURL(const QAVDbBinary& locator, WEMIDicElement** found);
 

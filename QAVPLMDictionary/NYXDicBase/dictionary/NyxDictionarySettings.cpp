@@ -70,6 +70,12 @@ HRESULT NyxDictionary::IsApplicationServiceAvailable(const char* name) const {
   return S_OK;
 }
 
+QAVUnicodeString NyxDictionary::computeOid() {
+  constexpr int kLastGroupStart = 19;
+  constexpr int kOidLength = 16;
+  return QAVUuid::generate().ComputeHexaDCE().SubString(kLastGroupStart, kOidLength);
+}
+
 QAVUnicodeString NyxDictionary::getReleaseLevel() const { return _paths->releaseLevel(); }
 
 QAVUnicodeString NyxDictionary::getRunTimeViewDirectories() const { return _paths->runTimeViewDirectories(); }

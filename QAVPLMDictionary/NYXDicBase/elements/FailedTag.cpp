@@ -10,3 +10,14 @@ HRESULT reportFailedTag(const NyxDicObj& element, const QAVUnicodeString& tag, c
   }
   return NYX_ERROR("Failed to process tag " << tag << "='" << value << "' while processing '" << elementTag << "'");
 }
+
+HRESULT checkReadBack(const NyxDicElement& element, const QAVUnicodeString& tag, const QAVUnicodeString& value,
+                      HRESULT rc) {
+  if (FAILED(rc)) return reportFailedTag(element, tag, value);
+  if (rc != S_OK) return rc;
+
+  QAVUnicodeString readBack;
+  element.getAttribute(tag, readBack);
+  if (readBack.empty()) NYX_ERROR("Check if getAttribute('" << tag << "') has been implemented !");
+  return S_OK;
+}

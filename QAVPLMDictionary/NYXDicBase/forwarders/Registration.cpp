@@ -44,6 +44,16 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicColumn.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassPatternConstraint.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicService.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInputParameters.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicOutputParameters.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicReturnParameter.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicSimpleParameter.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicRelationshipParameter.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicApplicationService.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikFunction.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikImplementation.h"
 
 namespace {
 
@@ -117,12 +127,22 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDicInstancePath, WEMIDicInstancePath, NyxDicInstancePathForwarder>(),
 
     // Services
+    answers<NyxDicInterface, WEMIDicInterface, NyxDicInterfaceForwarder>(),
+    answers<NyxDicService, WEMIDicService, NyxDicServiceForwarder>(),
+    answers<NyxDicInputParameters, WEMIDicInputParameters, NyxDicInputParametersForwarder>(),
+    answers<NyxDicOutputParameters, WEMIDicOutputParameters, NyxDicOutputParametersForwarder>(),
+    answers<NyxDicReturnParameter, WEMIDicReturnParameter, NyxDicReturnParameterForwarder>(),
+    answers<NyxDicSimpleParameter, WEMIDicSimpleParameter, NyxDicSimpleParameterForwarder>(),
+    answers<NyxDicRelationshipParameter, WEMIDicRelationshipParameter, NyxDicRelationshipParameterForwarder>(),
+    answers<NyxDicApplicationService, WEMIDicApplicationService, NyxDicApplicationServiceForwarder>(),
 
     // Behaviour
     answers<NyxDicSubRoutine, WEMIDicSubRoutine, NyxDicSubRoutineForwarder>(),
     answers<NyxDicProcedure, WEMIDicProcedure, NyxDicSubRoutineForwarder>(),
     answers<NyxDicImplementation, WEMIDicImplementation, NyxDicImplementationForwarder>(),
     answers<NyxDicParameter, WEMIDicParameterB, NyxDicParameterBForwarder>(),
+    answers<NyxDikFunction, WEMIDicFunction, NyxDicFunctionForwarder>(),
+    answers<NyxDikImplementation, WEMIDicImplementation, NyxDicImplementationForwarder>(),
 
     // Factory, environments and modelers
 

@@ -8,6 +8,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
 
+class NyxDicApplicationService;
 class NyxDicAttribute;
 class NyxDicAttributeMask;
 class NyxDicClass;
@@ -18,6 +19,7 @@ class NyxDicEmofElement;
 class NyxDicEnum;
 class NyxDicExtension;
 class NyxDicFlatTable;
+class NyxDicInterface;
 class NyxDicMask;
 class NyxDicOBRComment;
 class NyxDicOperation;
@@ -26,6 +28,8 @@ class NyxDicSemanticRelation;
 class NyxDicProperty;
 class NyxDicRelationClass;
 class NyxDicUniqueKey;
+class NyxDikFunction;
+class NyxDikSignature;
 
 /// The unit of loading: one package file becomes one package, which creates and owns everything that the file declares.
 /// It is the end of every owner chain, and answers `WEMIDicPackage`.
@@ -164,6 +168,12 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT CreateAttributeMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicAttributeMask** created);
   HRESULT createOperation(const QAVString* name, NyxDicOperation** created);
   HRESULT CreateOperation(const QAVString* name, const QAVDbBinary* uuid, NyxDicOperation** created);
+  HRESULT createInterface(const QAVString* name, const QAVDbBinary* uuid, NyxDicInterface** created);
+  HRESULT CreateInterface(const QAVString* name, const QAVDbBinary* uuid, WEMIDicInterface** created);
+  HRESULT createApplicationService(const QAVString* name, const QAVDbBinary* uuid, NyxDicApplicationService** created);
+  HRESULT CreateApplicationService(const QAVString* name, const QAVDbBinary* uuid, WEMIDicApplicationService** created);
+  HRESULT createFunction(const QAVString* name, NyxDikFunction** created);
+  HRESULT createSignature(const QAVString* name, NyxDikSignature** created);
 
   /// Creates a global attribute. Files exist that declare one twice, so a second of one name succeeds; it is not
   /// listed.

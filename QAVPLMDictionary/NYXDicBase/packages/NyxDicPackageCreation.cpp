@@ -23,6 +23,10 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/tables/TableDeclaration.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicApplicationService.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikFunction.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikSignature.h"
 
 template <class Element>
 HRESULT NyxDicPackage::createChild(WEMDicTYPE kind, const NyxDicIdentity& identity, Element** created) {
@@ -161,6 +165,30 @@ HRESULT NyxDicPackage::createOperation(const QAVString* name, NyxDicOperation** 
 
 HRESULT NyxDicPackage::CreateOperation(const QAVString* name, const QAVDbBinary* uuid, NyxDicOperation** created) {
   return createChild(WEMDicOPERATION, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::createInterface(const QAVString* name, const QAVDbBinary* uuid, NyxDicInterface** created) {
+  return createChild(WEMDicINTERFACE, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::CreateInterface(const QAVString* name, const QAVDbBinary* uuid, WEMIDicInterface** created) {
+  return createAndBind(*this, &NyxDicPackage::createInterface, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createApplicationService(const QAVString* name, const QAVDbBinary* uuid, NyxDicApplicationService** created) {
+  return createChild(WEMDicAPPLICATIONSERVICE, {name, uuid}, created);
+}
+
+HRESULT NyxDicPackage::CreateApplicationService(const QAVString* name, const QAVDbBinary* uuid, WEMIDicApplicationService** created) {
+  return createAndBind(*this, &NyxDicPackage::createApplicationService, name, uuid, created);
+}
+
+HRESULT NyxDicPackage::createFunction(const QAVString* name, NyxDikFunction** created) {
+  return createChild(WEMDicFUNCTION, {name, nullptr}, created);
+}
+
+HRESULT NyxDicPackage::createSignature(const QAVString* name, NyxDikSignature** created) {
+  return createChild(WEMDicSIGNATURE, {name, nullptr}, created);
 }
 
 HRESULT NyxDicPackage::createSimple(const QAVString* name, const QAVDbBinary* uuid, NyxDicAttribute** created) {

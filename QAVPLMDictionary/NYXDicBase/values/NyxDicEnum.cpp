@@ -220,14 +220,7 @@ HRESULT NyxDicEnum::IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose,
 // Reading, writing and removal
 
 HRESULT NyxDicEnum::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
-  const HRESULT rc = readAttribute(tag, value);
-  if (FAILED(rc)) return reportFailedTag(*this, tag, value);
-
-  // What is read must also be answered; an attribute that became a property is not, and is reported.
-  QAVUnicodeString readBack;
-  getAttribute(tag, readBack);
-  if (rc == S_OK && readBack.empty()) NYX_ERROR("Check if getAttribute('" << tag << "') has been implemented !");
-  return rc;
+  return checkReadBack(*this, tag, value, readAttribute(tag, value));
 }
 
 HRESULT NyxDicEnum::readAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {

@@ -2,6 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicImplementationType.h"
 
 class NyxDicEmofElement;
 class NyxDikProcedureForUsage;
@@ -15,20 +16,12 @@ class NyxDikMethod : public NyxDicElement {
   QAV_DECLARE_CLASS(NyxDikMethod, NyxDicElement);
 
  public:
-  /// Where the procedures come from.
-  enum ImplementationType {
-    NotGiven,
-    Self,      ///< The method's own procedures for usage.
-    AsFather,  ///< The super class; for a discipline, its class.
-    None,      ///< Nowhere: the method type is not implemented.
-  };
-
   NyxDikMethod() : NyxDicElement(WEMDicMETHOD) {}
 
   /// Creates a method of `owner` at the end of `methods`: the `createMethod` of classes and disciplines.
   static HRESULT createIn(const NyxDicObj& owner, NyxHashList& methods, NyxDikMethod** created);
 
-  ImplementationType implementationType() const { return _implementationType; }
+  NyxDicImplementationType implementationType() const { return _implementationType; }
 
   /// The element that the method's href names, normally a method type, without a reference. `E_FAIL` until the href is
   /// solved.
@@ -56,7 +49,7 @@ class NyxDikMethod : public NyxDicElement {
  private:
   HRESULT bindMethodType();
 
-  ImplementationType _implementationType = NotGiven;
+  NyxDicImplementationType _implementationType = NyxDicImplementationType::NotSet;
   QAVUnicodeString _realizeMethodTypeHref;
   NyxDicLink<NyxDicEmofElement> _methodType;
   NyxHashList _proceduresForUsage;

@@ -11,6 +11,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
 
 namespace {
 
@@ -33,15 +34,7 @@ bool isExposedBeyondPackage(WEMDicCUSTOMEREXPOSITION own, WEMDicCUSTOMEREXPOSITI
 // XML attributes
 
 HRESULT NyxDicDiscipline::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
-  const HRESULT rc = readTag(tag, value);
-  if (FAILED(rc)) reportFailedTag(*this, tag, value);
-  if (rc != S_OK) return rc;
-
-  // This tells the author of a file about each XML attribute that a discipline merely keeps as a property.
-  QAVUnicodeString readBack;
-  getAttribute(tag, readBack);
-  if (readBack.empty()) NYX_ERROR("Check if getAttribute('" << tag << "') has been implemented !");
-  return S_OK;
+  return checkReadBack(*this, tag, value, readTag(tag, value));
 }
 
 HRESULT NyxDicDiscipline::readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
@@ -191,3 +184,5 @@ HRESULT NyxDicDiscipline::SetOBRExposition(WEMDicOBREXPOSITION exposition) {
   _OBRExposition = exposition;
   return S_OK;
 }
+
+HRESULT NyxDicDiscipline::createMethod(NyxDikMethod** created) { return NyxDikMethod::createIn(*this, _Methods, created); }

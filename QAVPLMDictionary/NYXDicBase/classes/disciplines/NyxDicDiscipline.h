@@ -7,6 +7,7 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLinkList.h"
 
 class NyxDicGenericClass;
+class NyxDikMethod;
 
 /// Behaviour that applies to the classes named by "TypeNames". It answers `WEMIDicDiscipline`.
 ///
@@ -84,6 +85,8 @@ class NyxDicDiscipline : public NyxDicElement {
   bool isMadeFromNamesake() const override { return isFromClass(); }
 
   // ---- Methods ------------------------------------------------------------------------------------------------------
+
+  HRESULT createMethod(NyxDikMethod** created);
 
  protected:
   void collectChildLists(Lists& lists) override;

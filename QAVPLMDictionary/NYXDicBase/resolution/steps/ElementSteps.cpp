@@ -15,6 +15,9 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikFunction.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikProcedureForUsage.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -100,7 +103,19 @@ HRESULT solvePendingRefBy_SimpleName(const Reference& reference) {
   return refuseElementTersely(reference, "SimpleName");
 }
 
-HRESULT solvePendingRefBy_href(const Reference& reference) { return refuseElement(reference, "'href'"); }
+HRESULT solvePendingRefBy_href(const Reference& reference) {
+  // One reference that stays unsolved does not stop the walk, so that a file's author hears of all of them.
+  const auto solve = [&](auto& source) {
+    if (source.solveHref() == S_OK) return S_OK;
+    NYX_ERROR("Could not solve pending references for '" << source.GetXNLSTag() << "'");
+    reference.step.noteSetback();
+    return S_FALSE;
+  };
+  if (auto* method = sourceAs<NyxDikMethod>(reference, WEMDicMETHOD)) return solve(*method);
+  if (auto* usage = sourceAs<NyxDikProcedureForUsage>(reference, WEMDicPROCEDUREFORUSAGE)) return solve(*usage);
+  if (auto* function = sourceAs<NyxDikFunction>(reference, WEMDicFUNCTION)) return solve(*function);
+  return refuseElement(reference, "'href'");
+}
 
 HRESULT solvePendingEnumFromRange(const Reference& reference) {
   NyxDicAttribute* const attribute = sourceAttribute(reference);

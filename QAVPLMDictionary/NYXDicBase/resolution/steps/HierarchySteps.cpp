@@ -9,12 +9,14 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
 #include "platform/knowledge/QAVHwoPropertiesKeysPrivate.h"
 
 namespace ResolutionSteps {
 namespace {
 
 constexpr Binding<WEMIDicClass> kSuperAsClass{WEMDicCLASS, "a_RefObj", "WEMDicCLASS"};
+constexpr Binding<WEMIDicInterface> kSuperAsInterface{WEMDicINTERFACE, "a_RefObj", "WEMDicINTERFACE"};
 
 bool isClassOrExtension(const NyxDicObj& element) {
   return element.kind() == WEMDicCLASS || element.kind() == WEMDicEXTENSION;
@@ -43,6 +45,11 @@ HRESULT bindSuperByUuid(const Reference& reference) {
     return kSuperAsClass.handOver(
         *super, [&](auto* bound) { return heir->SetSuperClass(bound); },
         "(((NyxDicClass*)a_Obj)->SetSuperClass failed");
+  }
+  if (auto* sub = sourceAs<NyxDicInterface>(reference, WEMDicINTERFACE)) {
+    return kSuperAsInterface.handOver(
+        *super, [&](auto* bound) { return sub->SetSuperInterface(bound); },
+        "(((NyxDicInterface*)a_Obj)->SetSuperInterface failed");
   }
   return refuseUsage(reference, "SuperRef");
 }
