@@ -9,6 +9,7 @@ class NyxDicExtension;
 class NyxDicMask;
 class NyxDicUniqueKey;
 class NyxDicPath;
+class NyxDicProcedure;
 class NyxDicVolatile;
 class NyxDikMethod;
 
@@ -174,7 +175,8 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   /// Of the own; null when there is none.
   NyxDicUniqueKey* firstUniqueKey() const;
 
-  /// For the key itself, which its package owns. A second key of one name is reported and not listed, but is no failure.
+  /// For the key itself, which its package owns. A second key of one name is reported and not listed, but is no
+  /// failure.
   HRESULT addUniqueKey(NyxDicUniqueKey* key);
   void removeUniqueKey(const NyxDicUniqueKey& key);
 
@@ -244,6 +246,19 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   HRESULT createMethod(NyxDikMethod** created);
   /// The own methods, in order of creation.
   QAVOmxIter<NyxDicObj> getMethods() const { return _Methods.Iterator(); }
+  const NyxHashList& methods() const { return _Methods; }
+
+  /// The procedure that implements a usage of a method type. Methods are not inherited: the super is asked only by a
+  /// customization, a discipline class, and a method that is "AsFather". `*procedure` must be null. Finding nothing is
+  /// a failure in the forms that hand out an interface; the first form succeeds, and leaves `*procedure` null.
+  HRESULT getProcedureForMethodUsage(const QAVString& methodType, const QAVString& usage, NyxDicProcedure** procedure);
+  HRESULT getProcedureForMethodUsage(const QAVString& methodType, const QAVString& usage, WEMIDicProcedure** procedure);
+  /// For the method type "ExportScope".
+  HRESULT getProcedureForMethodUsage(const QAVString& usage, WEMIDicProcedure** procedure);
+  /// For the empty usage, which no method of a class serves.
+  HRESULT getProcedureForMethodType(const QAVString& methodType, WEMIDicProcedure** procedure);
+  /// True when a method of that type is "Self", or "AsFather" under a super that supports it.
+  HRESULT supportMethodType(const QAVString& methodType, unsigned char& isSupported);
 
   // ---- The class as a knowledge type --------------------------------------------------------------------------------
 

@@ -1,11 +1,33 @@
 // What a package answers about the packages that it depends on.
 
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicReferredPackages.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikProcedureForUsage.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/elements/WEMIDicPackage.h"
+
+namespace {
+
+void collectProcedurePackages(const NyxDikMethod& method, NyxOrderedSet<QAVUnicodeString>& names) {
+  if (method.implementationType() == NyxDicImplementationType::None) return;
+  for (const NyxDikProcedureForUsage* forUsage : method.proceduresForUsage()) {
+    const std::string_view href = forUsage->usedProcedureHref();
+    const std::size_t dot = href.find('.');
+    const std::size_t hash = href.find('#');
+    if (hash != href.npos && dot < hash) {
+      names.insert(QAVUnicodeString(href.substr(0, dot)));
+    } else if (!href.empty()) {
+      NYX_ERROR("unexpected format for usedProcedure_href = '" << href << "' was found in '" << forUsage->GetXNLSTag()
+                                                               << "'");
+    }
+  }
+}
+
+}  // namespace
 
 HRESULT NyxDicPackage::addUsedPackage(NyxDicPackage* package) {
   // A removed package is never flushed again, and would keep its link for ever.
@@ -66,7 +88,15 @@ HRESULT NyxDicPackage::GetDirectPrereqPackageNames(QAVListValQAVUnicodeString& n
 HRESULT NyxDicPackage::GetDirectPrereqProcedurePackageNames(QAVListValQAVUnicodeString& names) const {
   // Where there are types, only their methods tell what is needed, whatever the package declares.
   names.RemoveAll();
-  if (_children.genericClasses().empty()) names = parseNameList(_declaration.useProcedures);
+  const auto types = _children.genericClasses();
+  if (types.empty()) names = parseNameList(_declaration.useProcedures);
+
+  NyxOrderedSet<QAVUnicodeString> used;
+  for (const NyxDicObj* element : types) {
+    const auto* type = nyx_element_cast<NyxDicGenericClass>(element);
+    for (const NyxDikMethod* method : type->methods().as<NyxDikMethod>()) collectProcedurePackages(*method, used);
+  }
+  for (const QAVUnicodeString& name : used) names.Append(name);
   return S_OK;
 }
 

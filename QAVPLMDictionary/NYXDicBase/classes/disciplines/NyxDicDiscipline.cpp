@@ -9,9 +9,9 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/FailedTag.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
-#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
 
 namespace {
 
@@ -118,6 +118,8 @@ HRESULT NyxDicDiscipline::FlushAll() {
   for (NyxDicGenericClass* type : _RESOLVEDCLASSES.elements()) type->removeDiscipline(*this);
   _RESOLVEDCLASSES.clear();
   _fromClass.reset();
+  _BehaviourMethods.clear();
+  _localProcedures.clear();
   RemoveFromDictionary(_Methods);
   return NyxDicElement::FlushAll();
 }
@@ -185,4 +187,6 @@ HRESULT NyxDicDiscipline::SetOBRExposition(WEMDicOBREXPOSITION exposition) {
   return S_OK;
 }
 
-HRESULT NyxDicDiscipline::createMethod(NyxDikMethod** created) { return NyxDikMethod::createIn(*this, _Methods, created); }
+HRESULT NyxDicDiscipline::createMethod(NyxDikMethod** created) {
+  return NyxDikMethod::createIn(*this, _Methods, created);
+}

@@ -7,6 +7,9 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLinkList.h"
 
 class NyxDicGenericClass;
+class NyxDicMethod;
+class NyxDicProcedure;
+class NyxDicProcedureForUsage;
 class NyxDikMethod;
 
 /// Behaviour that applies to the classes named by "TypeNames". It answers `WEMIDicDiscipline`.
@@ -81,12 +84,29 @@ class NyxDicDiscipline : public NyxDicElement {
 
   /// Records the class or extension that the discipline was made from.
   HRESULT setFromClass(NyxDicGenericClass* origin);
+  NyxDicGenericClass* fromClass() const;
   bool isFromClass() const { return static_cast<bool>(_fromClass); }
   bool isMadeFromNamesake() const override { return isFromClass(); }
 
   // ---- Methods ------------------------------------------------------------------------------------------------------
+  // The methods that a package declares in a discipline are kept and written, but the lookups read only those of the
+  // older form, which a host adds.
 
   HRESULT createMethod(NyxDikMethod** created);
+  HRESULT addMethod(NyxDicMethod& method);
+  std::vector<NyxDicMethod*> behaviourMethods() const;
+  /// The procedure of an entry of one of those, without a reference: the discipline keeps any that is made on the spot.
+  HRESULT getUsedProcedure(NyxDicProcedureForUsage& forUsage, NyxDicProcedure*& procedure);
+
+  /// A discipline that was made from a class answers as that class. `*procedure` must be null, and stays so when
+  /// nothing is found, which is no failure.
+  HRESULT getProcedureForMethodUsage(const QAVString& methodType, const QAVString& usage, NyxDicProcedure** procedure);
+  HRESULT getProcedureForMethodUsage(const QAVString& methodType, const QAVString& usage, WEMIDicProcedure** procedure);
+  /// For the method type "ExportScope".
+  HRESULT getProcedureForMethodUsage(const QAVString& usage, WEMIDicProcedure** procedure);
+  /// For the empty usage, which any usage matches.
+  HRESULT getProcedureForMethodType(const QAVString& methodType, WEMIDicProcedure** procedure);
+  HRESULT supportMethodType(const QAVString& methodType, unsigned char& isSupported);
 
  protected:
   void collectChildLists(Lists& lists) override;
@@ -105,6 +125,8 @@ class NyxDicDiscipline : public NyxDicElement {
   /// The registry's `classGeneration` when a declared name was last found missing.
   std::optional<std::uint32_t> _missedAtGeneration;
   NyxHashList _Methods;
+  std::vector<NyxDicLink<NyxDicMethod>> _BehaviourMethods;
+  NyxOrderedMap<NyxDicLink<NyxDicProcedureForUsage>, NyxDicLink<NyxDicProcedure>> _localProcedures;
   NyxDicLink<NyxDicGenericClass> _fromClass;
 
   bool _IsCusto = false;

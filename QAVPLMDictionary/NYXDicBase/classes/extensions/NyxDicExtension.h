@@ -94,6 +94,11 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   /// The discipline applies to the scopes of the nearest super that is no discipline, else to those of the root.
   HRESULT createAsDiscipline() override;
 
+  /// As `getProcedureForMethodUsage`. An extension that is a discipline and has no method of that type asks its super,
+  /// or else its first scope.
+  HRESULT getProcedure(const QAVString& methodType, const QAVString& usage, NyxDicProcedure** procedure);
+  HRESULT GetProcedure(const QAVString& methodType, const QAVString& usage, WEMIDicProcedure** procedure);
+
  protected:
   QAVUnicodeString indexedScopes() const override;
   void collectForeignLists(Lists& lists) override;
