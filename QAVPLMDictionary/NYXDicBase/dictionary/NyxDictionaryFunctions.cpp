@@ -9,6 +9,7 @@
 #include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/behaviour/WEMIDicFunction.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/services/WEMIDicService.h"
 
 NyxDikFunction* NyxDictionary::getFunction(const QAVUnicodeString& name) const {
   if (name.empty()) {
@@ -55,10 +56,17 @@ HRESULT NyxDictionary::GetGlobalFunctions(QAVListPtrIUnknown* services) const {
   }
 
   HRESULT rc = E_FAIL;
+  QAVListPtrWEMIDicService found;
   for (const NyxDicObj* element : package->children().ofKind(WEMDicINTERFACE)) {
-    QAVListPtrNyxDicObj own;
-    rc = nyx_element_cast<NyxDicInterface>(element)->GetServices(own, /*withInherited=*/false);
-    if (FAILED(ToExternalWorld(*services, own))) return E_FAIL;
+    rc = nyx_element_cast<NyxDicInterface>(element)->GetServices(found, /*withInherited=*/false);
+    if (FAILED(rc)) break;
+  }
+  for (WEMIDicService* service : found) {
+    if (SUCCEEDED(rc)) {
+      services->Append(service);
+    } else {
+      service->Release();
+    }
   }
   return rc;
 }
