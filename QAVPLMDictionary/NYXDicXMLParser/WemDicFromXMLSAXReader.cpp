@@ -186,10 +186,13 @@ void publishPackages(const NyxDictionary& dictionary, const NyxDicLoadTransactio
   int position = 0;
   for (const auto& [name, source] : packages) {
     ++position;
-    if (!dictionary.findPackage(name)) {
+    NyxDicPackage* package = dictionary.findPackage(name);
+    if (!package) {
       NYX_TRACE(0, "... [" << position << "/" << packages.size() << "] Oops! I would think that Package '" << name
                            << "' should have been loaded by now !?!");
+      continue;
     }
+    if (dictionary.isIncrementalLoading() && dictionary.isFromFactory()) package->registerInEnvironments();
   }
 }
 

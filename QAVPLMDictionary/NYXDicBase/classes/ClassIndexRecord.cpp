@@ -54,7 +54,7 @@ QAVUnicodeString NyxDicGenericClass::getIndexData() const {
   fields.addFlag(isExposed);
   fields.add(isExposed ? newableField(*this) : "N");
   fields.addFlag(isExposed && own("Searchable") != "No");
-  fields.addOptional(package ? package->name().view() : "");
+  fields.addOptional(package ? package->getModelerName() : "");
   fields.addOptional(isDeprecated && icon.GetLengthInChar() > 1 ? "" : icon.view());
   fields.addFlag(GetAbstractStatus());
   fields.addLetter(natureLetter(*this));

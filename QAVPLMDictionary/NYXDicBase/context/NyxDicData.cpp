@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicCommand.h"
+#include "QAVPLMDictionary/NYXDicBase/context/NyxDicProvider_ABC.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/ResultLabel.h"
@@ -51,6 +52,19 @@ int NyxDicData::adminTraceLevel() const { return NyxDicTraceConfig::get().adminT
 NyxDictionary* NyxDicData::getDictionary() {
   if (!_dictionary && std::exchange(_mayCreateDictionary, false)) adopt(new NyxDictionary(/*fromFactory=*/false));
   return _dictionary;
+}
+
+HRESULT NyxDicData::createDictionary(NyxDictionary*& oDictionary, NyxDicProvider_ABC& iProvider) {
+  const bool isNew = !_dictionary;
+  if (isNew) adopt(new NyxDictionary(/*fromFactory=*/true));
+  oDictionary = _dictionary;
+  // The mark comes before the load, since a caller's stream may ask for the dictionary that it is filling.
+  if (std::exchange(_hasProviderRun, true) && !isNew) return S_OK;
+
+  _dictionary->disableAdmin();
+  const HRESULT rc = iProvider.load(*_dictionary);
+  if (FAILED(rc)) NYX_ERROR((isNew ? "NyxDicTstProvider" : "NyxDicProvider---") << "::load() failed !");
+  return rc;
 }
 
 void NyxDicData::adopt(NyxDictionary* dictionary) {

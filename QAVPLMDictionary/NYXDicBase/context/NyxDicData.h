@@ -4,6 +4,7 @@
 #include "platform/component/HRESULT.h"
 #include "platform/text/QAVUnicodeString.h"
 
+class NyxDicProvider_ABC;
 class NyxDictionary;
 
 /// The process context: it owns the one dictionary, hands out its manager, and follows the host from login to exit.
@@ -18,6 +19,9 @@ class NyxDicData {
 
   /// The dictionary, which the first call creates. Null once it has been flushed.
   NyxDictionary* getDictionary();
+  /// Puts the dictionary, which is created when there is none, in factory mode and lets the provider fill it. Only the
+  /// first provider is asked. The dictionary is given, and kept, even when the load fails.
+  HRESULT createDictionary(NyxDictionary*& oDictionary, NyxDicProvider_ABC& iProvider);
   bool isDictionaryValid() const { return _dictionary != nullptr; }
   /// The dictionary that is held. Calling this while there is none ends the process.
   NyxDictionary& getDictionaryImplByUsingGlobalVariable() const;
@@ -58,6 +62,7 @@ class NyxDicData {
 
   NyxDictionary* _dictionary = nullptr;  ///< Holds one reference.
   bool _mayCreateDictionary = true;
+  bool _hasProviderRun = false;
   bool _isFirstCall = true;
   bool _isLoginTime = true;
   bool _wasLoginTimeAtLastCall = false;

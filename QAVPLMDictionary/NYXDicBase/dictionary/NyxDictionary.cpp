@@ -8,6 +8,8 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicXMLEscapes.h"
+#include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironments.h"
+#include "QAVPLMDictionary/NYXDicBase/environments/NyxDicModelers.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
@@ -54,6 +56,8 @@ NyxDictionary::NyxDictionary(bool fromFactory)
       _startupLists(std::make_unique<NyxDicStartupLists>(_paths->dictionaryPath())),
       _behaveDictionary(std::make_unique<NyxBehaveDictionary>()),
       _registry(std::make_unique<NyxDicRegistry>()),
+      _modelers(std::make_unique<NyxDicModelers>(*this)),
+      _environments(std::make_unique<NyxDicEnvironments>(*this)),
       _pending(std::make_unique<NyxDicPendingReferences>()),
       _resolver(std::make_unique<NyxDicResolver>(*this)),
       _lookup(std::make_unique<NyxDicLookup>(*this)),
@@ -114,6 +118,8 @@ HRESULT NyxDictionary::releaseElements() {
     const QAVUnicodeString count = mq::string_algo::toString(_packages.Size());
     AddAbendInfo(describeProcess() + ", now removing " + count + " Packages...", kPersistentEvent);
   }
+  _environments->clear();
+  _modelers->flush();
   removeAllPackages();
 
   if (QAVDevelopmentStage() && NYX_IS_TRACED(1)) NYX_CALL_STACK();

@@ -18,9 +18,13 @@ class NyxDicCheckErrorLog;
 class NyxDicDiscipline;
 class NyxDicEmofElement;
 class NyxDicEmofPackage;
+class NyxDicEnvironment;
+class NyxDicEnvironment_ABC;
+class NyxDicEnvironments;
 class NyxDicExtension;
 class NyxDicGenericClass;
 class NyxDicLookup;
+class NyxDicModelers;
 class NyxDicPackage;
 class NyxDicPathType;
 class NyxDicPackageFinder;
@@ -163,6 +167,10 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT GetPackages(QAVListPtrIUnknown* packages, unsigned char withoutResources) const;
   HRESULT GetLoadedPackageNames(QAVListValQAVUnicodeString& names) const;
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
+
+  /// These go through every loaded package, past any failure, and fail at the end when there was one.
+  HRESULT createAsDisciplines();
+  HRESULT RemoveMasks();
 
   // ---- Lookups ------------------------------------------------------------------------------------------------------
   // A lookup that takes the two flags may load the package that the index names for a missing element, and then looks
@@ -428,6 +436,61 @@ class NyxDictionary : public NyxDicNamed {
   static HRESULT openCacheFile(const QAVUnicodeString& path, const char* mode, unsigned int& file);
 
   // ---- Environments and modelers ------------------------------------------------------------------------------------
+  // In factory mode they are in `NyxDicEnvironments` and `NyxDicModelers`. Otherwise they are the environments and the
+  // domains of the administration, whose names match without regard to case.
+
+  const NyxDicEnvironments& environments() const { return *_environments; }
+  const NyxDicModelers& modelers() const { return *_modelers; }
+
+  /// Fails when the name is taken.
+  HRESULT CreateEnvironment(const QAVUnicodeString& name, WEMIDicEnvironment** environment);
+  HRESULT RemoveEnvironment(const QAVUnicodeString& name);
+  HRESULT GetEnvironment(const QAVUnicodeString& name, WEMIDicEnvironment** environment) const;
+  /// Replaces the list, and fails when it ends empty.
+  HRESULT GetEnvironmentNames(QAVListValQAVUnicodeString& names) const;
+
+  /// An environment that is not registered, with one reference for the caller.
+  NyxDicEnvironment* createEnvironment(const QAVUnicodeString& name) const;
+  /// Always null outside factory mode.
+  NyxDicEnvironment* getEnvironment(const QAVUnicodeString& name) const;
+  void addAuthoring(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName);
+  void addUsable(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName);
+  /// Lets every loaded package add itself to the environment: see `NyxDicPackage::complete`.
+  void complete(const QAVUnicodeString& environmentName);
+  /// Find the package with `getPackage`, and go on with its operation of the same name.
+  HRESULT addPackage(NyxDicEnvironment_ABC& environment, const QAVUnicodeString& packageName, bool isAuthoring);
+  HRESULT addCustoPackage(NyxDicEnvironment_ABC& environment, const QAVUnicodeString& packageName, bool isAuthoring);
+
+  /// Replace the list by the loaded packages that qualify. The first answer that is not empty is kept for good.
+  void getAuthoringPackageNames(QAVListValQAVUnicodeString& names);
+  void getUsablePackageNames(QAVListValQAVUnicodeString& names);
+
+  HRESULT GetModeler(const QAVUnicodeString& name, WEMIDicModeler** modeler) const;
+  /// Appends in factory mode, else replaces the list. Fails when it ends empty.
+  HRESULT GetModelerNames(QAVListValQAVUnicodeString& names) const;
+  /// From the index. `S_FALSE` with the package's own name when the index does not know it, and with an empty one when
+  /// it has no modeler.
+  HRESULT GetModelerName(const QAVUnicodeString& packageName, QAVUnicodeString& modelerName) const;
+  /// Enter one package, or every loaded one, into the modeler registry.
+  void valuateModelersDM(const NyxDicPackage& package);
+  void loadModelers();
+
+  /// Lookups by type id: see `NyxDicTypeIdLookup`. The first three are deprecated in favour of the generic forms.
+  HRESULT GetClassFromTypeId(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName,
+                             const QAVUnicodeString& coreTypeName, WEMIDicClass** found);
+  HRESULT GetRelationClassFromTypeId(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName,
+                                     const QAVUnicodeString& coreTypeName, WEMIDicRelationClass** found);
+  /// `S_OK` and null when the type id is that of a plain class.
+  HRESULT GetExtensionFromTypeId(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName,
+                                 const QAVUnicodeString& coreTypeName, WEMIDicExtension** found);
+  HRESULT GetGenericClassFromTypeId(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName,
+                                    const QAVUnicodeString& coreTypeName, WEMIDicGenericClass_var& found);
+  HRESULT GetGenericClassFromTypeId(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName,
+                                    const QAVUnicodeString& coreTypeName, WEMIDicGenericClass** found);
+  /// Appends, and fails when the list stays empty.
+  HRESULT GetListOfGenericClassFromTypeId(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName,
+                                          const QAVUnicodeString& coreTypeName,
+                                          QAVListValWEMIDicGenericClass_var& found);
 
   // ---- Administration -----------------------------------------------------------------------------------------------
 
@@ -508,6 +571,10 @@ class NyxDictionary : public NyxDicNamed {
   const std::unique_ptr<NyxBehaveDictionary> _behaveDictionary;
   const std::unique_ptr<NyxDicRegistry> _registry;
   NyxHashList _packages;
+  QAVListValQAVUnicodeString _authoringPackageNames;
+  QAVListValQAVUnicodeString _usablePackageNames;
+  const std::unique_ptr<NyxDicModelers> _modelers;
+  const std::unique_ptr<NyxDicEnvironments> _environments;
   const std::unique_ptr<NyxDicPendingReferences> _pending;
   const std::unique_ptr<NyxDicResolver> _resolver;
   const std::unique_ptr<NyxDicLookup> _lookup;

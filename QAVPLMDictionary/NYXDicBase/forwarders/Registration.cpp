@@ -7,6 +7,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/identifiers/NyxDicIdentifierSet.h"
+#include "QAVPLMDictionary/NYXDicBase/context/NyxDicGet.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
@@ -14,6 +15,8 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicRole.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicShortRole.h"
+#include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironment.h"
+#include "QAVPLMDictionary/NYXDicBase/environments/NyxDicModeler.h"
 #include "QAVPLMDictionary/NYXDicBase/forwarders/Forwarders.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
@@ -145,6 +148,9 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDikImplementation, WEMIDicImplementation, NyxDicImplementationForwarder>(),
 
     // Factory, environments and modelers
+    answers<NyxDicGet, WEMIDicGet, NyxDicGetForwarder>(),
+    answers<NyxDicEnvironment, WEMIDicEnvironment, NyxDicEnvironmentForwarder>(),
+    answers<NyxDicModeler, WEMIDicModeler, NyxDicModelerForwarder>(),
 
     // Types of the knowledge library
 };

@@ -48,11 +48,18 @@ HRESULT loadAllBehaviour(NyxBehaveDictionary& behaviour) {
   return S_FALSE;
 }
 
+/// In factory mode, the package that a load asked for enters the modeler registry; its prerequisites do not.
+HRESULT thenEnterModeler(NyxDictionary& dictionary, std::string_view name, HRESULT loadResult) {
+  const NyxDicPackage* package = dictionary.findPackage(name);
+  if (package && SUCCEEDED(loadResult) && dictionary.isFromFactory()) dictionary.valuateModelersDM(*package);
+  return loadResult;
+}
+
 }  // namespace
 
 HRESULT NyxDictionary::LoadPackage(const QAVUnicodeString& names) {
   NYX_TRACER(names);
-  return NYX_RETURNS(loadFromChosenSource(names, /*fallsBack=*/true));
+  return NYX_RETURNS(thenEnterModeler(*this, names, loadFromChosenSource(names, /*fallsBack=*/true)));
 }
 
 HRESULT NyxDictionary::LoadPackage(const QAVUnicodeString& name, WEMIDicPackage*& package) {
@@ -62,7 +69,8 @@ HRESULT NyxDictionary::LoadPackage(const QAVUnicodeString& name, WEMIDicPackage*
 
 HRESULT NyxDictionary::LoadPackage(const QAVString* name, WEMDicPERSISTENT, WEMDicCONTENT, int) {
   if (!name) return NYX_ERROR("Input argument 'iPackName' is NULL");
-  return findPackage(*name) ? S_OK : loadFromChosenSource(textOrEmpty(name), /*fallsBack=*/false);
+  if (findPackage(*name)) return S_OK;
+  return thenEnterModeler(*this, *name, loadFromChosenSource(textOrEmpty(name), /*fallsBack=*/false));
 }
 
 HRESULT NyxDictionary::LoadPackage(const QAVString* name, WEMDicPERSISTENT persistence, int processComments) {

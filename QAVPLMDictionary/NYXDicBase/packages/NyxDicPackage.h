@@ -17,10 +17,12 @@ class NyxDicComment;
 class NyxDicDiscipline;
 class NyxDicEmofElement;
 class NyxDicEnum;
+class NyxDicEnvironment_ABC;
 class NyxDicExtension;
 class NyxDicFlatTable;
 class NyxDicInterface;
 class NyxDicMask;
+class NyxDicModelers;
 class NyxDicOBRComment;
 class NyxDicOperation;
 class NyxDicPathType;
@@ -102,6 +104,29 @@ class NyxDicPackage : public NyxDicNamed {
   /// Withdrawn: a warning and `S_FALSE`.
   HRESULT GetAlias(QAVUnicodeString* alias) const;
   HRESULT SetAlias(const QAVUnicodeString* alias);
+
+  // Modelers and environments
+
+  /// A customization belongs to the modeler of the package that it customizes, a resource package to "-", and any other
+  /// is its own. An empty answer is not remembered: that package may yet be loaded.
+  QAVUnicodeString getModelerName() const;
+  HRESULT GetModelerName(QAVUnicodeString& name) const;
+  HRESULT GetModelerName(QAVUnicodeString* name) const { return name ? GetModelerName(*name) : E_FAIL; }
+  void addModeler(NyxDicModelers& modelers) const;
+
+  /// A top package or a customization.
+  bool isUsable() const;
+  /// A top package, or one of no declared type, that has no abstract or OBR-derivable class. The first answer is kept.
+  bool isAuthoring() const;
+
+  /// The first is for a top package or one of no declared type, the second for a customization; any other fails.
+  HRESULT addPackage(NyxDicEnvironment_ABC& environment, const QAVUnicodeString& name, bool authoring) const;
+  HRESULT addCustoPackage(NyxDicEnvironment_ABC& environment, const QAVUnicodeString& name, bool authoring) const;
+
+  /// A top package, or one of no declared type, that has no OBR-derivable class joins the environment for authoring.
+  void complete(NyxDicEnvironment_ABC& environment);
+  /// Completes every environment, where packages can arrive after them: in factory mode with incremental loading.
+  void registerInEnvironments();
 
   // Labels
 
@@ -354,4 +379,6 @@ class NyxDicPackage : public NyxDicNamed {
   NyxDicReplaceableChild<NyxDicOBRComment> _OBRComment;
   mutable QAVUnicodeString _NLSValue;
   int _LoadMaskCompleted = 0;
+  mutable std::optional<bool> _isAuthoring;
+  std::optional<bool> _isCustomizable;  ///< Has an OBR-derivable class. Found once for all environments.
 };

@@ -14,7 +14,7 @@ class NyxDicXMLAttributes;
 /// What the root element of a package file says about the package, and how its XML attributes are read and listed.
 struct NyxDicPackageDeclaration {
   QAVUnicodeString xmlNamespace;
-  QAVUnicodeString modelerName;
+  mutable QAVUnicodeString modelerName;  ///< Declared, or remembered by `getModelerName`.
   QAVUnicodeString belongsToModeler;
   QAVUnicodeString useProcedures;  ///< As declared.
   QAVUnicodeString fileExtension = "metadata";

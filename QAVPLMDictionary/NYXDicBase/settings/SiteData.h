@@ -78,6 +78,26 @@ inline constexpr RenamedPackage kRenamedPackages[] = {
     {"PLMRelationEnums", kRelationEnumsPackage},
 };
 
+/// The packages that count as usable and authoring whatever they declare.
+inline constexpr std::string_view kAlwaysOpenPackages[] = {"SharedWorkspace", "SharedFavorites"};
+
+/// The customizations that a site gets by default. Each is a modeler of its own.
+inline constexpr std::string_view kDefaultPackages[] = {"DefaultProductCusto", "DefaultDocumentCusto"};
+
+struct ModelerOfPackage {
+  std::string_view package;
+  std::string_view modeler;
+};
+
+/// The root packages whose modeler is not named after them.
+inline constexpr ModelerOfPackage kModelersOfPackages[] = {
+    {"WorkspaceModel", "WORKSPACE"},
+};
+
+/// The environment that is listed before all others, and the package that is listed first in an environment.
+inline constexpr std::string_view kLeadingEnvironment = "Tessel_Main";
+inline constexpr std::string_view kLeadingPackage = "PLMProductMQ";
+
 /// The starter packages of an installation that names none, separated by ";".
 inline constexpr std::string_view kDefaultStarterPackages = "PLMGlobalFunctions;RELATION_ENUMS;PRODUCT";
 

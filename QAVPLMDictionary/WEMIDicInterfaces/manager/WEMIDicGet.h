@@ -10,7 +10,7 @@ class WEMIDicGet : public QAVBaseUnknown {
   virtual HRESULT Get(WEMIDicMgr_var& manager, WEMIDicStream& stream) = 0;
   /// The manager, loaded from files.
   virtual HRESULT Get(WEMIDicMgr_var& manager) = 0;
-  /// The same, into a pointer.
+  /// The manager as GetWEMIDicMgr gives it: nothing is loaded.
   virtual HRESULT Get(WEMIDicMgr** manager) = 0;
 };
 
