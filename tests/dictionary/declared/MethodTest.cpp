@@ -67,7 +67,8 @@ TEST(DeclaredMethod, EveryKindOfOwnerCachesWhatWasRead) {
   const Outcome outcome = site.run([] {
     const std::string methods = kMeasureMethods;
     for (const std::string& owner :
-         {boxWith(methods), boxWith("") + R"(<Extension Name="E" ScopeNames="Box">)" + methods + "</Extension>",
+         {boxWith(methods), R"(<RelationClass Name="R">)" + methods + "</RelationClass>",
+          boxWith("") + R"(<Extension Name="E" ScopeNames="Box">)" + methods + "</Extension>",
           boxWith("") + R"(<Discipline Name="D" TypeNames="Box">)" + methods + "</Discipline>"}) {
       ASSERT_EQ(loadText("P", owner), S_OK);
       EXPECT_THAT(cacheTextOf(packageNamed("P").get()), HasSubstr(methods));
