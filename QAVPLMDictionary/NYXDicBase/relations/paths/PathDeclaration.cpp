@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/FailedTag.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
@@ -44,11 +45,7 @@ HRESULT NyxDicPath::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeSt
 
   const std::optional<HRESULT> rc = readOwnTag(tag, value);
   if (!rc) return NyxDicGenericWithAttributes::setAttribute(tag, value);
-
-  QAVUnicodeString readBack;
-  getAttribute(tag, readBack);
-  if (*rc == S_OK && readBack.empty()) NYX_ERROR("Check if getAttribute('" << tag << "') has been implemented !");
-  return *rc;
+  return FAILED(*rc) ? *rc : checkReadBack(*this, tag, value, *rc);
 }
 
 std::optional<HRESULT> NyxDicPath::readOwnTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
