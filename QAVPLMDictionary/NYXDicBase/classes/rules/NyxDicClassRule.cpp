@@ -5,6 +5,7 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObjCreation.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSRPatternConstraint.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSemanticRelation.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/semantic/OptionalChildren.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClassPatternConstraint.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicSRPatternConstraint.h"
@@ -19,24 +20,11 @@ HRESULT createInFamily(NyxHashList& family, const NyxDicIdentity& identity, cons
   return child ? S_OK : E_FAIL;
 }
 
-template <class Child>
-HRESULT findInFamily(const NyxHashList& family, const QAVString& name, Child** found) {
-  if (!found) return E_FAIL;
-  *found = family.find<Child>(&name);
-  return *found ? S_OK : S_FALSE;
-}
-
 /// Leaves `found` as it is for a miss.
 template <class Out>
 HRESULT handOutOfFamily(const NyxHashList& family, const QAVString& name, Out& found) {
   const NyxDicObj* child = family.Search(&name);
   return child ? mq::bind_Interface(child, found) : S_FALSE;
-}
-
-HRESULT listFamily(const NyxHashList& family, QAVListPtrNyxDicObj& children) {
-  children.RemoveAll();
-  for (NyxDicObj* child : family) children.Append(child);
-  return okUnlessEmpty(children);
 }
 
 template <class Handles>
@@ -49,12 +37,6 @@ HRESULT listFamily(const NyxHashList& family, Handles& handles, const char* kind
   return okUnlessEmpty(handles);
 }
 
-HRESULT listFamily(const NyxHashList& family, QAVListPtrIUnknown* interfaces) {
-  if (!interfaces) return E_FAIL;
-  interfaces->RemoveAll();
-  return SUCCEEDED(ToExternalWorld(*interfaces, family)) ? okUnlessEmpty(*interfaces) : E_FAIL;
-}
-
 }  // namespace
 
 // Class pattern constraints
@@ -64,7 +46,7 @@ HRESULT NyxDicClassRule::createClassPatternConstraint(const QAVString* name, Nyx
 }
 
 HRESULT NyxDicClassRule::getClassPatternConstraint(const QAVString& name, NyxDicClassPatternConstraint** found) const {
-  return findInFamily(_classPatternConstraints, name, found);
+  return giveChildNamed(_classPatternConstraints, name, found);
 }
 
 HRESULT NyxDicClassRule::GetClassPatternConstraint(const QAVString& name,
@@ -77,7 +59,7 @@ HRESULT NyxDicClassRule::GetClassPatternConstraint(const QAVString& name, WEMIDi
 }
 
 HRESULT NyxDicClassRule::getClassPatternConstraintList(QAVListPtrNyxDicObj& constraints) const {
-  return listFamily(_classPatternConstraints, constraints);
+  return replaceByChildren(constraints, _classPatternConstraints);
 }
 
 HRESULT NyxDicClassRule::GetClassPatternConstraintList(QAVListValWEMIDicClassPatternConstraint_var& constraints) const {
@@ -85,7 +67,7 @@ HRESULT NyxDicClassRule::GetClassPatternConstraintList(QAVListValWEMIDicClassPat
 }
 
 HRESULT NyxDicClassRule::GetClassPatternConstraintList(QAVListPtrIUnknown* constraints) const {
-  return listFamily(_classPatternConstraints, constraints);
+  return replaceByChildren(constraints, _classPatternConstraints);
 }
 
 // Pattern constraints
@@ -95,7 +77,7 @@ HRESULT NyxDicClassRule::createSRPatternConstraint(const QAVString* name, NyxDic
 }
 
 HRESULT NyxDicClassRule::getPatternConstraint(const QAVString& name, NyxDicSRPatternConstraint** found) const {
-  return findInFamily(_patternConstraints, name, found);
+  return giveChildNamed(_patternConstraints, name, found);
 }
 
 HRESULT NyxDicClassRule::GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint_var& found) const {
@@ -107,7 +89,7 @@ HRESULT NyxDicClassRule::GetPatternConstraint(const QAVString& name, WEMIDicSRPa
 }
 
 HRESULT NyxDicClassRule::getPatternConstraintList(QAVListPtrNyxDicObj& constraints) const {
-  return listFamily(_patternConstraints, constraints);
+  return replaceByChildren(constraints, _patternConstraints);
 }
 
 HRESULT NyxDicClassRule::GetPatternConstraintList(QAVListValWEMIDicSRPatternConstraint_var& constraints) const {
@@ -115,7 +97,7 @@ HRESULT NyxDicClassRule::GetPatternConstraintList(QAVListValWEMIDicSRPatternCons
 }
 
 HRESULT NyxDicClassRule::GetPatternConstraintList(QAVListPtrIUnknown* constraints) const {
-  return listFamily(_patternConstraints, constraints);
+  return replaceByChildren(constraints, _patternConstraints);
 }
 
 // Semantic relations
@@ -126,7 +108,7 @@ HRESULT NyxDicClassRule::createSemanticRelation(const QAVString* name, const QAV
 }
 
 HRESULT NyxDicClassRule::getSemanticRelation(const QAVString& name, NyxDicSemanticRelation** found) const {
-  return findInFamily(_semanticRelations, name, found);
+  return giveChildNamed(_semanticRelations, name, found);
 }
 
 HRESULT NyxDicClassRule::GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation_var& found) const {
@@ -138,7 +120,7 @@ HRESULT NyxDicClassRule::GetSemanticRelation(const QAVString& name, WEMIDicSeman
 }
 
 HRESULT NyxDicClassRule::getSemanticRelationList(QAVListPtrNyxDicObj& relations) const {
-  return listFamily(_semanticRelations, relations);
+  return replaceByChildren(relations, _semanticRelations);
 }
 
 HRESULT NyxDicClassRule::GetSemanticRelationList(QAVListValWEMIDicSemanticRelation_var& relations) const {
@@ -146,7 +128,7 @@ HRESULT NyxDicClassRule::GetSemanticRelationList(QAVListValWEMIDicSemanticRelati
 }
 
 HRESULT NyxDicClassRule::GetSemanticRelationList(QAVListPtrIUnknown* relations) const {
-  return listFamily(_semanticRelations, relations);
+  return replaceByChildren(relations, _semanticRelations);
 }
 
 // Writing and removal

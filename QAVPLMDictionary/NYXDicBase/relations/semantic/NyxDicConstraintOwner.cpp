@@ -7,17 +7,6 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSRPatternConstraint.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/OptionalChildren.h"
 
-namespace {
-
-template <class Constraint>
-HRESULT findConstraint(const NyxHashList& constraints, const QAVString& name, Constraint** found) {
-  if (!found) return E_FAIL;
-  *found = constraints.find<Constraint>(name.view());
-  return *found ? S_OK : S_FALSE;
-}
-
-}  // namespace
-
 template <class Constraint>
 HRESULT NyxDicConstraintOwner::createConstraint(NyxHashList& constraints, const QAVString* name, Constraint** created) {
   if (!name) return NYX_ERROR(_INVALID_INPUT);
@@ -48,11 +37,11 @@ HRESULT NyxDicConstraintOwner::createSRPatternConstraint(const QAVString* name, 
 }
 
 HRESULT NyxDicConstraintOwner::getContextConstraint(const QAVString& name, NyxDicSRContextConstraint** found) const {
-  return findConstraint(_contexts, name, found);
+  return giveChildNamed(_contexts, name, found);
 }
 
 HRESULT NyxDicConstraintOwner::getPatternConstraint(const QAVString& name, NyxDicSRPatternConstraint** found) const {
-  return findConstraint(_patterns, name, found);
+  return giveChildNamed(_patterns, name, found);
 }
 
 HRESULT NyxDicConstraintOwner::getContextConstraintList(QAVListPtrNyxDicObj& constraints) const {

@@ -20,6 +20,14 @@ HRESULT bindIfPresent(const NyxDicObj* child, Interface** out) {
   return child ? mq::bind_Interface(child, out) : S_FALSE;
 }
 
+/// Gives the child of that name; null and `S_FALSE` for a miss.
+template <class Child>
+HRESULT giveChildNamed(const NyxHashList& children, const QAVString& name, Child** out) {
+  if (!out) return E_FAIL;
+  *out = children.find<Child>(&name);
+  return *out ? S_OK : S_FALSE;
+}
+
 /// Replaces the list by the children; `S_FALSE` when there is none.
 inline HRESULT replaceByChildren(QAVListPtrNyxDicObj& list, const NyxHashList& children) {
   list.RemoveAll();
