@@ -1,0 +1,218 @@
+#include <fstream>
+
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
+#include "tests/dictionary/behaviourfiles/BehaviourSite.h"
+
+using testing::HasSubstr;
+
+TEST(BehaviourLoading, SplitsAnHref) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Procs.proc#P1", "Procs.proc|Procs.proc|proc|P1"},
+      {"dir/sub/Methods.METH#M#N", "dir/sub/Methods.METH|Methods.METH|meth|M#N"},
+      {R"(lib\Geo.proc#a/b)", R"(lib\Geo.proc|lib\Geo.proc|proc|a/b)"},
+      {"Alone", "Alone|Alone|alone|Alone"},
+      {"dir/#", "dir/|||"},
+  };
+  for (const auto& [href, parts] : cases) {
+    const NyxDicXLink link(href);
+    QAVUnicodeString document, file, type, id;
+    link.getDocumentRelativePath(document);
+    link.getFileName(file);
+    link.getFileType(type);
+    link.getId(id);
+    EXPECT_EQ((document + "|" + file + "|" + type + "|" + id).str(), parts);
+  }
+}
+
+TEST(BehaviourLoading, FollowsReferencesAcrossFilesAndReadsNothingElse) {
+  BehaviourSite site;
+  site.package("P", "", "UseProcedures='Geo'");
+  site.procedures("Geo", R"(<Procedure Name="Area"><Signature href="any/where/Shapes.proc#S"/></Procedure>
+                            <Procedure Name="Check"><Signature href="Types.meth#T"/><Note href="a.xml#b"/></Procedure>
+                            <Signature id="Back"><Parameter Name="b"/></Signature>)");
+  site.procedures("Shapes", R"(<Signature id="S"><Parameter Name="s"/></Signature>
+                               <Procedure Name="Round"><Signature href="Geo.proc#Back"/></Procedure>)");
+  site.procedures("Unused", "<Procedure Name='Idle'/>");
+  site.methods("Types", "<Signature id='T'><Parameter Name='t'/></Signature>");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    EXPECT_EQ(loadedBehaviourFiles(), (Texts{"Types.meth", "Geo.proc", "Shapes.proc"}));
+    EXPECT_EQ(parametersOf(procedureNamed("Area")), "s ");
+    EXPECT_EQ(parametersOf(procedureNamed("Check")), "t ");
+    EXPECT_EQ(parametersOf(procedureNamed("Round")), "b ");
+    WEMIDicProcedure* idle = nullptr;
+    EXPECT_EQ(theManager()->GetProcedure("Idle", &idle), S_FALSE);
+    EXPECT_EQ(theDictionary().loadProcedurePackage("Geo.proc"), S_FALSE);
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(BehaviourLoading, ADirectoryLoadReadsEveryFileOfTheFirstDirectoryThatHasItsName) {
+  BehaviourSite site;
+  site.package("P");
+  site.procedures("A", "<Procedure Name='First'/>");
+  site.write("metadata/procedures/.proc", "not read");
+  site.write("metadata/procedures/A.proc.bak", "not read");
+  site.write("second/metadata/procedures/A.proc", "not read");
+  site.write("second/metadata/procedures/B.proc",
+             site.procedureText("B", "<Procedure Name='First'/><Procedure Name='Second'/>"));
+  site.write("third/metadata/procedures/C.proc", "not read");
+  site.set("QAVDictionaryPath", site.path() + ";" + site.path("second") + ";;" + site.path("third"));
+  site.run([] {
+    ASSERT_EQ(loadWithComments("P"), S_OK);
+    EXPECT_EQ(loadedBehaviourFiles(), (Texts{"A.proc", "B.proc"}));
+    NyxDicProcedure* first = nullptr;
+    ASSERT_EQ(theBehaviour().getProcedure("First", &first), S_OK);
+    EXPECT_EQ(first->getPackageName(), "A");
+    QAVListPtrIUnknown all;
+    EXPECT_EQ(theDictionary().GetProcedures(&all), S_OK);
+    EXPECT_EQ(all.Size(), 2);
+    for (IUnknown* procedure : all) procedure->Release();
+
+    EXPECT_EQ(theBehaviour().loadProcAndMethFiles(), S_FALSE);
+    theBehaviour().FlushAll();
+    EXPECT_EQ(theDictionary().GetProcedures(&all), E_FAIL);
+    EXPECT_EQ(theBehaviour().loadProcAndMethFiles(), S_OK);
+    EXPECT_TRUE(procedureNamed("Second"));
+  });
+  for (const char* variable : {"NYXDIC_DontLoadAllProcedures", "NYXDIC_ForgetBehaveDictionary"}) {
+    site.set(variable);
+    site.run([] {
+      ASSERT_EQ(loadWithComments("P"), S_OK);
+      EXPECT_EQ(loadedBehaviourFiles(), Texts{});
+    });
+    site.unset(variable);
+  }
+}
+
+TEST(BehaviourLoading, AMissingQueuedFileFailsNoLoadAndStaysQueued) {
+  BehaviourSite site;
+  site.package("P", "", "UseProcedures='Late;Here'");
+  site.procedures("Here", "");
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(loadPackages("P"), S_OK);
+    EXPECT_EQ(theDictionary().addProcedurePackageToBeLoaded("Late.proc"), S_FALSE);
+    std::ofstream("metadata/procedures/Late.proc") << BehaviourSite::procedureText("Late", "");
+    EXPECT_EQ(theDictionary().loadPrereqProcedurePackages(), S_OK);
+    EXPECT_EQ(loadedBehaviourFiles(), (Texts{"Here.proc", "Late.proc"}));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Could not find the file 'Late.proc'"));
+  EXPECT_EQ(occurrencesOf("loadProcedureFile('Late.proc') failed", outcome.errors), 1);
+}
+
+TEST(BehaviourLoading, AGoodFileLoadsAfterABrokenOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<ProcedurePackage Name='Bad'><Procedure Name='X'>", "Parse failed for "},
+      {"<ProcedurePackage Name='Bad'><Procedure Name='X'><Usage/></Procedure></ProcedurePackage>",
+       " Could not create the property Usage for X"},
+      {"<ProcedurePackage Name='Bad'><Note href='a.xml#b'><Procedure/></Note></ProcedurePackage>",
+       " Could not retrieve the current Element from internal stack"},
+      {"<Unknown Name='Bad'/>", "->create('Unknown') failed!"},
+      {"<PLMDictionaryProcedure Name='Bad'/>", "'PLMDictionaryProcedure' is not a behaviour package"},
+  };
+  BehaviourSite site;
+  site.procedures(
+      "Good",
+      "<Procedure Name='Fine' Colour='red'><Signature href='S'/></Procedure><Signature id='S'/><Signature id='S'/>");
+  for (const auto& [text, line] : cases) {
+    site.write("metadata/procedures/Bad.proc", text);
+    const Outcome outcome = site.run([] {
+      EXPECT_EQ(theDictionary().loadProcedurePackage("Bad.proc"), E_FAIL);
+      EXPECT_EQ(theDictionary().loadProcedurePackage("Good.proc"), S_OK);
+      EXPECT_EQ(theBehaviour().solvePendingReferences(), S_OK);
+      EXPECT_EQ(parametersOf(procedureNamed("Fine")), "");
+      EXPECT_FALSE(procedureNamed("Bad"));
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr(line));
+    EXPECT_THAT(outcome.errors, HasSubstr("failed to set Colour='red'"));
+    EXPECT_THAT(outcome.errors, HasSubstr("found an already existing object"));
+  }
+}
+
+TEST(BehaviourLoading, ABrokenCachedFileLeavesItsNamesToTheInstalledOne) {
+  BehaviourSite site;
+  site.set("NYXDIC_BuildStreamCacheByPackage");
+  site.procedures("Geo", "<Procedure Name='Area'><Implementation Language='TLQ'/></Procedure>");
+  site.write("copies/Geo.proc",
+             "<ProcedurePackage Name='Geo'><Procedure Name='Area'><Oops/></Procedure></ProcedurePackage>");
+  site.procedures("Other", "<Procedure Name='Installed'/>");
+  site.write("copies/Other.proc", site.procedureText("Other", "<Procedure Name='Cached'/>"));
+  site.run([&] {
+    theDictionary().packageFinder().setCacheDirectory(site.path("copies").c_str());
+    EXPECT_EQ(theDictionary().loadProcedurePackage("Other.proc"), S_OK);
+    EXPECT_EQ(theDictionary().loadProcedurePackage("Geo.proc"), S_OK);
+    EXPECT_EQ(parametersOf(procedureNamed("Area")), "InputIds OutputIds ");
+    EXPECT_TRUE(procedureNamed("Cached"));
+    EXPECT_FALSE(procedureNamed("Installed"));
+  });
+}
+
+TEST(BehaviourLoading, AFileNameLeadsIntoASubdirectoryButNeverOut) {
+  BehaviourSite site;
+  site.write("metadata/procedures/lib/In.proc", site.procedureText("In", ""));
+  site.write("metadata/Out.proc", site.procedureText("Out", ""));
+  site.set("NYXDIC_BUILDTIME");
+  site.run([] {
+    EXPECT_EQ(theDictionary().loadProcedurePackage(R"(lib\In.proc)"), S_OK);
+    NyxDicEmofPackage* package = nullptr;
+    for (const char* name : {R"(..\Out.proc)", "lib/../../Out.proc"}) {
+      EXPECT_EQ(theDictionary().getProcedurePackage(name, package), E_FAIL);
+    }
+    EXPECT_EQ(loadedBehaviourFiles(), Texts{"In.proc"});
+    EXPECT_THAT(loggedCheckErrors(), testing::Contains(R"(FileNotFound|Parsing Error|..\Out.proc)"));
+  });
+}
+
+TEST(BehaviourLoading, AMissingMethodPackageHasNoFileReadTwiceAndIsWaitedFor) {
+  BehaviourSite site;
+  site.package("P");
+  site.methods("Types",
+               R"(<MethodType id="A" Mark="1"><Usage href="Types.meth#U"/><Signature href="Late.meth#S"/></MethodType>
+                           <MethodType id="B"><Usage id="U"/><Signature href="Late.meth#S"/></MethodType>)");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(theDictionary().loadPrereqMethodPackages(), S_OK);
+    EXPECT_EQ(theBehaviour().solvePendingReferences(), E_FAIL);
+    std::ofstream("metadata/methods/Late.meth") << "<MethodPackage Name='Late'><Signature id='S'/></MethodPackage>";
+    EXPECT_EQ(theBehaviour().solvePendingReferences(), S_OK);
+
+    NyxDicEmofElement* type = nullptr;
+    theBehaviour().packages().front()->getElementByID("A", &type);
+    QAVListPtrNyxDicEmofElement bound;
+    type->getPropertyValues("Usage", bound);
+    type->getPropertyValues("Signature", bound);
+    EXPECT_EQ(bound.Size(), 2) << "each reference is bound once";
+  });
+  EXPECT_EQ(occurrencesOf("failed to set Mark", outcome.errors), 1);
+  EXPECT_EQ(occurrencesOf("BehavePackage 'Late.meth' was not found (url='Late.meth#S')", outcome.errors), 2);
+}
+
+TEST(BehaviourLoading, AReferenceThatDoesNotBindFailsTheLoad) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"Nothing", "NyxDicEmofPackage['Geo.proc']::getElementByID('Nothing') did not find any element"},
+      {"P.metadata#X", "NyxDicPackage['P.metadata']::getElementByID('X') did not find any element"},
+      {"Q.metadata#X", "Package 'Q.metadata' was not found for href='Q.metadata#X'"},
+  };
+  BehaviourSite site;
+  site.package("P", "", "UseProcedures='Geo'");
+  for (const auto& [href, line] : cases) {
+    site.procedures("Geo", std::string("<Procedure Name='Area'><Signature href='") + href + "'/></Procedure>");
+    EXPECT_THAT(site.run([] { EXPECT_EQ(loadPackages("P"), E_FAIL); }).errors, HasSubstr(line));
+  }
+}
+
+TEST(BehaviourLoading, AFlushEndsOnCyclesAndSparesWhatIsOnlyReferenced) {
+  BehaviourSite site;
+  site.procedures("A", "<Procedure Name='One'><Next href='B.proc#Two'/><Self href='One'/></Procedure>");
+  site.procedures("B", "<Procedure Name='Two'><Next href='A.proc#One'/><Implementation Language='TLQ'/></Procedure>");
+  site.run([] {
+    theDictionary().loadProcedurePackage("A.proc");
+    ASSERT_EQ(theBehaviour().solvePendingReferences(), S_OK);
+    const QAVHandle<WEMIDicProcedure> two = procedureNamed("Two");
+    theBehaviour().packages().front()->FlushAll();
+    EXPECT_EQ(parametersOf(two), "InputIds OutputIds ");
+    theBehaviour().FlushAll();
+    EXPECT_EQ(parametersOf(two), "fails");
+    EXPECT_FALSE(procedureNamed("Two"));
+  });
+}
