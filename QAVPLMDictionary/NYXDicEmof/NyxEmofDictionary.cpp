@@ -76,7 +76,13 @@ HRESULT NyxEmofDictionary::parseXMIDocument(const QAVUnicodeString& path) {
   if (FAILED(_saxFactory->CreateInputSourceFromFile(path, path, source))) {
     return NYX_ERROR("CreateInputSourceFromFile failed for " << path);
   }
-  return FAILED(_reader->Parse(source)) ? NYX_ERROR("Parse failed for " << path) : S_OK;
+  const std::size_t waitingBefore = _elementsToSolve.size();
+  if (SUCCEEDED(_reader->Parse(source))) return S_OK;
+
+  for (std::size_t position = waitingBefore; position < _elementsToSolve.size(); ++position) {
+    _elementsToSolve.find(_elementsToSolve.at(position).key)->value = Origin::BrokenFile;
+  }
+  return NYX_ERROR("Parse failed for " << path);
 }
 
 // ---- Packages -------------------------------------------------------------------------------------------------------
@@ -139,18 +145,20 @@ QAVListValQAVUnicodeString NyxEmofDictionary::getLoadedPackageNames() const {
 // ---- Cross references -----------------------------------------------------------------------------------------------
 
 HRESULT NyxEmofDictionary::addElementWithHrefToSolve(NyxDicEmofElement* element) {
-  if (element) _elementsToSolve.insert(element);
+  if (element) _elementsToSolve.insert({element, Origin::SoundFile});
   return S_OK;
 }
 
 HRESULT NyxEmofDictionary::solvePendingReferences() {
   HRESULT rc = S_OK;
   // The walk also reaches the elements of the files that are loaded on the way.
-  for (const NyxDicLink<NyxDicEmofElement>& element : _elementsToSolve) {
+  for (const auto& [element, origin] : _elementsToSolve) {
+    const bool mustBind = element && origin == Origin::SoundFile;
     if (element && FAILED(element->solvePendingHypertextReferences())) {
-      rc = NYX_ERROR("NyxDicEmofElement::solvePendingHypertextReferences FAILED for element '" << element.get() << "'");
+      NYX_ERROR("NyxDicEmofElement::solvePendingHypertextReferences FAILED for element '" << element.get() << "'");
+      if (mustBind) rc = E_FAIL;
     }
-    if (!element || !element->hasPendingHypertextReferences()) _elementsToSolve.erase(element);
+    if (!mustBind || !element->hasPendingHypertextReferences()) _elementsToSolve.erase(element);
   }
   if (FAILED(rc)) {
     NYX_TRACE(0, "Available Procedure Packages are:");

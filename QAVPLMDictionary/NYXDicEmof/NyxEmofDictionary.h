@@ -45,6 +45,8 @@ class NyxEmofDictionary {
 
   HRESULT addElementWithHrefToSolve(NyxDicEmofElement* element);
   /// Binds every waiting reference. An element that fails makes the result `E_FAIL`, and waits for the next call.
+  /// One of a file that broke off is only reported: its target may lie behind the fault, and would fail every later
+  /// load.
   HRESULT solvePendingReferences();
 
   virtual HRESULT FlushAll();
@@ -60,6 +62,8 @@ class NyxEmofDictionary {
   static bool logMissingFile(const QAVUnicodeString& name);
 
  private:
+  enum class Origin { SoundFile, BrokenFile };
+
   HRESULT createParser();
   NyxDicEmofPackage* findPackage(std::string_view name) const;
 
@@ -71,5 +75,5 @@ class NyxEmofDictionary {
   QAVHandle<QAVISAXXMLReader> _reader;
   NyxOrderedMap<NyxDicIdentificator, NyxDicEmofPackage*> _packagesByName;
   std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< Those that were replaced too.
-  NyxOrderedSet<NyxDicLink<NyxDicEmofElement>> _elementsToSolve;
+  NyxOrderedMap<NyxDicLink<NyxDicEmofElement>, Origin> _elementsToSolve;
 };

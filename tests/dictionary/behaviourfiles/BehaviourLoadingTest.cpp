@@ -103,7 +103,7 @@ TEST(BehaviourLoading, AMissingQueuedFileFailsNoLoadAndStaysQueued) {
 
 TEST(BehaviourLoading, AGoodFileLoadsAfterABrokenOne) {
   const std::pair<const char*, const char*> cases[] = {
-      {"<ProcedurePackage Name='Bad'><Procedure Name='X'>", "Parse failed for "},
+      {"<ProcedurePackage Name='Bad'><Procedure Name='X'><Signature href='BehindTheFault'/>", "Parse failed for "},
       {"<ProcedurePackage Name='Bad'><Procedure Name='X'><Usage/></Procedure></ProcedurePackage>",
        " Could not create the property Usage for X"},
       {"<ProcedurePackage Name='Bad'><Note href='a.xml#b'><Procedure/></Note></ProcedurePackage>",
