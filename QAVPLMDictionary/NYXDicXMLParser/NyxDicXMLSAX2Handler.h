@@ -91,6 +91,11 @@ class NyxDicXMLSAX2Handler : public QAVSAXDefaultHandler {
   /// Marks the uuid as a placeholder when it is empty, or when elements of that kind can be referred to by name.
   HRESULT depreciateUuid(QAVUnicodeString& uuid, WEMDicTYPE kind) const;
 
+ protected:
+  bool optimizesCharacters() const { return _charactersOptimize; }
+  /// Call it before the open elements are removed from the dictionary.
+  void dropOpenElements() { _ParentStack.reset(); }
+
  private:
   void PushInStack(const NyxDicXMLNode& node);
   HRESULT PullOutStack();

@@ -146,8 +146,11 @@ HRESULT QAVFTruncate(unsigned descriptor, std::size_t size) {
 HRESULT QAVFLock(unsigned descriptor) {
   const OpenFile* file = fileOf(descriptor);
   if (!file) return E_FAIL;
-  if (flock(fileno(file->stream), LOCK_EX | LOCK_NB) == 0) return S_OK;
-  return errno == EWOULDBLOCK ? E_ACCESSDENIED : file->failure("QAVFLock");
+  if (flock(fileno(file->stream), LOCK_EX | LOCK_NB) != 0) {
+    return errno == EWOULDBLOCK ? E_ACCESSDENIED : file->failure("QAVFLock");
+  }
+  struct stat status {};
+  return fstat(fileno(file->stream), &status) == 0 && status.st_nlink > 0 ? S_OK : E_FAIL;
 }
 
 HRESULT QAVFClose(unsigned descriptor) {

@@ -25,7 +25,8 @@ HRESULT QAVFSize(unsigned descriptor, std::size_t* size);
 HRESULT QAVFTruncate(unsigned descriptor, std::size_t size);
 
 /// Takes the file's exclusive advisory lock without waiting: `E_ACCESSDENIED` while another descriptor, of any process,
-/// holds it. The lock lasts until the descriptor is closed or its process ends.
+/// holds it. The lock lasts until the descriptor is closed or its process ends. Fails for a file that has been deleted
+/// since it was opened, because nobody else could see that lock.
 HRESULT QAVFLock(unsigned descriptor);
 
 /// Always frees the descriptor. Fails when anything written since the file was opened did not reach it.

@@ -3,6 +3,7 @@
 #include <clocale>
 #include <utility>
 
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheReader.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicCommand.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicProvider_ABC.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -91,7 +92,7 @@ HRESULT NyxDicData::get_WEMIDicMgr(WEMIDicMgr*& oMgr) {
   oMgr = static_cast<WEMIDicMgr*>(manager);
 
   if (_isFirstCall) NyxDicCommand::subscribe();
-  followLogin(becameBatchTool);
+  if (followLogin(becameBatchTool) && !_dictionary->isCacheCompletelyLoaded()) _dictionary->loadTheEntireCache();
   _isFirstCall = false;
   return result;
 }
@@ -111,7 +112,13 @@ bool NyxDicData::followLogin(bool becameBatchTool) {
   return !_isFirstCall && settings.isIncrementalLoading() && (settings.loadEntireCacheOnceIdle() || becameBatchTool);
 }
 
-void NyxDicData::endLogin() { _isLoginTime = false; }
+void NyxDicData::endLogin() {
+  if (!std::exchange(_isLoginTime, false)) return;
+  // The next start then has at once whatever this login had to load on demand.
+  if (!_dictionary || !_dictionary->cacheReader().hasOutgrownStarterStream()) return;
+  const HRESULT rc = _dictionary->buildMetadataStarterStream(/*iFromCurrentMemoryContent=*/true);
+  NYX_TRACE(1, "rc[buildMetadataStarterStream]=" << getHResultLabel(rc));
+}
 
 void NyxDicData::Flush() {
   if (!_dictionary) return;

@@ -16,6 +16,8 @@ class NyxDicStartupLists {
   const QAVListValQAVUnicodeString& resourcePackageNames() const { return _resourcePackageNames; }
   /// `NYXDIC_StarterPackages`, else "InitStarterPackageNames.txt", else the site's default; separated by ";".
   const QAVUnicodeString& starterPackageNames() const { return _starterPackageNames; }
+  /// Those names are the word that stands for every package of the cache.
+  bool startsWithEntireCache() const { return _starterPackageNames == "TheEntireCache"; }
 
   /// "LoadEntireCacheWhenLoadingThesePackages.txt": a request for this package loads every available one.
   bool loadsEverything(std::string_view package) const {

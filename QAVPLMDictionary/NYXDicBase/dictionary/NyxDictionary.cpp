@@ -1,5 +1,8 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheReader.h"
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheWriter.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicCheckErrorLog.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
@@ -10,6 +13,8 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicXMLEscapes.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironments.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicModelers.h"
+#include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
+#include "QAVPLMDictionary/NYXDicBase/index/NyxDicUsableExtensions.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
@@ -61,11 +66,18 @@ NyxDictionary::NyxDictionary(bool fromFactory)
       _pending(std::make_unique<NyxDicPendingReferences>()),
       _resolver(std::make_unique<NyxDicResolver>(*this)),
       _lookup(std::make_unique<NyxDicLookup>(*this)),
-      _packageFinder(std::make_unique<NyxDicPackageFinder>(*_paths)) {
+      _packageFinder(std::make_unique<NyxDicPackageFinder>(*_paths)),
+      _index(std::make_unique<NyxDicIndex>(*this)),
+      _usableExtensions(std::make_unique<NyxDicUsableExtensions>(*this)),
+      _cacheIdentity(std::make_unique<NyxDicCacheIdentity>(_paths->streamCacheDirectory(), *_packageFinder)),
+      _cacheWriter(std::make_unique<NyxDicCacheWriter>(*this, *_cacheIdentity)),
+      _cacheReader(std::make_unique<NyxDicCacheReader>(*this, *_cacheIdentity)) {
   Init(NyxDicIdentity(NyxDicIdentificator::null()));
   NyxBehaveDictionary::setParentDictionary(this);
   AddAbendInfo(describeProcess(), kPersistentEvent);
   QAVMsgCatalog::AddSearchPath(_paths->dictionaryPath());
+  _lookup->setLocator(_index.get());
+  adoptTestCacheIdentity();
 }
 
 NyxDictionary::~NyxDictionary() {
@@ -121,6 +133,7 @@ HRESULT NyxDictionary::releaseElements() {
   _environments->clear();
   _modelers->flush();
   removeAllPackages();
+  _index->flush();
 
   if (QAVDevelopmentStage() && NYX_IS_TRACED(1)) NYX_CALL_STACK();
   if (!NyxDicEnvVarMgr::getInstance().isInteractive()) _registry->FlushAll();
@@ -129,6 +142,7 @@ HRESULT NyxDictionary::releaseElements() {
 
 /// Runs under the dictionary's removed mark: the registry then keeps every element alive, whatever still points to it.
 void NyxDictionary::removeAllPackages() {
+  _usableExtensions->forget();
   const NyxHashList packages = std::exchange(_packages, {});
   for (NyxDicObj* package : packages) package->FlushAll();
   // An element that no owner lists must drop its links and its owner too, while it can still reach the dictionary.

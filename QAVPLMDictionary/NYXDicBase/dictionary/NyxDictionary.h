@@ -13,6 +13,9 @@
 class NyxBehaveDictionary;
 class NyxDicAbendInfo;
 class NyxDicAttribute;
+class NyxDicCacheIdentity;
+class NyxDicCacheReader;
+class NyxDicCacheWriter;
 class NyxDicCheckError;
 class NyxDicCheckErrorLog;
 class NyxDicDiscipline;
@@ -23,6 +26,8 @@ class NyxDicEnvironment_ABC;
 class NyxDicEnvironments;
 class NyxDicExtension;
 class NyxDicGenericClass;
+class NyxDicIndex;
+class NyxDicIndexRecord;
 class NyxDicLookup;
 class NyxDicModelers;
 class NyxDicPackage;
@@ -36,6 +41,7 @@ class NyxDicRelationClass;
 class NyxDicResolver;
 class NyxDicSearchPaths;
 class NyxDicStartupLists;
+class NyxDicUsableExtensions;
 class NyxDicXMLEscapes;
 class NyxDikFunction;
 struct QAVROLevelInfo;
@@ -428,11 +434,121 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT SavePackageToDir(const QAVString* directory, const QAVString* packageName, WEMDicPERSISTENT mode) const;
 
   // ---- Index --------------------------------------------------------------------------------------------------------
+  // The index answers for packages that are not loaded. See `NyxDicIndex` for the questions.
+
+  NyxDicIndex& index() const { return *_index; }
+
+  /// The file that the index was read from, else the index file of the current cache.
+  QAVUnicodeString getIndexFilePath() const;
+  /// `S_FALSE` when the file cannot be opened.
+  HRESULT loadIndex(const QAVUnicodeString& path);
+  HRESULT loadIndex() { return loadIndex(getIndexFilePath()); }
+  /// From "RTV_Metadata.index" on the dictionary path. Without that file: `E_FAIL`, and the index stays as it is.
+  HRESULT loadIndexFromRTV();
+  HRESULT buildIndex();
+  HRESULT saveIndex(const QAVUnicodeString& path) const;
+
+  const NyxDicIndexRecord* getIndexRecord(const QAVUnicodeString& typeName) const;
+  QAVUnicodeString getPackageNameFromIndex(const QAVUnicodeString& typeName) const;
+  QAVListValQAVUnicodeString getPackageNamesFromIndex() const;
+  QAVListValQAVUnicodeString getNewableTypeNamesFromIndex() const;
+  QAVListValQAVUnicodeString getSearchableTypeNamesFromIndex() const;
+  QAVListValQAVUnicodeString getNewableOrSearchableTypeNamesFromIndex() const;
+
+  /// These fail when they have nothing to tell.
+  HRESULT GetPackageNamesFromIndex(QAVListValQAVUnicodeString& names) const;
+  HRESULT GetModelerNamesFromIndex(QAVListValQAVUnicodeString& names) const;
+  HRESULT GetPackageNameFromIndex(const QAVUnicodeString& typeName, QAVUnicodeString& packageName) const;
+  /// Adds to the list, which ends sorted and without repeats.
+  HRESULT GetNewablePackageNamesFromIndex(QAVListValQAVUnicodeString& names) const;
+
+  /// These answer `S_FALSE` for an empty list.
+  HRESULT GetNewableTypeNamesFromIndex(const QAVUnicodeString& packageName, QAVListValQAVUnicodeString& names,
+      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+  HRESULT GetSearchableTypeNamesFromIndex(const QAVUnicodeString& packageName, QAVListValQAVUnicodeString& names,
+      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+  HRESULT GetSubTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names) const;
+  HRESULT GetNewableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names,
+      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+  HRESULT GetInsertableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, const QAVUnicodeString& filterTypeName,
+      QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+  HRESULT GetInsertableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names,
+      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+  HRESULT GetSpecializationSubTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names,
+      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+  HRESULT GetSpecializationTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names) const;
+
+  HRESULT GetJyrAbstractStatusFromIndex(const QAVUnicodeString& typeName, unsigned char& isAbstract) const;
+  HRESULT GetUIDataFromIndex(const QAVUnicodeString& typeName, unsigned char& oIsAvailableNew,
+      unsigned char& oIsAvailableInsert, unsigned char& oIsAvailableOBR, unsigned char& oIsAvailableOffLine,
+      unsigned char& oIsSearchable, unsigned char& oIsJyrAbstract) const;
+  /// From the index when packages come from the cache on demand, else from `NyxDicUsableExtensions`.
+  HRESULT GetUsableExtensionNamesForType(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names);
+
+  // ---- Streams ------------------------------------------------------------------------------------------------------
+
+  /// A reader that loads the dictionary stream that it parses. With a server id it writes the caches at the end.
+  HRESULT GetStreamParser(QAVISAXXMLReader_var& reader) const;
+  HRESULT getStreamParser(QAVISAXXMLReader_var& reader, bool buildCache) const;
+  /// Loads every `Package` element found in a text, one by one, through files in the temporary directory.
+  HRESULT LoadStream(const QAVUnicodeString& stream);
 
   // ---- Caches -------------------------------------------------------------------------------------------------------
 
-  bool isMetadataLoadedFromCache() const { return _isMetadataLoadedFromCache; }
+  /// Identity and paths: see `NyxDicCacheIdentity`.
+  NyxDicCacheIdentity& cacheIdentity() const { return *_cacheIdentity; }
+  HRESULT SetServerIdForCache(const QAVUnicodeString& serverId);
+  QAVUnicodeString getServerIdForCache() const;
+  HRESULT setStreamCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
+  HRESULT resetStreamCacheId(WEMDicCACHETYPE kind);
+  QAVUnicodeString getCacheDirectory() const;
+  QAVUnicodeString getMetadataStreamCacheName() const;
+  QAVUnicodeString getAdminStreamCacheName() const;
+  QAVUnicodeString getMetadataStreamCachePath() const;
+  QAVUnicodeString getAdminStreamCachePath() const;
+  QAVUnicodeString getMetadataStarterFilePath() const;
+  /// Empty when the cache of that id does not exist.
+  QAVUnicodeString getMetadataStreamCachePath(const QAVUnicodeString& cacheId);
+  QAVUnicodeString getAdminStreamCachePath(const QAVUnicodeString& cacheId);
+  QAVUnicodeString getMetadataCacheDirectory() const;
+  QAVListValQAVUnicodeString getPackageNamesFromCacheDirectory() const;
+
+  /// Takes the `NyxDicCacheLock`, releases it (`expected`), or waits for it (neither). The last two need a cache id.
+  HRESULT setCacheConstructionInProgress(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, bool take,
+      bool expected, unsigned tries);
+
+  /// Writing: see `NyxDicCacheWriter`.
+  HRESULT buildStreamCache(WEMDicCACHETYPE kind);
+  HRESULT openStreamCache(WEMDicCACHETYPE kind);
+  HRESULT writeStreamCache(const QAVUnicodeString& text);
+  HRESULT closeStreamCache(WEMDicCACHETYPE kind);
+  HRESULT openCompleteStreamCache();
+  HRESULT writeCompleteStreamCache(const QAVUnicodeString& text);
+  HRESULT closeCompleteStreamCache();
+  /// The starter packages with their prerequisites, or all that is loaded.
+  HRESULT buildMetadataStarterStream(bool iFromCurrentMemoryContent);
+  /// "<name>.starter_stream": a loaded package with its prerequisites. An empty directory means the per-package one.
+  HRESULT buildMetadataStreamForPackage(const QAVUnicodeString& iPackageName, const QAVUnicodeString& directory);
+
+  /// Reading: see `NyxDicCacheReader`.
+  const NyxDicCacheReader& cacheReader() const { return *_cacheReader; }
+  HRESULT LoadMetadataStreamFromCache(const QAVUnicodeString& cacheId);
+  HRESULT loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
+  HRESULT loadTheEntireCache();
+  HRESULT loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache);
+  bool isCacheCompletelyLoaded();
+  bool isMetadataLoadedFromCache() const;
+  bool isAdminLoadedFromCache() const;
   HRESULT loadPackageFromCache(const QAVUnicodeString& names);
+  /// The packages that the index gives to that modeler.
+  HRESULT LoadModelerFromCache(const QAVUnicodeString& modelerName) { return loadModelerFromCache(modelerName); }
+  HRESULT loadModelerFromCache(const QAVUnicodeString& modelerName);
+
+  /// Deleting: see `NyxDicCacheCleaner`.
+  HRESULT deleteObsoleteStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& pathToKeep);
+  HRESULT cleanupMetadataCache();
+  HRESULT cleanupAdminCache();
+
   static HRESULT openCacheFile(const QAVUnicodeString& path, const char* mode, unsigned int& file);
 
   // ---- Environments and modelers ------------------------------------------------------------------------------------
@@ -546,6 +662,7 @@ class NyxDictionary : public NyxDicNamed {
   QAVListPtrNyxDicObj listByDatabaseName(const QAVUnicodeString& databaseName, WEMDicTYPE kind) const;
   QAVListPtrNyxDicObj listTargets(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, WEMDicTYPE kind, bool mayLoad);
   void printCheckErrors();
+  void adoptTestCacheIdentity();
   HRESULT loadFromChosenSource(const QAVUnicodeString& names, bool fallsBack);
   QAVUnicodeString describeProcess() const;
   HRESULT releaseElements();
@@ -557,7 +674,6 @@ class NyxDictionary : public NyxDicNamed {
   const bool _SolveRefByName;
   const bool _AddSystemAttribute;
   bool _newTyping = false;
-  bool _isMetadataLoadedFromCache = false;
   int _flushCount = 0;
   unsigned int _lastModTimestamp = 0;
 
@@ -579,4 +695,9 @@ class NyxDictionary : public NyxDicNamed {
   const std::unique_ptr<NyxDicResolver> _resolver;
   const std::unique_ptr<NyxDicLookup> _lookup;
   const std::unique_ptr<NyxDicPackageFinder> _packageFinder;
+  const std::unique_ptr<NyxDicIndex> _index;
+  const std::unique_ptr<NyxDicUsableExtensions> _usableExtensions;
+  const std::unique_ptr<NyxDicCacheIdentity> _cacheIdentity;
+  const std::unique_ptr<NyxDicCacheWriter> _cacheWriter;
+  const std::unique_ptr<NyxDicCacheReader> _cacheReader;
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
@@ -28,10 +30,26 @@ PackageNames notLoadedAmong(const NyxDictionary& dictionary, PackageNames names)
   return names;
 }
 
+bool asksForEverything(const NyxDictionary& dictionary, const PackageNames& names) {
+  const NyxDicStartupLists& lists = dictionary.startupLists();
+  return std::any_of(names.begin(), names.end(), [&](const auto& name) { return lists.loadsEverything(name); });
+}
+
+/// Every package that the index knows, then those of `requested` that it does not: a package without types has no record.
+PackageNames withIndexedPackages(const NyxDicIndex& index, const PackageNames& requested) {
+  const PackageNames indexed = index.getPackageNames();
+  PackageNames all = indexed;
+  for (const QAVUnicodeString& name : requested) {
+    if (!std::binary_search(indexed.begin(), indexed.end(), name)) all.Append(name);
+  }
+  return all;
+}
+
 /// The source of a load that names none. Outside any load, that is the cache as soon as there is one.
-NyxDicLoadSource chosenSource(const NyxDicPackageFinder& finder) {
+NyxDicLoadSource chosenSource(const NyxDicPackageFinder& finder, const NyxDicCacheIdentity& cache) {
   if (finder.source() != NyxDicLoadSource::Automatic) return finder.source();
-  return finder.hasPackageCache() ? NyxDicLoadSource::Cache : NyxDicLoadSource::RunTimeView;
+  const bool isIdentified = cache.hasServerId() && !cache.cacheId(WEMDicCACHETYPE_METADATA).empty();
+  return isIdentified && finder.hasPackageCache() ? NyxDicLoadSource::Cache : NyxDicLoadSource::RunTimeView;
 }
 
 /// Loads from the source that is in force; into an empty dictionary, the resource packages first.
@@ -82,7 +100,7 @@ HRESULT NyxDictionary::LoadPackage(const QAVString* name, int processComments) {
 }
 
 HRESULT NyxDictionary::loadFromChosenSource(const QAVUnicodeString& names, bool fallsBack) {
-  const NyxDicLoadSource source = chosenSource(*_packageFinder);
+  const NyxDicLoadSource source = chosenSource(*_packageFinder, *_cacheIdentity);
   if (source == NyxDicLoadSource::UserDirectory) {
     NYX_TRACE(0, "... *** TO BE COMPLETED *** calling loadPackageFromUserDirectory('" << names << "')...");
     return E_FAIL;
@@ -105,14 +123,16 @@ HRESULT NyxDictionary::loadPackageFromRunTimeView(const QAVUnicodeString& names,
   const NyxDicPackageFinder::SourceScope source(*_packageFinder, NyxDicLoadSource::RunTimeView);
 
   PackageNames wanted = parseNameList(names);
-  if (std::any_of(wanted.begin(), wanted.end(),
-                  [&](const auto& name) { return startupLists().loadsEverything(name); })) {
+  if (asksForEverything(*this, wanted)) {
     NYX_TRACE(0, "--- INFO --- All metadata available from the runtime view will eventually be loaded...");
     GetAvailablePackageNames("", wanted);
   }
   wanted = notLoadedAmong(*this, std::move(wanted));
   if (wanted.empty()) return S_OK;
-  return loadAfterResources(*this, wanted, errorIfNotFound, /*buildTime=*/false);
+
+  const HRESULT rc = loadAfterResources(*this, wanted, errorIfNotFound, /*buildTime=*/false);
+  if (!_index->isLoaded()) loadIndexFromRTV();
+  return rc;
 }
 
 HRESULT NyxDictionary::LoadPackageFromDirectory(const QAVUnicodeString& names, const QAVUnicodeString& directory) {
@@ -143,7 +163,12 @@ HRESULT NyxDictionary::loadPackageFromCache(const QAVUnicodeString& names) {
   }
   if (fromFactory_) return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
 
-  const PackageNames wanted = notLoadedAmong(*this, parseNameList(names));
+  PackageNames wanted = parseNameList(names);
+  if (_packageFinder->hasPackageCache() && asksForEverything(*this, wanted)) {
+    NYX_TRACE(2, "... yes ! now loading the entire cache...");
+    wanted = withIndexedPackages(*_index, wanted);
+  }
+  wanted = notLoadedAmong(*this, std::move(wanted));
   if (wanted.empty()) {
     NYX_TRACE(2, "No new Package to load !");
     return S_OK;

@@ -19,6 +19,7 @@ struct NyxDicLoadSwitches {
   const bool allowDictionaryLevel = isVariableSet("NYXDIC_AllowDictionaryLevel");
   const bool rememberWEMAdminSchema = isVariableSet("NYXDIC_RememberWEMAdminSchema");
   const QAVUnicodeString starterPackages = variableValue("NYXDIC_StarterPackages");
+  const QAVUnicodeString temporaryDirectory = variableValue("QAVTemp");
 
   // The file provider
   const NyxDicStrings loadPackages = EnvironmentVariable("NYXDIC_LOAD_PACKAGES").split(";");

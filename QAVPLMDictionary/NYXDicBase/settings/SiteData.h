@@ -101,6 +101,9 @@ inline constexpr std::string_view kLeadingPackage = "PLMProductMQ";
 /// The starter packages of an installation that names none, separated by ";".
 inline constexpr std::string_view kDefaultStarterPackages = "PLMGlobalFunctions;RELATION_ENUMS;PRODUCT";
 
+/// The method packages that every starter stream carries.
+inline constexpr std::string_view kStarterMethodFiles[] = {"ExchangeScope.meth", "ExportScope.meth", "OpenScope.meth"};
+
 /// The application that needs the whole model when it runs without a user, even where loading is incremental.
 inline constexpr std::string_view kApplicationThatLoadsAllInBatch = "ROVAN";
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/LoadingEnumerations.h"
+#include "platform/component/HRESULT.h"
+#include "platform/text/QAVUnicodeString.h"
+
+class NyxDicCacheIdentity;
+
+/// Deletes caches of the current server that are out of date or cannot be trusted. It touches no lock file, and nothing
+/// outside the cache directory. What cannot be deleted is reported and stays for the next time.
+class NyxDicCacheCleaner {
+ public:
+  explicit NyxDicCacheCleaner(const NyxDicCacheIdentity& identity) : _identity(identity) {}
+
+  /// Deletes the caches of that kind, except the current one and that at `pathToKeep`, which may be empty.
+  HRESULT deleteObsoleteStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& pathToKeep) const;
+
+  /// These delete the current cache. `S_FALSE` when a part of it could not be deleted, or did not exist.
+  HRESULT cleanupMetadataCache() const;
+  HRESULT cleanupAdminCache() const;
+
+ private:
+  const NyxDicCacheIdentity& _identity;
+};

@@ -1,0 +1,55 @@
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheFile.h"
+
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "platform/system/QAVFileSystem.h"
+#include "platform/system/QAVProcess.h"
+
+namespace {
+
+constexpr std::string_view kDraftMark = ".draft";
+
+}  // namespace
+
+QAVUnicodeString NyxDicCacheFile::draftPathOf(const QAVUnicodeString& path) {
+  return path + kDraftMark + std::to_string(QAVGetProcessId());
+}
+
+bool NyxDicCacheFile::isDraftOf(std::string_view name, std::string_view fileName) {
+  return name.starts_with(fileName) && name.substr(fileName.size()).starts_with(kDraftMark);
+}
+
+HRESULT NyxDicCacheFile::open(const QAVUnicodeString& path, const QAVUnicodeString& draftPath) {
+  discard();
+  if (QAVFileInfo info; SUCCEEDED(QAVGetFileInfo(path, &info)) && info.isDirectory) return E_FAIL;
+  _path = path;
+  _draftPath = draftPath;
+  if (_draft.emplace(draftPath, NyxDicFile::Create).isOpen()) return S_OK;
+  _draft.reset();
+  return E_FAIL;
+}
+
+HRESULT NyxDicCacheFile::write(std::string_view text) {
+  if (!isOpen()) return E_FAIL;
+  _draft->write(text);
+  return S_OK;
+}
+
+HRESULT NyxDicCacheFile::close() {
+  if (!isOpen()) return E_FAIL;
+  HRESULT rc = S_OK;
+  if (FAILED(_draft->close())) {
+    QAVDeleteFile(_path);
+    rc = NYX_ERROR("Failed to write into file '" << _path << "'");
+  } else if (FAILED(QAVRenameFile(_draftPath, _path))) {
+    rc = NYX_ERROR("Failed to rename cache file '" << _draftPath << "' into '" << _path << "'");
+  }
+  if (FAILED(rc)) discard();
+  _draft.reset();
+  return rc;
+}
+
+void NyxDicCacheFile::discard() {
+  if (!isOpen()) return;
+  _draft.reset();
+  QAVDeleteFile(_draftPath);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "QAVPLMDictionary/NYXDicTools/NyxDicFile.h"
+
+/// The first line of every cache file.
+inline constexpr std::string_view kXMLDeclarationLine = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+/// A cache file being written. Other processes read the caches without a lock, so it is written as a draft and moved to
+/// its path only when it is whole. A file that is never closed leaves nothing behind.
+class NyxDicCacheFile {
+ public:
+  NyxDicCacheFile() = default;
+  NyxDicCacheFile(const NyxDicCacheFile&) = delete;
+  NyxDicCacheFile& operator=(const NyxDicCacheFile&) = delete;
+  ~NyxDicCacheFile() { discard(); }
+
+  /// Where this process drafts the file of that path, unless it is told another place.
+  static QAVUnicodeString draftPathOf(const QAVUnicodeString& path);
+  /// Whether `name` is that of a draft, by any process, of the file named `fileName`.
+  static bool isDraftOf(std::string_view name, std::string_view fileName);
+
+  /// Discards what was open. Writes no error line.
+  HRESULT open(const QAVUnicodeString& path) { return open(path, draftPathOf(path)); }
+  HRESULT open(const QAVUnicodeString& path, const QAVUnicodeString& draftPath);
+  bool isOpen() const { return _draft.has_value(); }
+  /// Fails only when nothing is open: `close` tells of a failed write.
+  HRESULT write(std::string_view text);
+  /// Puts the file in place. After a failed write, which gets an error line, there is no file at that path.
+  HRESULT close();
+  void discard();
+
+ private:
+  QAVUnicodeString _path;
+  QAVUnicodeString _draftPath;
+  std::optional<NyxDicFile> _draft;
+};

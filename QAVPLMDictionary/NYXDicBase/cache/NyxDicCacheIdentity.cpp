@@ -1,0 +1,162 @@
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
+
+#include <utility>
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
+#include "QAVPLMDictionary/NYXDicTools/SafeName.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "platform/host/QAVHost.h"
+#include "platform/system/QAVFileSystem.h"
+#include "platform/system/QAVPath.h"
+
+namespace {
+
+bool isCachedByPackage() { return NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage(); }
+
+/// `path` when it names a directory or a file, as asked; else the empty text.
+QAVUnicodeString ifPresent(const QAVUnicodeString& path, bool asDirectory) {
+  QAVFileInfo info;
+  return SUCCEEDED(QAVGetFileInfo(path, &info)) && info.isDirectory == asDirectory ? path : "";
+}
+
+}  // namespace
+
+const char* cacheKindName(WEMDicCACHETYPE kind) { return kind == WEMDicCACHETYPE_METADATA ? "metadata" : "admin"; }
+
+NyxDicCacheIdentity::NyxDicCacheIdentity(QAVUnicodeString cacheDirectory, NyxDicPackageFinder& finder)
+    : _cacheDirectory(std::move(cacheDirectory)), _finder(finder) {}
+
+HRESULT NyxDicCacheIdentity::SetServerIdForCache(const QAVUnicodeString& serverId) {
+  if (!isSafeFileNamePart(serverId)) {
+    return NYX_ERROR(_INVALID_INPUT << ": ServerId '" << serverId << "' cannot be part of a file name");
+  }
+  const bool isReplaced = hasServerId() && serverId != _ServerId;
+  if (isReplaced) {
+    NYX_TRACE(0, "--- WARNING --- Oops ?!? Replacing ServerId='" << _ServerId << "' by '" << serverId << "' ? ... Okay, proceeding... ");
+  }
+  _ServerId = serverId;
+  _MetadataStreamCacheId.clear();
+  _AdminStreamCacheId.clear();
+  return isReplaced ? S_FALSE : S_OK;
+}
+
+const QAVUnicodeString& NyxDicCacheIdentity::getServerIdForCache() const {
+  if (hasServerId()) return _ServerId;
+  if (QAVDevelopmentStage()) {
+    NYX_TRACE(1, "--- WARNING --- Oops ?!? _ServerId data member is NULL");
+  } else {
+    NYX_TRACE(0, "--- ERROR --- Oops ?!? _ServerId data member is NULL");
+  }
+  return _ServerId;
+}
+
+HRESULT NyxDicCacheIdentity::setStreamCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
+  QAVUnicodeString& current = idOf(kind);
+  if (cacheId.empty()) {
+    NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' is NULL");
+  } else if (!isSafeFileNamePart(cacheId)) {
+    NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' '" << cacheId << "' cannot be part of a file name");
+  } else if (current == cacheId) {
+    return S_OK;
+  } else if (!current.empty()) {
+    NYX_ERROR(cacheKindName(kind) << " CacheId is already set to '" << current << "' and therefore cannot be overwritten with '" << cacheId << "'");
+  } else {
+    current = cacheId;
+    if (kind == WEMDicCACHETYPE_METADATA) {
+      _finder.setCacheDirectory("");
+      getMetadataCacheDirectory();
+    }
+    return S_OK;
+  }
+  NYX_CALL_STACK();
+  return E_FAIL;
+}
+
+QAVUnicodeString& NyxDicCacheIdentity::idOf(WEMDicCACHETYPE kind) {
+  return kind == WEMDicCACHETYPE_METADATA ? _MetadataStreamCacheId : _AdminStreamCacheId;
+}
+
+const QAVUnicodeString& NyxDicCacheIdentity::cacheId(WEMDicCACHETYPE kind) const {
+  return kind == WEMDicCACHETYPE_METADATA ? _MetadataStreamCacheId : _AdminStreamCacheId;
+}
+
+const QAVUnicodeString& NyxDicCacheIdentity::cacheName(WEMDicCACHETYPE kind) const {
+  const NyxDicLoadSwitches& switches = NyxDicLoadSwitches::get();
+  const QAVUnicodeString& imposed = kind == WEMDicCACHETYPE_METADATA ? switches.metadataStreamCacheName : switches.adminStreamCacheName;
+  return imposed.empty() ? cacheId(kind) : imposed;
+}
+
+QAVUnicodeString NyxDicCacheIdentity::pathOf(std::string_view cacheName, std::string_view suffix) const {
+  return QAVMakePath(_cacheDirectory, getServerIdForCache() + "_" + cacheName + suffix);
+}
+
+QAVUnicodeString NyxDicCacheIdentity::cachePath(WEMDicCACHETYPE kind) const {
+  return pathOf(cacheName(kind), NyxDicCacheSuffix::of(kind));
+}
+
+QAVUnicodeString NyxDicCacheIdentity::companionPath(std::string_view suffix) const {
+  return pathOf(cacheName(WEMDicCACHETYPE_METADATA), suffix);
+}
+
+QAVUnicodeString NyxDicCacheIdentity::lockFileName(WEMDicCACHETYPE kind) const {
+  return _ServerId + (kind == WEMDicCACHETYPE_METADATA ? "_Metadata" : "_Admin") + "StreamCache.in_progress";
+}
+
+QAVUnicodeString NyxDicCacheIdentity::newTemporaryPath() const {
+  return QAVMakePath(_cacheDirectory, NyxDictionary::computeOid() + ".xml");
+}
+
+QAVUnicodeString NyxDicCacheIdentity::findCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
+  const bool isMetadata = kind == WEMDicCACHETYPE_METADATA;
+  if (!isSafeFileNamePart(cacheId)) return {};
+  if (isMetadata && isCachedByPackage()) {
+    setStreamCacheId(kind, cacheId);
+    return ifPresent(getMetadataCacheDirectory(), /*asDirectory=*/true);
+  }
+  QAVUnicodeString path = ifPresent(pathOf(cacheId, NyxDicCacheSuffix::of(kind)), /*asDirectory=*/false);
+  if (isMetadata && !path.empty()) setStreamCacheId(kind, cacheId);
+  return path;
+}
+
+QAVUnicodeString NyxDicCacheIdentity::getMetadataCacheDirectory() {
+  if (!isCachedByPackage()) {
+    NYX_WARNING("Unexpected call to method, because metadata cache is not stored Package by Package");
+    NYX_CALL_STACK_ONCE();
+    static bool wasExplained = false;
+    if (!std::exchange(wasExplained, true) && QAVDevelopmentStage()) {
+      NYX_TRACE(0, "--- INFO --- metadata cache is not managed Package by Package, and therefore cannot provide incremental loading capability.");
+    }
+    return {};
+  }
+  if (!_finder.cacheDirectory().empty()) return _finder.cacheDirectory();
+  if (_MetadataStreamCacheId.empty()) {
+    NYX_WARNING("_MetadataStreamCacheId data member is NULL");
+    return {};
+  }
+  _finder.setCacheDirectory(cachePath(WEMDicCACHETYPE_METADATA));
+  return _finder.cacheDirectory();
+}
+
+QAVListValQAVUnicodeString NyxDicCacheIdentity::getPackageNamesFromCacheDirectory() {
+  QAVListValQAVUnicodeString fileNames;
+  if (!isCachedByPackage()) {
+    NYX_ERROR("Illegal call because metadata cache is not defined Package by Package");
+    NYX_CALL_STACK_ONCE();
+  } else if (const QAVUnicodeString directory = getMetadataCacheDirectory(); FAILED(listPackageFiles(directory, fileNames))) {
+    NYX_ERROR("QAVOpenDirectory('" << directory << "') failed");
+  }
+  return fileNames;
+}
+
+HRESULT NyxDicCacheIdentity::listPackageFiles(const QAVUnicodeString& directory, QAVListValQAVUnicodeString& fileNames) {
+  const HRESULT rc = QAVListDirectory(directory, fileNames);
+  std::erase_if(fileNames.items(), [](const QAVUnicodeString& entry) {
+    const NyxDicFileName file = NyxDicFileName::parse(entry, /*defaultExtension=*/"");
+    return file.name.empty() || file.extension != kMetadataExtension;
+  });
+  return rc;
+}

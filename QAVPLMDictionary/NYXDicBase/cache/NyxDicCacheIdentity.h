@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string_view>
+
+#include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/LoadingEnumerations.h"
+#include "platform/collections/QAVLists.h"
+#include "platform/component/HRESULT.h"
+
+class NyxDicPackageFinder;
+
+/// What the names of the cache files end with.
+namespace NyxDicCacheSuffix {
+inline constexpr std::string_view kMetadata = ".metadata_cache";
+inline constexpr std::string_view kAdmin = ".admin_cache";
+inline constexpr std::string_view kIndex = ".index";
+inline constexpr std::string_view kStarterStream = ".starter_stream";
+inline constexpr std::string_view kCompleteStream = ".complete_stream";
+/// The files that stand beside a metadata cache, and go with it.
+inline constexpr std::string_view kCompanions[] = {kIndex, kStarterStream, kCompleteStream};
+
+constexpr std::string_view of(WEMDicCACHETYPE kind) { return kind == WEMDicCACHETYPE_METADATA ? kMetadata : kAdmin; }
+}  // namespace NyxDicCacheSuffix
+
+/// "metadata" or "admin", for messages.
+const char* cacheKindName(WEMDicCACHETYPE kind);
+
+/// Whose data is cached, and which version of it: the server id and the two cache ids, and the paths made of them.
+///
+/// A cache file is named `<server id>_<cache name><suffix>`. No id can lead out of the cache directory. While an id is
+/// missing the paths have an empty part, and name nothing.
+class NyxDicCacheIdentity {
+ public:
+  /// The finder is told the per-package directory whenever that changes.
+  NyxDicCacheIdentity(QAVUnicodeString cacheDirectory, NyxDicPackageFinder& finder);
+
+  const QAVUnicodeString& getCacheDirectory() const { return _cacheDirectory; }
+
+  /// Empties both cache ids. `S_FALSE` when another server's id is replaced.
+  HRESULT SetServerIdForCache(const QAVUnicodeString& serverId);
+  bool hasServerId() const { return !_ServerId.empty(); }
+  /// Traces a warning when there is none.
+  const QAVUnicodeString& getServerIdForCache() const;
+
+  /// An id is set once: another one is refused until `resetStreamCacheId` or `SetServerIdForCache`.
+  HRESULT setStreamCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
+  void resetStreamCacheId(WEMDicCACHETYPE kind) { idOf(kind).clear(); }
+  const QAVUnicodeString& cacheId(WEMDicCACHETYPE kind) const;
+  /// The cache id, unless `NYXDIC_MetadataStreamCacheName` or `NYXDIC_AdminStreamCacheName` replaces it.
+  const QAVUnicodeString& cacheName(WEMDicCACHETYPE kind) const;
+
+  QAVUnicodeString cachePath(WEMDicCACHETYPE kind) const;
+  /// A file beside the metadata cache: see `NyxDicCacheSuffix::kCompanions`.
+  QAVUnicodeString companionPath(std::string_view suffix) const;
+  /// It holds no cache id: all the versions of one server's data share a lock.
+  QAVUnicodeString lockFileName(WEMDicCACHETYPE kind) const;
+  /// A fresh path in the cache directory, for a file that is moved to its name once it is whole.
+  QAVUnicodeString newTemporaryPath() const;
+  /// The path of the cache of that id; empty when it does not exist. A metadata id is recorded on the way, and in the
+  /// per-package layout an id that was recorded before wins.
+  QAVUnicodeString findCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
+
+  /// The per-package directory; empty in the other layout, and until a metadata id is set. It outlasts the id, so
+  /// packages keep loading on demand until another id is set.
+  QAVUnicodeString getMetadataCacheDirectory();
+  /// The package files in it, with their ".metadata".
+  QAVListValQAVUnicodeString getPackageNamesFromCacheDirectory();
+  /// The same for any directory, without an error line.
+  static HRESULT listPackageFiles(const QAVUnicodeString& directory, QAVListValQAVUnicodeString& fileNames);
+
+ private:
+  QAVUnicodeString& idOf(WEMDicCACHETYPE kind);
+  QAVUnicodeString pathOf(std::string_view cacheName, std::string_view suffix) const;
+
+  const QAVUnicodeString _cacheDirectory;
+  NyxDicPackageFinder& _finder;
+  QAVUnicodeString _ServerId;
+  QAVUnicodeString _MetadataStreamCacheId;
+  QAVUnicodeString _AdminStreamCacheId;
+};

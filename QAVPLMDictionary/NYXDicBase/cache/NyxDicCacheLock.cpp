@@ -1,0 +1,179 @@
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheLock.h"
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "platform/host/QAVHost.h"
+#include "platform/system/QAVFile.h"
+#include "platform/system/QAVFileSystem.h"
+#include "platform/system/QAVPath.h"
+#include "platform/system/QAVProcess.h"
+#include "platform/system/QAVTime.h"
+
+namespace {
+
+constexpr unsigned kMillisecondsBetweenTries = 500;
+constexpr std::uint32_t kLockLifetimeInSeconds = 300;
+
+std::uint32_t lockClock() { return static_cast<std::uint32_t>(QAVGetCurrentTime()); }
+
+/// Takes the next token off the text. One that is no number counts as 0.
+std::uint32_t takeLockNumber(std::string_view& text) {
+  const std::string_view token = text.substr(0, text.find_first_of(";\n"));
+  text.remove_prefix(std::min(token.size() + 1, text.size()));
+  std::uint32_t number = 0;
+  std::from_chars(token.data(), token.data() + token.size(), number);
+  return number;
+}
+
+}  // namespace
+
+/// The lock file, open for the time of one attempt.
+class NyxDicCacheLock::File {
+ public:
+  File() = default;
+  File(const File&) = delete;
+  File& operator=(const File&) = delete;
+  ~File() { close(); }
+
+  bool open(const QAVUnicodeString& path, const char* mode) { return SUCCEEDED(QAVFOpen(path, mode, &_descriptor)); }
+  bool close() { return _descriptor != 0 && SUCCEEDED(QAVFClose(std::exchange(_descriptor, 0))); }
+
+  /// Keeps every other process from reading until the file is closed. Nothing while another one does so.
+  std::optional<std::string> readExclusively() {
+    constexpr std::size_t kLongestContent = 47;
+    std::array<char, kLongestContent> buffer{};
+    std::size_t size = 0;
+    if (FAILED(QAVFLock(_descriptor)) || FAILED(QAVFRead(_descriptor, buffer.data(), buffer.size(), &size))) return std::nullopt;
+    return std::string(buffer.data(), size);
+  }
+
+  bool rewrite(std::string_view content) {
+    return SUCCEEDED(QAVFTruncate(_descriptor, 0)) && SUCCEEDED(QAVFWrite(_descriptor, content)) && close();
+  }
+
+ private:
+  unsigned _descriptor = 0;
+};
+
+struct NyxDicCacheLock::Owner {
+  enum class State { Nobody, ThisProcess, Alive, Stale };
+
+  explicit Owner(std::string_view content) : processId(takeLockNumber(content)), since(takeLockNumber(content)) {
+    if (processId == 0) return;
+    // The age is unsigned: a time in the future is very old.
+    const bool isAlive = QAVSysIsProcessAlive(processId) && lockClock() - since < kLockLifetimeInSeconds;
+    state = processId == QAVGetProcessId() ? State::ThisProcess : isAlive ? State::Alive : State::Stale;
+  }
+
+  std::uint32_t processId;
+  std::uint32_t since;
+  State state = State::Nobody;
+};
+
+NyxDicCacheLock::NyxDicCacheLock(NyxDictionary& dictionary, WEMDicCACHETYPE kind)
+    : _dictionary(dictionary),
+      _kind(kind),
+      _fileName(dictionary.cacheIdentity().lockFileName(kind)),
+      _path(QAVMakePath(dictionary.getCacheDirectory(), _fileName)) {}
+
+HRESULT NyxDicCacheLock::take(unsigned tries) { return noteIfGivenUp(repeat(&NyxDicCacheLock::tryToTake, tries)); }
+
+HRESULT NyxDicCacheLock::release(unsigned tries) { return repeat(&NyxDicCacheLock::tryToRelease, tries); }
+
+HRESULT NyxDicCacheLock::waitUntilFree(unsigned tries) { return noteIfGivenUp(repeat(&NyxDicCacheLock::testIfFree, tries)); }
+
+HRESULT NyxDicCacheLock::repeat(HRESULT (NyxDicCacheLock::*attempt)(), unsigned tries) {
+  HRESULT rc = E_FAIL;
+  for (unsigned made = 0; made < tries && FAILED(rc); ++made) {
+    if (made > 0) QAVSleep(kMillisecondsBetweenTries);
+    rc = (this->*attempt)();
+  }
+  return rc;
+}
+
+HRESULT NyxDicCacheLock::noteIfGivenUp(HRESULT result) {
+  if (FAILED(result)) {
+    _dictionary.AddAbendInfo(QAVUnicodeString(cacheKindName(_kind)) + " cache construction is unexpectedly already/still in progress: clean the entire cache ? ", /*persistent=*/true);
+  }
+  return result;
+}
+
+/// Reads the owner, and deletes the cache that a stale one has left.
+std::optional<NyxDicCacheLock::Owner> NyxDicCacheLock::examine(File& file) {
+  const std::optional<std::string> content = file.readExclusively();
+  if (!content) {
+    NYX_TRACE(3, _fileName << " can't be read... try again...");
+    return std::nullopt;
+  }
+  const Owner owner(*content);
+  if (owner.state != Owner::State::Stale) return owner;
+
+  if (_kind == WEMDicCACHETYPE_METADATA) {
+    NYX_TRACE(0, "calling cleanupMetadataCache() to delete presumably corrupted metadata cache...");
+    _dictionary.cleanupMetadataCache();
+  } else {
+    NYX_TRACE(0, "calling cleanupAdminCache()to delete presumably corrupted admin cache...");
+    _dictionary.cleanupAdminCache();
+  }
+  return owner;
+}
+
+HRESULT NyxDicCacheLock::tryToTake() {
+  File file;
+  if (!file.open(_path, "r+") && !file.open(_path, "w+x")) {
+    NYX_TRACE(3, _fileName << " opened by another process... try later...");
+    return E_FAIL;
+  }
+  const std::optional<Owner> owner = examine(file);
+  if (!owner) return E_FAIL;
+  if (owner->state == Owner::State::Alive) {
+    NYX_TRACE(3, _fileName << " owned by the process " << owner->processId << " since " << owner->since);
+    return E_FAIL;
+  }
+
+  const unsigned self = QAVGetProcessId();
+  const std::uint32_t now = lockClock();
+  if (!file.rewrite(std::to_string(self) + ";" + std::to_string(now) + "\n")) {
+    NYX_TRACE(3, _fileName << " still locked by the process " << owner->processId << " since " << owner->since << "... It can't be locked by our process " << self << " at " << now << "... retry");
+    return E_FAIL;
+  }
+  NYX_TRACE(3, _fileName << " now locked by our process " << self << " at " << now << ", taken away from " << owner->processId << " owner since " << owner->since);
+  return S_OK;
+}
+
+HRESULT NyxDicCacheLock::tryToRelease() {
+  File file;
+  if (!file.open(_path, "r")) {
+    NYX_TRACE(3, _fileName << " should exist.");
+    return S_FALSE;
+  }
+  const std::optional<Owner> owner = examine(file);
+  if (!owner) return E_FAIL;
+  if (owner->state != Owner::State::ThisProcess) {
+    NYX_TRACE(3, _fileName << " stolen by another process " << owner->processId << " at " << owner->since << " and not our process " << QAVGetProcessId());
+    return S_FALSE;
+  }
+  NYX_TRACE(3, _fileName << " released by our process " << owner->processId);
+  return QAVDeleteFile(_path);
+}
+
+HRESULT NyxDicCacheLock::testIfFree() {
+  File file;
+  if (!file.open(_path, "r")) {
+    NYX_TRACE(3, _fileName << " do not exist.");
+    return S_OK;
+  }
+  const std::optional<Owner> owner = examine(file);
+  if (!owner) return E_FAIL;
+  if (owner->state == Owner::State::ThisProcess || owner->state == Owner::State::Alive) {
+    NYX_TRACE(3, _fileName << " locked by the process " << owner->processId << " at " << owner->since << " - our process is " << QAVGetProcessId() << "... Wait again...");
+    return E_FAIL;
+  }
+  NYX_TRACE(3, _fileName << " released by process " << owner->processId << " owner since " << owner->since);
+  return S_OK;
+}

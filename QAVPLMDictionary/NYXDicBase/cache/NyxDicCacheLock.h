@@ -1,0 +1,48 @@
+#pragma once
+
+#include <optional>
+
+#include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/LoadingEnumerations.h"
+#include "platform/component/HRESULT.h"
+#include "platform/text/QAVUnicodeString.h"
+
+class NyxDictionary;
+
+/// The lock file that tells other processes that a cache of the current server is under construction.
+///
+/// The file holds "<process id>;<seconds>\n". An owner that has died, or has held the lock for five minutes, is stale:
+/// whoever meets it deletes the cache. Reading the file and acting on it happen under the file's advisory lock, so two
+/// processes never both take it, and none deletes what another has begun to build.
+///
+/// Each operation tries up to `tries` times, half a second apart.
+class NyxDicCacheLock {
+ public:
+  static constexpr unsigned kMetadataTries = 60;
+  static constexpr unsigned kAdminTries = 30;
+
+  /// The state is in the file: any object of the same kind can release what another has taken.
+  NyxDicCacheLock(NyxDictionary& dictionary, WEMDicCACHETYPE kind);
+
+  /// The process that owns the lock may take it again.
+  HRESULT take(unsigned tries);
+  /// `S_FALSE` when the file is missing or is not this process's.
+  HRESULT release(unsigned tries);
+  /// Succeeds as soon as no construction is under way. The file of a stale owner stays.
+  HRESULT waitUntilFree(unsigned tries);
+
+ private:
+  class File;
+  struct Owner;
+
+  HRESULT repeat(HRESULT (NyxDicCacheLock::*attempt)(), unsigned tries);
+  HRESULT noteIfGivenUp(HRESULT result);
+  HRESULT tryToTake();
+  HRESULT tryToRelease();
+  HRESULT testIfFree();
+  std::optional<Owner> examine(File& file);
+
+  NyxDictionary& _dictionary;
+  const WEMDicCACHETYPE _kind;
+  const QAVUnicodeString _fileName;
+  const QAVUnicodeString _path;
+};

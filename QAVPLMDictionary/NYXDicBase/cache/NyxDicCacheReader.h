@@ -1,0 +1,49 @@
+#pragma once
+
+#include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/LoadingEnumerations.h"
+#include "platform/component/HRESULT.h"
+#include "platform/text/QAVUnicodeString.h"
+
+class NyxDicCacheIdentity;
+class NyxDictionary;
+
+/// Starts the dictionary from the caches that an earlier process wrote, and remembers how far it has come.
+///
+/// An interactive process reads the index and the starter stream, and leaves the rest to lookups and to
+/// `loadTheEntireCache`. Any other process reads every package at once.
+class NyxDicCacheReader {
+ public:
+  NyxDicCacheReader(NyxDictionary& dictionary, NyxDicCacheIdentity& identity)
+      : _dictionary(dictionary), _identity(identity) {}
+
+  /// Waits for a construction that is under way. After a failure the caller turns to the server.
+  HRESULT loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
+  /// Loads what is still missing, from the complete stream or else package by package. `S_FALSE` once
+  /// `isCacheCompletelyLoaded` has said so.
+  HRESULT loadTheEntireCache();
+  /// Parses a dictionary stream, then rebuilds the index from what is loaded.
+  HRESULT loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache);
+
+  /// Set when a load of that kind begins, whatever its outcome.
+  bool isMetadataLoadedFromCache() const { return _isMetadataLoadedFromCache; }
+  bool isAdminLoadedFromCache() const { return _isAdminLoadedFromCache; }
+  /// Whether as many packages are loaded as the cache holds. Once true, it stays true.
+  bool isCacheCompletelyLoaded();
+  /// Whether the process has needed more packages than the starter stream gave it.
+  bool hasOutgrownStarterStream() const;
+
+ private:
+  HRESULT awaitCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, const QAVUnicodeString& path);
+  HRESULT loadEveryPackage(const QAVUnicodeString& cacheId, const QAVUnicodeString& directory);
+  HRESULT loadStarterPackages();
+  HRESULT parseCacheFile(WEMDicCACHETYPE kind, const QAVUnicodeString& path);
+  HRESULT parseAndIndex(const QAVUnicodeString& path, bool buildCache);
+
+  NyxDictionary& _dictionary;
+  NyxDicCacheIdentity& _identity;
+  bool _isMetadataLoadedFromCache = false;
+  bool _isAdminLoadedFromCache = false;
+  bool _isCacheCompletelyLoaded = false;
+  /// Until a starter stream is read, more than any model has.
+  int _nbLoadedPackageAfterStarter = 9999;
+};

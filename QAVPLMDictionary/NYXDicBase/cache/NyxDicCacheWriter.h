@@ -1,0 +1,40 @@
+#pragma once
+
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheFile.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/LoadingEnumerations.h"
+
+class NyxDicCacheIdentity;
+class NyxDictionary;
+
+/// Writes the loaded model into the cache directory: the index, a file for each package, the complete stream and the
+/// starter stream.
+class NyxDicCacheWriter {
+ public:
+  NyxDicCacheWriter(NyxDictionary& dictionary, NyxDicCacheIdentity& identity)
+      : _dictionary(dictionary), _identity(identity) {}
+
+  /// Writes all of it under the construction lock, then deletes the server's older caches. When a package cannot be
+  /// written no cache is left; a cache without its index or its complete stream counts as built. Only the metadata
+  /// kind can be built, and only in the per-package layout.
+  HRESULT buildStreamCache(WEMDicCACHETYPE kind);
+
+  /// Makes the per-package directory or, in the other layout, opens the one stream. Loads the index if none is loaded.
+  HRESULT openStreamCache();
+  HRESULT openCompleteStreamCache();
+  NyxDicCacheFile& currentFile() { return _currentFile; }
+  NyxDicCacheFile& completeStream() { return _completeStream; }
+
+ private:
+  HRESULT buildMetadataCache();
+  void saveIndex();
+  HRESULT writeAllPackages();
+  HRESULT writeModelPackages();
+  HRESULT writeBehaviourPackages();
+  HRESULT writePackageFile(const QAVUnicodeString& fileName, const QAVUnicodeString& text);
+  HRESULT makePackageDirectory();
+
+  NyxDictionary& _dictionary;
+  NyxDicCacheIdentity& _identity;
+  NyxDicCacheFile _currentFile;
+  NyxDicCacheFile _completeStream;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicLoadTransaction.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
+
+class NyxDicEmofSAXHandler;
+
+/// Reads a dictionary stream: the packages of a server or of a cache, in one document.
+///
+///     <QAVPLMDictionaryStream>
+///       <CacheId>2417</CacheId>
+///       <Package Name="Parts">...</Package>
+///       <ProcedurePackage Name="Checks">...</ProcedurePackage>
+///     </QAVPLMDictionaryStream>
+///
+/// Packages that are loaded already are passed over. References are resolved once, at the end of the root element, so
+/// the order of the packages does not matter; a stream that fails before that leaves none of its packages behind.
+class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
+  QAV_DECLARE_CLASS(NyxDicStreamXMLSAX2Handler, NyxDicXMLSAX2Handler);
+
+ public:
+  explicit NyxDicStreamXMLSAX2Handler(NyxDictionary& dictionary);
+  ~NyxDicStreamXMLSAX2Handler() override;
+
+  /// Whether the end of the document writes the metadata cache, as it does by default.
+  HRESULT setBuildCache(unsigned char buildCache);
+
+  HRESULT StartDocument() override;
+  /// Creates the disciplines, writes the cache and publishes the packages. These stay loaded when that fails.
+  HRESULT EndDocument() override;
+  HRESULT StartElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
+                       const QAVUnicodeString& iQualifiedName, const QAVISAXAttributes_var& attributes) override;
+  HRESULT EndElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
+                     const QAVUnicodeString& iQualifiedName) override;
+  HRESULT Characters(const QAVUnicodeString& iCharacters) override;
+  HRESULT Error(QAVSAXParseException* exception) override;
+  HRESULT FatalError(QAVSAXParseException* exception) override;
+
+ private:
+  /// Who reads an element.
+  enum class Reader { Nobody, ThisHandler, Builders, BehaviourHandler };
+
+  Reader route(const QAVUnicodeString& tag, const QAVISAXAttributes& attributes);
+  Reader beginPackage(const QAVUnicodeString& name);
+  void markPackageXMLUnsafe();
+  void applyCacheId();
+  HRESULT closeElement(const QAVUnicodeString& uri, const QAVUnicodeString& localName, const QAVUnicodeString& tag);
+  HRESULT resolveAndCommit();
+  HRESULT undoIfFailed(HRESULT result);
+  HRESULT finishDocument();
+  HRESULT createAsDisciplines();
+
+  /// What is known of the document being read.
+  struct Document {
+    int depth = 0;
+    /// The open elements of a subtree that nobody reads, its root included.
+    int skipDepth = 0;
+    /// The same for a procedure or method package.
+    int behaviourDepth = 0;
+    QAVUnicodeString currentPackage;
+    /// Present inside `CacheId`.
+    std::optional<QAVUnicodeString> cacheIdText;
+    NyxOrderedSet<QAVUnicodeString> disciplineNames;
+  };
+
+  const QAVRef<NyxDicEmofSAXHandler> _behaviourHandler;
+  bool _buildCache = true;
+  Document _document;
+  /// Present from the start of the document until the references are resolved, or something fails.
+  std::optional<NyxDicLoadTransaction> _transaction;
+};
