@@ -17,8 +17,6 @@ namespace {
 
 using IndexNames = NyxDicIndex::Names;
 
-constexpr char kRunTimeViewIndexFile[] = "RTV_Metadata.index";
-
 }  // namespace
 
 QAVUnicodeString NyxDictionary::getIndexFilePath() const {
@@ -29,7 +27,8 @@ QAVUnicodeString NyxDictionary::getIndexFilePath() const {
 HRESULT NyxDictionary::loadIndex(const QAVUnicodeString& path) {
   const HRESULT rc = _index->loadFromFile(path);
   if (NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage() || fromFactory_) {
-    NYX_TRACE(0, "_index.isLoaded()='" << mq::string_algo::toString(_index->isLoaded()) << "', indexFilePath='" << path << "'");
+    NYX_TRACE(0, "_index.isLoaded()='" << mq::string_algo::toString(_index->isLoaded()) << "', indexFilePath='" << path
+                                       << "'");
   }
   return rc;
 }
@@ -94,13 +93,15 @@ HRESULT NyxDictionary::GetNewablePackageNamesFromIndex(IndexNames& names) const 
   return NYX_RETURNS(names.empty() ? E_FAIL : S_OK);
 }
 
-HRESULT NyxDictionary::GetNewableTypeNamesFromIndex(const QAVUnicodeString& packageName, IndexNames& names, IndexNames& labels, IndexNames& icons) const {
+HRESULT NyxDictionary::GetNewableTypeNamesFromIndex(const QAVUnicodeString& packageName, IndexNames& names,
+                                                    IndexNames& labels, IndexNames& icons) const {
   NYX_TRACER(packageName);
   _index->getNewableTypeNames(packageName, names, labels, icons);
   return NYX_RETURNS(names.empty() ? S_FALSE : S_OK);
 }
 
-HRESULT NyxDictionary::GetSearchableTypeNamesFromIndex(const QAVUnicodeString& packageName, IndexNames& names, IndexNames& labels, IndexNames& icons) const {
+HRESULT NyxDictionary::GetSearchableTypeNamesFromIndex(const QAVUnicodeString& packageName, IndexNames& names,
+                                                       IndexNames& labels, IndexNames& icons) const {
   NYX_TRACER(packageName);
   _index->getSearchableTypeNames(packageName, names, labels, icons);
   return NYX_RETURNS(names.empty() ? S_FALSE : S_OK);
@@ -111,21 +112,26 @@ HRESULT NyxDictionary::GetSubTypeNamesFromIndex(const QAVUnicodeString& typeName
   return NYX_RETURNS(_index->getSubTypeNames(typeName, names));
 }
 
-HRESULT NyxDictionary::GetNewableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, IndexNames& names, IndexNames& labels, IndexNames& icons) const {
+HRESULT NyxDictionary::GetNewableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, IndexNames& names,
+                                                       IndexNames& labels, IndexNames& icons) const {
   NYX_TRACER(typeName);
   return NYX_RETURNS(_index->getNewableSubTypeNames(typeName, names, labels, icons));
 }
 
-HRESULT NyxDictionary::GetInsertableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, const QAVUnicodeString& filterTypeName, IndexNames& names, IndexNames& labels, IndexNames& icons) const {
+HRESULT NyxDictionary::GetInsertableSubTypeNamesFromIndex(const QAVUnicodeString& typeName,
+                                                          const QAVUnicodeString& filterTypeName, IndexNames& names,
+                                                          IndexNames& labels, IndexNames& icons) const {
   NYX_TRACER(typeName, filterTypeName);
   return NYX_RETURNS(_index->getInsertableSubTypeNames(typeName, names, labels, icons, filterTypeName));
 }
 
-HRESULT NyxDictionary::GetInsertableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, IndexNames& names, IndexNames& labels, IndexNames& icons) const {
+HRESULT NyxDictionary::GetInsertableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, IndexNames& names,
+                                                          IndexNames& labels, IndexNames& icons) const {
   return GetInsertableSubTypeNamesFromIndex(typeName, "", names, labels, icons);
 }
 
-HRESULT NyxDictionary::GetSpecializationSubTypeNamesFromIndex(const QAVUnicodeString& typeName, IndexNames& names, IndexNames& labels, IndexNames& icons) const {
+HRESULT NyxDictionary::GetSpecializationSubTypeNamesFromIndex(const QAVUnicodeString& typeName, IndexNames& names,
+                                                              IndexNames& labels, IndexNames& icons) const {
   NYX_TRACER(typeName);
   return NYX_RETURNS(_index->getSpecializationSubTypeNames(typeName, names, labels, icons));
 }
@@ -136,18 +142,24 @@ HRESULT NyxDictionary::GetSpecializationTypeNamesFromIndex(const QAVUnicodeStrin
   return GetSpecializationSubTypeNamesFromIndex(typeName, names, labels, icons);
 }
 
-HRESULT NyxDictionary::GetJyrAbstractStatusFromIndex(const QAVUnicodeString& typeName, unsigned char& isAbstract) const {
+HRESULT NyxDictionary::GetJyrAbstractStatusFromIndex(const QAVUnicodeString& typeName,
+                                                     unsigned char& isAbstract) const {
   NYX_TRACER(typeName);
   return NYX_RETURNS(_index->getJyrAbstract(typeName, isAbstract));
 }
 
-HRESULT NyxDictionary::GetUIDataFromIndex(const QAVUnicodeString& typeName, unsigned char& oIsAvailableNew, unsigned char& oIsAvailableInsert, unsigned char& oIsAvailableOBR, unsigned char& oIsAvailableOffLine, unsigned char& oIsSearchable, unsigned char& oIsJyrAbstract) const {
+HRESULT NyxDictionary::GetUIDataFromIndex(const QAVUnicodeString& typeName, unsigned char& oIsAvailableNew,
+                                          unsigned char& oIsAvailableInsert, unsigned char& oIsAvailableOBR,
+                                          unsigned char& oIsAvailableOffLine, unsigned char& oIsSearchable,
+                                          unsigned char& oIsJyrAbstract) const {
   NYX_TRACER(typeName);
-  return NYX_RETURNS(_index->getUIData(typeName, oIsAvailableNew, oIsAvailableInsert, oIsAvailableOBR, oIsAvailableOffLine, oIsSearchable, oIsJyrAbstract));
+  return NYX_RETURNS(_index->getUIData(typeName, oIsAvailableNew, oIsAvailableInsert, oIsAvailableOBR,
+                                       oIsAvailableOffLine, oIsSearchable, oIsJyrAbstract));
 }
 
 HRESULT NyxDictionary::GetUsableExtensionNamesForType(const QAVUnicodeString& typeName, IndexNames& names) {
   NYX_TRACER(typeName);
   const bool isModelPartlyLoaded = _isIncrementalLoading && isMetadataLoadedFromCache() && _index->isLoaded();
-  return NYX_RETURNS(isModelPartlyLoaded ? _index->getUsableExtensionNamesForType(typeName, names) : _usableExtensions->appendNamesFor(typeName, names));
+  return NYX_RETURNS(isModelPartlyLoaded ? _index->getUsableExtensionNamesForType(typeName, names)
+                                         : _usableExtensions->appendNamesFor(typeName, names));
 }

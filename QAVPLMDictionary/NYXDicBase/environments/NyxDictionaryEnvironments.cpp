@@ -4,6 +4,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironments.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicModelers.h"
+#include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
@@ -96,6 +97,17 @@ HRESULT NyxDictionary::GetModeler(const QAVUnicodeString& name, WEMIDicModeler**
 HRESULT NyxDictionary::GetModelerNames(QAVListValQAVUnicodeString& names) const {
   _modelers->getModelerNames(names);
   return names.empty() ? E_FAIL : S_OK;
+}
+
+HRESULT NyxDictionary::GetModelerName(const QAVUnicodeString& packageName, QAVUnicodeString& modelerName) const {
+  const QAVUnicodeString indexed = index().getModelerName(packageName);
+  if (indexed.GetLengthInChar() > 1) {
+    modelerName = indexed;
+    return S_OK;
+  }
+  // One character is the index's mark for a package without modeler.
+  modelerName = indexed.empty() ? packageName : "";
+  return S_FALSE;
 }
 
 void NyxDictionary::valuateModelersDM(const NyxDicPackage& package) { package.addModeler(*_modelers); }

@@ -10,6 +10,9 @@
 class NyxDicIndexCatalogue;
 class NyxDictionary;
 
+/// The index that an installation ships with its packages, on the dictionary path.
+inline constexpr char kRunTimeViewIndexFile[] = "RTV_Metadata.index";
+
 /// The metadata index: a record for every class, extension, relation class, enumeration and path type. It tells which
 /// package to load for a name, and answers what a user interface asks about types, without loading anything.
 ///
