@@ -12,7 +12,8 @@
 /// drop it in `FlushAll`, or two elements that point at each other keep each other alive.
 ///
 /// `Element` may be incomplete where a link is only declared, copied or destroyed.
-template <class Element>
+/// `Root` is its base class that counts references and tells removal.
+template <class Element, class Root = NyxDicEmofObject>
 class NyxDicLink {
  public:
   NyxDicLink() = default;
@@ -44,5 +45,5 @@ class NyxDicLink {
     if (_target) _target->AddRef();
   }
 
-  NyxDicEmofObject* _target = nullptr;
+  Root* _target = nullptr;
 };

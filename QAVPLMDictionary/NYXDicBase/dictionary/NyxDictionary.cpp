@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 
+#include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheReader.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheWriter.h"
@@ -60,6 +61,7 @@ NyxDictionary::NyxDictionary(bool fromFactory)
       _escapes(std::make_unique<NyxDicXMLEscapes>(_paths->dictionaryPath())),
       _startupLists(std::make_unique<NyxDicStartupLists>(_paths->dictionaryPath())),
       _behaveDictionary(std::make_unique<NyxBehaveDictionary>()),
+      _admin(std::make_unique<NyxDicAdminRegistry>(*this)),
       _registry(std::make_unique<NyxDicRegistry>()),
       _modelers(std::make_unique<NyxDicModelers>(*this)),
       _environments(std::make_unique<NyxDicEnvironments>(*this)),
@@ -83,6 +85,7 @@ NyxDictionary::NyxDictionary(bool fromFactory)
 NyxDictionary::~NyxDictionary() {
   if (_flushCount == 0) NyxDictionary::Flush();
   setRemoved(true);
+  _admin->clear();
   removeAllPackages();
   _registry->FlushAll();
 }
@@ -123,7 +126,8 @@ QAVUnicodeString NyxDictionary::describeProcess() const {
 
 HRESULT NyxDictionary::releaseElements() {
   NYX_TRACE(1, "Proceeding to NyxDic objects memory release ...");
-  _behaveDictionary->FlushAll();
+  HRESULT rc = _admin->FlushAll();
+  if (SUCCEEDED(rc)) rc = _behaveDictionary->FlushAll();
   if (_packages.empty()) {
     NYX_TRACE(1, "Well, it seems that all Packages have already been removed...");
   } else {
@@ -136,8 +140,11 @@ HRESULT NyxDictionary::releaseElements() {
   _index->flush();
 
   if (QAVDevelopmentStage() && NYX_IS_TRACED(1)) NYX_CALL_STACK();
-  if (!NyxDicEnvVarMgr::getInstance().isInteractive()) _registry->FlushAll();
-  return S_OK;
+  if (!NyxDicEnvVarMgr::getInstance().isInteractive()) {
+    _admin->clear();
+    _registry->FlushAll();
+  }
+  return FAILED(rc) ? rc : S_OK;
 }
 
 /// Runs under the dictionary's removed mark: the registry then keeps every element alive, whatever still points to it.

@@ -12,6 +12,12 @@
 
 class NyxBehaveDictionary;
 class NyxDicAbendInfo;
+class NyxDicAdminDomain;
+class NyxDicAdminEnvironment;
+class NyxDicAdminLocalSite;
+class NyxDicAdminObj;
+class NyxDicAdminProject;
+class NyxDicAdminRegistry;
 class NyxDicAttribute;
 class NyxDicCacheIdentity;
 class NyxDicCacheReader;
@@ -194,7 +200,7 @@ class NyxDictionary : public NyxDicNamed {
   NyxDicGenericClass* getGenericClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                                       unsigned char forConvergenceOnly);
   NyxDicRelationClass* getRelationClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
-                                       unsigned char forConvergenceOnly);
+                                        unsigned char forConvergenceOnly);
   NyxDicPathType* getPathType(const QAVUnicodeString& name, unsigned char loadIfNeeded,
                               unsigned char forConvergenceOnly);
   NyxDicAttribute* getGlobalSimple(const QAVUnicodeString& name, unsigned char loadIfNeeded,
@@ -245,8 +251,8 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT GetPLMRoleNameList(QAVListValQAVString& roles);
 
   // ---- Lists and trees ----------------------------------------------------------------------------------------------
-  // Snapshots of what is loaded. Unless it says otherwise, a public form appends to its list, and answers `S_FALSE` when
-  // that is empty afterwards.
+  // Snapshots of what is loaded. Unless it says otherwise, a public form appends to its list, and answers `S_FALSE`
+  // when that is empty afterwards.
 
   /// What packages declare directly. Callers must not rely on the order.
   QAVListPtrNyxDicObj getClassList() const { return listOfKind(WEMDicCLASS); }
@@ -264,7 +270,8 @@ class NyxDictionary : public NyxDicNamed {
     return listByDatabaseName(databaseName, WEMDicRELATIONCLASS);
   }
   HRESULT GetClassListByDatabaseName(const QAVUnicodeString& databaseName, QAVListPtrIUnknown* classes) const;
-  HRESULT GetRelationClassListByDatabaseName(const QAVUnicodeString& databaseName, QAVListPtrIUnknown* relationClasses) const;
+  HRESULT GetRelationClassListByDatabaseName(const QAVUnicodeString& databaseName,
+                                             QAVListPtrIUnknown* relationClasses) const;
 
   /// The extensions that extend nothing that is loaded. The first form replaces its list, and always answers `S_OK`.
   HRESULT getOrphanExtensions(QAVListPtrNyxDicObj& extensions) const;
@@ -273,21 +280,31 @@ class NyxDictionary : public NyxDicNamed {
 
   /// What may stand at an end of a relation class, each once; see `NyxDicRelationClass::collectTargets`. The empty name
   /// and "*" stand for every relation class that is loaded; one that is named may be loaded.
-  QAVListPtrNyxDicObj getTargetListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, WEMDicTYPE kind);
-  HRESULT GetTargetListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, QAVListValWEMIDicElement_var& targets, WEMDicTYPE kind);
+  QAVListPtrNyxDicObj getTargetListByRelationClassSubClause(const QAVUnicodeString& relationClassName,
+                                                            const QAVUnicodeString& subClauseName, WEMDicTYPE kind);
+  HRESULT GetTargetListByRelationClassSubClause(const QAVUnicodeString& relationClassName,
+                                                const QAVUnicodeString& subClauseName,
+                                                QAVListValWEMIDicElement_var& targets, WEMDicTYPE kind);
   /// Deprecated: the same for classes only, without loading the relation class.
-  QAVListPtrNyxDicObj getClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName);
-  HRESULT GetClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, QAVListValWEMIDicClass_var& classes);
-  HRESULT GetClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, QAVListPtrIUnknown* classes);
+  QAVListPtrNyxDicObj getClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName,
+                                                           const QAVUnicodeString& subClauseName);
+  HRESULT GetClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName,
+                                               const QAVUnicodeString& subClauseName,
+                                               QAVListValWEMIDicClass_var& classes);
+  HRESULT GetClassListByRelationClassSubClause(const QAVUnicodeString& relationClassName,
+                                               const QAVUnicodeString& subClauseName, QAVListPtrIUnknown* classes);
 
   /// Replaces the list by the keys of a class or relation class. `S_OK` even for none.
   HRESULT GetUniqueKeys(const QAVUnicodeString& className, QAVListValWEMIDicUniqueKey_var& keys, unsigned char ownOnly);
   /// Replaces the list by the keys that the class and the extension have in common.
-  HRESULT GetUniqueKeys(const QAVUnicodeString& className, const QAVUnicodeString& extensionName, QAVListValWEMIDicUniqueKey_var& keys, unsigned char ownOnly);
+  HRESULT GetUniqueKeys(const QAVUnicodeString& className, const QAVUnicodeString& extensionName,
+                        QAVListValWEMIDicUniqueKey_var& keys, unsigned char ownOnly);
 
   /// Replace both lists by the tree below a class or a relation class; see `listTypeTree`.
-  HRESULT getTree(WEMDicTYPE kind, const QAVUnicodeString& iElementName, QAVRawCollint& depths, QAVListPtrNyxDicObj& elements, int iMaxDepth, unsigned char iExtensionOnly);
-  HRESULT GetTree(WEMDicTYPE kind, const QAVUnicodeString& rootName, QAVRawCollint& depths, QAVListPtrIUnknown* elements, int maxDepth, unsigned char extensionsOnly);
+  HRESULT getTree(WEMDicTYPE kind, const QAVUnicodeString& iElementName, QAVRawCollint& depths,
+                  QAVListPtrNyxDicObj& elements, int iMaxDepth, unsigned char iExtensionOnly);
+  HRESULT GetTree(WEMDicTYPE kind, const QAVUnicodeString& rootName, QAVRawCollint& depths,
+                  QAVListPtrIUnknown* elements, int maxDepth, unsigned char extensionsOnly);
 
   /// The label tags of all system attributes, sorted.
   QAVListValQAVUnicodeString getAllSystemAttributes() const;
@@ -464,24 +481,29 @@ class NyxDictionary : public NyxDicNamed {
 
   /// These answer `S_FALSE` for an empty list.
   HRESULT GetNewableTypeNamesFromIndex(const QAVUnicodeString& packageName, QAVListValQAVUnicodeString& names,
-      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+                                       QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
   HRESULT GetSearchableTypeNamesFromIndex(const QAVUnicodeString& packageName, QAVListValQAVUnicodeString& names,
-      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+                                          QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
   HRESULT GetSubTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names) const;
   HRESULT GetNewableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names,
-      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+                                          QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
   HRESULT GetInsertableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, const QAVUnicodeString& filterTypeName,
-      QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+                                             QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& labels,
+                                             QAVListValQAVUnicodeString& icons) const;
   HRESULT GetInsertableSubTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names,
-      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
+                                             QAVListValQAVUnicodeString& labels,
+                                             QAVListValQAVUnicodeString& icons) const;
   HRESULT GetSpecializationSubTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names,
-      QAVListValQAVUnicodeString& labels, QAVListValQAVUnicodeString& icons) const;
-  HRESULT GetSpecializationTypeNamesFromIndex(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names) const;
+                                                 QAVListValQAVUnicodeString& labels,
+                                                 QAVListValQAVUnicodeString& icons) const;
+  HRESULT GetSpecializationTypeNamesFromIndex(const QAVUnicodeString& typeName,
+                                              QAVListValQAVUnicodeString& names) const;
 
   HRESULT GetJyrAbstractStatusFromIndex(const QAVUnicodeString& typeName, unsigned char& isAbstract) const;
   HRESULT GetUIDataFromIndex(const QAVUnicodeString& typeName, unsigned char& oIsAvailableNew,
-      unsigned char& oIsAvailableInsert, unsigned char& oIsAvailableOBR, unsigned char& oIsAvailableOffLine,
-      unsigned char& oIsSearchable, unsigned char& oIsJyrAbstract) const;
+                             unsigned char& oIsAvailableInsert, unsigned char& oIsAvailableOBR,
+                             unsigned char& oIsAvailableOffLine, unsigned char& oIsSearchable,
+                             unsigned char& oIsJyrAbstract) const;
   /// From the index when packages come from the cache on demand, else from `NyxDicUsableExtensions`.
   HRESULT GetUsableExtensionNamesForType(const QAVUnicodeString& typeName, QAVListValQAVUnicodeString& names);
 
@@ -515,7 +537,7 @@ class NyxDictionary : public NyxDicNamed {
 
   /// Takes the `NyxDicCacheLock`, releases it (`expected`), or waits for it (neither). The last two need a cache id.
   HRESULT setCacheConstructionInProgress(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, bool take,
-      bool expected, unsigned tries);
+                                         bool expected, unsigned tries);
 
   /// Writing: see `NyxDicCacheWriter`.
   HRESULT buildStreamCache(WEMDicCACHETYPE kind);
@@ -609,6 +631,56 @@ class NyxDictionary : public NyxDicNamed {
                                           QAVListValWEMIDicGenericClass_var& found);
 
   // ---- Administration -----------------------------------------------------------------------------------------------
+  // See `NyxDicAdminRegistry` for the objects' operations.
+
+  const NyxDicAdminRegistry& admin() const { return *_admin; }
+  /// True once there is a project, and in factory mode, where none can be created.
+  bool IsAdminLoaded() const;
+
+  /// Reads an administration file from the dictionary path, and on request the packages of its data stores.
+  HRESULT LoadAdmin(const QAVString& name, unsigned char loadPackages, bool buildTime);
+  /// `S_FALSE` when that file is loaded already, a failure when another is. What a failed load has read stays. An empty
+  /// name loads the packages of the administration in memory.
+  HRESULT LoadAdminFromDir(const QAVString& name, const QAVString& directory, unsigned char loadPackages,
+                           unsigned char failOnError);
+  /// Not supported: always fails.
+  static HRESULT LoadAdminFromStream(const QAVUnicodeString&, unsigned char);
+  /// Fails when an administration is loaded. Loads no package.
+  HRESULT LoadAdminStreamFromCache(const QAVUnicodeString& cacheId);
+  /// A reader that loads the administration stream that it parses. With a server id it writes the cache too.
+  HRESULT GetAdminStreamParser(QAVISAXXMLReader_var& reader);
+  HRESULT getAdminStreamParser(QAVISAXXMLReader_var& reader, bool buildCache);
+  /// `S_FALSE`, and an empty path, when none of the directories has the file.
+  static HRESULT getAdminFilePath(const QAVUnicodeString& name, const QAVUnicodeString& extension,
+                                  const QAVUnicodeString& directories, QAVUnicodeString& path);
+
+  /// Writes a file that `LoadAdminFromDir` reads back.
+  HRESULT SaveAdminAsXMLFile(const QAVUnicodeString& fileName) const;
+  /// The objects alone, into "CurrentAdmin.adm" in the directory `PWX_RQT_OUT`.
+  HRESULT dumpAdminAsXMLFile() const;
+
+  HRESULT declareAdminObject(NyxDicAdminObj* object);
+  HRESULT undeclareAdminObject(NyxDicAdminObj* object);
+  NyxDicAdminObj* getAdminObjectByName(WEMDicADMINTYPE type, const QAVUnicodeString& name) const;
+  NyxDicAdminObj* getAdminObjectByOid(WEMDicADMINTYPE type, const QAVUnicodeString& oid) const;
+  NyxDicAdminDomain* getAdminDomain(const QAVUnicodeString& name) const;
+  NyxDicAdminEnvironment* getAdminEnvironment(const QAVUnicodeString& name) const;
+  QAVUnicodeString computeAdminOid(WEMDicADMINTYPE type, const QAVUnicodeString& name) const;
+  /// A fresh uuid as text.
+  static QAVUnicodeString computeUuid();
+  HRESULT solveAdminPendingReferences();
+
+  /// The created object belongs to the dictionary.
+  HRESULT createAdminProject(const QAVUnicodeString& name, const QAVUnicodeString& oid, NyxDicAdminProject** created);
+  HRESULT createAdminDomain(const QAVUnicodeString& name, const QAVUnicodeString& oid, NyxDicAdminDomain** created);
+  HRESULT createAdminEnvironment(const QAVUnicodeString& name, const QAVUnicodeString& oid,
+                                 NyxDicAdminEnvironment** created);
+  HRESULT createAdminLocalSite(const QAVUnicodeString& name, const QAVUnicodeString& oid,
+                               NyxDicAdminLocalSite** created);
+  HRESULT removeAdminProject();
+  HRESULT removeAdminDomain(NyxDicAdminDomain* domain);
+  HRESULT removeAdminEnvironment(NyxDicAdminEnvironment* environment);
+  HRESULT removeAdminLocalSite();
 
   // ---- Behaviour ----------------------------------------------------------------------------------------------------
 
@@ -660,7 +732,8 @@ class NyxDictionary : public NyxDicNamed {
   NyxDicObj* searchFirst(WEMDicTYPE kind, const QAVString& name) const;
   QAVListPtrNyxDicObj listOfKind(WEMDicTYPE kind) const;
   QAVListPtrNyxDicObj listByDatabaseName(const QAVUnicodeString& databaseName, WEMDicTYPE kind) const;
-  QAVListPtrNyxDicObj listTargets(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName, WEMDicTYPE kind, bool mayLoad);
+  QAVListPtrNyxDicObj listTargets(const QAVUnicodeString& relationClassName, const QAVUnicodeString& subClauseName,
+                                  WEMDicTYPE kind, bool mayLoad);
   void printCheckErrors();
   void adoptTestCacheIdentity();
   HRESULT loadFromChosenSource(const QAVUnicodeString& names, bool fallsBack);
@@ -685,6 +758,7 @@ class NyxDictionary : public NyxDicNamed {
   const std::unique_ptr<NyxDicXMLEscapes> _escapes;
   const std::unique_ptr<NyxDicStartupLists> _startupLists;
   const std::unique_ptr<NyxBehaveDictionary> _behaveDictionary;
+  const std::unique_ptr<NyxDicAdminRegistry> _admin;
   const std::unique_ptr<NyxDicRegistry> _registry;
   NyxHashList _packages;
   QAVListValQAVUnicodeString _authoringPackageNames;

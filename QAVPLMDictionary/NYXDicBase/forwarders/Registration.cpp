@@ -1,5 +1,7 @@
 // Which class answers which interface. The table is handed to the platform while the library loads.
 
+#include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminDomain.h"
+#include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminEnvironment.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicReusedSimple.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicVolatile.h"
@@ -7,6 +9,8 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/identifiers/NyxDicIdentifierSet.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassPatternConstraint.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicGet.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
@@ -21,42 +25,40 @@
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicAllInstancesPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicBeginWithPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicInstancePath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicPathOfInstances.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSRContextConstraint.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSRPatternConstraint.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSemanticRelation.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicColumn.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicFlatTable.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnumerator.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicPrimitive.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRangeClause.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikFunction.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikImplementation.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicImplementation.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicParameter.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicApplicationService.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInputParameters.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicOutputParameters.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicRelationshipParameter.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicReturnParameter.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicService.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicSimpleParameter.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicFlatTable.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicColumn.h"
-#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
-#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassPatternConstraint.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicService.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInputParameters.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicOutputParameters.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicReturnParameter.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicSimpleParameter.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicRelationshipParameter.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicApplicationService.h"
-#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikFunction.h"
-#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikImplementation.h"
 
 namespace {
 
@@ -151,6 +153,10 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDicGet, WEMIDicGet, NyxDicGetForwarder>(),
     answers<NyxDicEnvironment, WEMIDicEnvironment, NyxDicEnvironmentForwarder>(),
     answers<NyxDicModeler, WEMIDicModeler, NyxDicModelerForwarder>(),
+
+    // Administration
+    answers<NyxDicAdminEnvironment, WEMIDicEnvironment, NyxDicEnvironmentForwarder>(),
+    answers<NyxDicAdminDomain, WEMIDicModeler, NyxDicModelerForwarder>(),
 
     // Types of the knowledge library
 };
