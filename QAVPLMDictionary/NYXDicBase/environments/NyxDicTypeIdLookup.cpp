@@ -166,7 +166,8 @@ QAVUnicodeString NyxDicTypeIdLookup::rootPackageOf(const QAVUnicodeString& model
       NYX_ERROR("NyxDictionary::GetModeler('" << modelerName << "') failed !");
     } else {
       NYX_TRACE(0, "--- WARNING --- NyxDictionary::getAdminDomain('"
-                       << modelerName << "') returned NULL... by the way, IsAdminLoaded()=false");
+                       << modelerName << "') returned NULL... by the way, IsAdminLoaded()="
+                       << (_dictionary.IsAdminLoaded() ? "true" : "false"));
     }
     return {};
   }

@@ -1,6 +1,10 @@
 // The dictionary's environments and modelers. In factory mode they are in two registries of their own; otherwise they
 // are the environments and the domains of the administration.
 
+#include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminDomain.h"
+#include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminEnvironment.h"
+#include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminRegistry.h"
+#include "QAVPLMDictionary/NYXDicBase/admin/files/AdminWriting.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironments.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicModelers.h"
@@ -19,24 +23,57 @@ const QAVListValQAVUnicodeString& fillOnce(QAVListValQAVUnicodeString& names, co
   return names;
 }
 
+template <class Interface>
+HRESULT handOutAdminObject(NyxDicAdminObj* object, Interface** out) {
+  return object ? object->bind_Interface(object->Type(), reinterpret_cast<void**>(out)) : E_FAIL;
+}
+
+template <class Object>
+QAVListValQAVUnicodeString namesOfAll(const NyxDicAdminRegistry& admin) {
+  QAVListValQAVUnicodeString names;
+  for (const Object* object : admin.all<Object>()) names.Append(object->getName());
+  return names;
+}
+
+HRESULT createInAdministration(NyxDictionary& dictionary, const QAVUnicodeString& name, WEMIDicEnvironment** out) {
+  if (!out) return E_FAIL;
+  if (dictionary.getAdminEnvironment(name)) return NYX_ERROR("Environment '" << name << "' already exists");
+  const QAVUnicodeString oid = dictionary.computeAdminOid(WEMDicADMINTYPE_ENVIRONMENT, name);
+  NyxDicAdminEnvironment* created = nullptr;
+  const HRESULT rc = dictionary.createAdminEnvironment(name, oid, &created);
+  return FAILED(rc) ? rc : handOutAdminObject(created, out);
+}
+
+HRESULT removeFromAdministration(NyxDictionary& dictionary, const QAVUnicodeString& name) {
+  NyxDicAdminEnvironment* environment = dictionary.getAdminEnvironment(name);
+  if (!environment) return NYX_ERROR("Could not find Environment '" << name << "'");
+  return dictionary.removeAdminEnvironment(environment);
+}
+
 }  // namespace
 
 // Environments
 
 HRESULT NyxDictionary::CreateEnvironment(const QAVUnicodeString& name, WEMIDicEnvironment** environment) {
-  return fromFactory_ ? _environments->createEnvironment(name, environment) : E_FAIL;
+  const HRESULT rc = fromFactory_ ? _environments->createEnvironment(name, environment)
+                                  : createInAdministration(*this, name, environment);
+  dumpAdminAfter(*this, NyxDicAdminEvent::EnvironmentCreated, name);
+  return rc;
 }
 
 HRESULT NyxDictionary::RemoveEnvironment(const QAVUnicodeString& name) {
-  return _environments->removeEnvironment(name);
+  const HRESULT rc = fromFactory_ ? _environments->removeEnvironment(name) : removeFromAdministration(*this, name);
+  dumpAdminAfter(*this, NyxDicAdminEvent::EnvironmentRemoved, name);
+  return rc;
 }
 
 HRESULT NyxDictionary::GetEnvironment(const QAVUnicodeString& name, WEMIDicEnvironment** environment) const {
-  return _environments->getEnvironment(name, environment);
+  if (fromFactory_) return _environments->getEnvironment(name, environment);
+  return handOutAdminObject(getAdminEnvironment(name), environment);
 }
 
 HRESULT NyxDictionary::GetEnvironmentNames(QAVListValQAVUnicodeString& names) const {
-  names = _environments->getEnvironmentNames();
+  names = fromFactory_ ? _environments->getEnvironmentNames() : namesOfAll<NyxDicAdminEnvironment>(*_admin);
   return names.empty() ? E_FAIL : S_OK;
 }
 
@@ -91,11 +128,15 @@ void NyxDictionary::getUsablePackageNames(QAVListValQAVUnicodeString& names) {
 // Modelers
 
 HRESULT NyxDictionary::GetModeler(const QAVUnicodeString& name, WEMIDicModeler** modeler) const {
-  return _modelers->getModeler(name, modeler);
+  return fromFactory_ ? _modelers->getModeler(name, modeler) : handOutAdminObject(getAdminDomain(name), modeler);
 }
 
 HRESULT NyxDictionary::GetModelerNames(QAVListValQAVUnicodeString& names) const {
-  _modelers->getModelerNames(names);
+  if (fromFactory_) {
+    _modelers->getModelerNames(names);
+  } else {
+    names = namesOfAll<NyxDicAdminDomain>(*_admin);
+  }
   return names.empty() ? E_FAIL : S_OK;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/knowledge/attributes/QAVAttributeInfosAbstractLetter.h"
 
+#include "platform/knowledge/types/QAVIType.h"
 #include "platform/knowledge/types/QAVITypeExtension.h"
 
 namespace {
