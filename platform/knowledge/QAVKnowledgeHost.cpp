@@ -1,5 +1,7 @@
 #include "platform/knowledge/QAVKnowledgeHost.h"
 
+#include <cstdlib>
+
 namespace {
 
 int securityContextCounter = 0;
@@ -7,7 +9,11 @@ int securityContextCounter = 0;
 }  // namespace
 
 QAVKnowledgeHost& QAVKnowledgeHost::current() {
-  static auto& host = *new QAVKnowledgeHost;
+  static auto& host = *[] {
+    auto* initial = new QAVKnowledgeHost;
+    initial->roleAndCategoryReplaced = std::getenv("ZEPHRAN_ROLEREPLACED") != nullptr;
+    return initial;
+  }();
   return host;
 }
 

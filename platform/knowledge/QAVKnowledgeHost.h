@@ -30,7 +30,7 @@ struct QAVKnowledgeHost {
   bool newTyping = true;
   /// Without it no rule is asked for policies.
   bool unifiedExperience = true;
-  /// Whether the name of a path no longer holds a role and a category.
+  /// Whether the name of a path no longer holds a role and a category. The variable `ZEPHRAN_ROLEREPLACED` turns it on.
   bool roleAndCategoryReplaced = false;
   bool severalDeploymentExtensions = false;
   /// The typing trace also needs the variable `HWO_NEWTYPING_TRACES`.

@@ -7,10 +7,10 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/PathCacheText.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/PathWords.h"
-#include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "platform/knowledge/QAVKnowledgeHost.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ HRESULT NyxDicPathType::GetPathCharacteristics(QAVUnicodeString& pathTypeName, Q
   if (owner->kind() != WEMDicPACKAGE) return NYX_ERROR("Unexpected owner object '" << owner->GetXNLSTag() << "'");
 
   pathTypeName = Name();
-  if (Nyx_InstanceTypeProject_RoleAndCategoryReplaced()) return S_OK;
+  if (QAVZephranLevel::RoleAndCategoryReplaced()) return S_OK;
   QAVListValQAVUnicodeString parts;
   for (const auto& part : mq::string_algo::split(pathTypeName, "_")) parts.Append(part);
   if (parts.Size() < 2) return S_OK;
