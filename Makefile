@@ -8,7 +8,7 @@ SOURCES = $(shell find platform QAVPLMDictionary tests examples benchmarks -name
 build = cmake --preset $(1) $(3) >/dev/null && cmake --build build/$(1) --parallel $(JOBS) $(if $(2),--target $(2))
 run_tests = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: test demo bench sanitize package-test format check-format tidy clean
+.PHONY: test demo demo-cache bench sanitize package-test format check-format tidy clean
 
 # Builds everything and runs all tests.
 test: needs-build needs-test
@@ -19,6 +19,13 @@ test: needs-build needs-test
 demo: needs-build
 	@$(call build,release,show_class,-DBUILD_TESTING=OFF)
 	@QAVDictionaryPath=$(CURDIR)/examples/installation build/release/bin/show_class $(CLASS)
+
+# Starts twice on an empty cache directory: cold, from the example's server stream, then warm, loading on demand.
+demo-cache: needs-build
+	@$(call build,release,start_from_cache,-DBUILD_TESTING=OFF)
+	@rm -rf build/demo-cache && mkdir build/demo-cache
+	@for start in cold warm; do QAVDictionaryPath=$(CURDIR)/examples/installation \
+	  build/release/bin/start_from_cache examples/installation/server.stream build/demo-cache || exit; done
 
 # Measures speed and memory; see docs/performance.md. BENCH_FLAGS goes to Google Benchmark.
 bench: needs-build needs-bench

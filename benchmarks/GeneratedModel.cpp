@@ -84,6 +84,14 @@ void GeneratedModel::addPackage(const std::string& name, std::string_view usedPa
   _packageNames.push_back(name);
 }
 
+void GeneratedModel::addStarterMethodFiles() const {
+  const std::string directory = _directory + "/metadata/methods/";
+  std::filesystem::create_directory(directory);
+  for (const char* name : {"ExchangeScope", "ExportScope", "OpenScope"}) {
+    std::ofstream(directory + name + ".meth") << "<MethodPackage Name=\"" << name << "\"/>\n";
+  }
+}
+
 void GeneratedModel::activate() const {
   setenv("QAVDictionaryPath", _directory.c_str(), true);
   setenv("XDG_CACHE_HOME", (_directory + "/cache").c_str(), true);

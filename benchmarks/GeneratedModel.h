@@ -30,6 +30,9 @@ class GeneratedModel {
 
   void addPackage(const std::string& name, std::string_view usedPackages, std::string_view content);
 
+  /// The method packages that every starter stream carries, empty.
+  void addStarterMethodFiles() const;
+
   /// Makes this the installation of the process. To be called before the dictionary is first used.
   void activate() const;
 

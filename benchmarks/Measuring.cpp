@@ -64,16 +64,20 @@ WEMIDicMgr_var manager() {
   return found;
 }
 
+void ask(WEMIDicMgr& dictionary, const std::vector<GeneratedModel::Question>& questions) {
+    for (const auto& [className, attributeName] : questions) {
+      WEMIDicClass_var found;
+      WEMIDicSimple_var attribute;
+      require(dictionary.GetClass(className.c_str(), found, false) == S_OK, "GetClass");
+      require(found->GetSimple(attributeName.c_str(), attribute) == S_OK, "GetSimple");
+    }
+}
+
 double loadAndAsk(const GeneratedModel& model) {
   const auto questions = model.questions();
   return secondsOf([&] {
     const WEMIDicMgr_var dictionary = manager();
     require(dictionary->LoadPackage(QAVUnicodeString(model.packageList())) == S_OK, "LoadPackage");
-    for (const auto& [className, attributeName] : questions) {
-      WEMIDicClass_var found;
-      WEMIDicSimple_var attribute;
-      require(dictionary->GetClass(className.c_str(), found, false) == S_OK, "GetClass");
-      require(found->GetSimple(attributeName.c_str(), attribute) == S_OK, "GetSimple");
-    }
+    ask(*dictionary, questions);
   });
 }

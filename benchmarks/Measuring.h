@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "QAVPLMDictionary/QAVPLMDictionary.h"
-
-class GeneratedModel;
+#include "benchmarks/GeneratedModel.h"
 
 using Figures = std::vector<double>;
 
@@ -28,6 +27,9 @@ double peakResidentMegabytes();
 void require(bool succeeded, const char* step);
 
 WEMIDicMgr_var manager();
+
+/// Asks for each class, and for its attribute.
+void ask(WEMIDicMgr& dictionary, const std::vector<GeneratedModel::Question>& questions);
 
 /// Loads every package with one request, and asks each class of the typical packages for an inherited attribute.
 /// Gives the seconds it took.

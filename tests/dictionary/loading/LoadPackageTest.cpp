@@ -161,11 +161,13 @@ TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
   Site site;
   site.set("NYXDIC_BuildStreamCacheByPackage");
   site.package("Cached", R"(<Class Name="Stale"/>)");
-  site.write("packages/Cached.metadata", packageText("Cached", R"(<Class Name="Fresh"/>)"));
+  site.set("NYXDIC_StreamCacheDirectory", site.path());
+  site.write("QAVPLMDictionary_Cache/S_1.metadata_cache/Cached.metadata", packageText("Cached", R"(<Class Name="Fresh"/>)"));
   site.package("Other");
   site.run([] {
     EXPECT_EQ(theManager()->LoadPackageFromCache("Cached"), E_FAIL);
-    theDictionary().packageFinder().setCacheDirectory("packages");
+    theManager()->SetServerIdForCache("S");
+    theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1");
     EXPECT_EQ(loadPackages("Cached"), S_OK);
     EXPECT_TRUE(classNamed("Fresh"));
 

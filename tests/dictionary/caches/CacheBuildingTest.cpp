@@ -1,0 +1,150 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/dictionary/caches/CacheFixture.h"
+
+namespace {
+
+constexpr int kBulkyPackageCount = 8;
+
+/// Independent packages of some 10 KB each, so that no reference would betray a missing one.
+std::string bulkyPackages() {
+  std::string packages;
+  for (int package = 0; package < kBulkyPackageCount; ++package) {
+    const std::string name = package == 0 ? "Base" : "P" + std::to_string(package);
+    packages += packageText(name, "<Class Name=\"C" + name + "\"><Property Name=\"Note\" Value=\"" + std::string(10'000, 'x') + "\"/></Class>");
+  }
+  return packages;
+}
+
+/// A write beyond that size ends the process or, when the signal is ignored, fails.
+void limitFileSize(rlim_t bytes) {
+  const rlimit noCore{0, 0};
+  const rlimit size{bytes, RLIM_INFINITY};
+  setrlimit(RLIMIT_CORE, &noCore);
+  setrlimit(RLIMIT_FSIZE, &size);
+}
+
+/// What a host does at its start. Whichever way it goes, the model must be whole.
+void startAnyhow() {
+  QAVHost::current().sleep = [](unsigned milliseconds) { usleep(milliseconds * 200); };
+  if (FAILED(startFromCache("1"))) EXPECT_EQ(startFromServer("1", bulkyPackages()), S_OK);
+  EXPECT_EQ(loadedPackages().size(), std::size_t{kBulkyPackageCount});
+}
+
+TEST(CacheIdentity, IsSetOnceAndStaysInTheCacheDirectory) {
+  CachingSite site;
+  site.run([&] {
+    NyxDictionary& dictionary = theDictionary();
+    const auto setId = [&](const char* id) { return dictionary.setStreamCacheId(WEMDicCACHETYPE_METADATA, id); };
+    const auto directory = [&] { return dictionary.getMetadataCacheDirectory().str(); };
+    EXPECT_EQ(dictionary.SetServerIdForCache("S"), S_OK);
+    EXPECT_EQ(dictionary.SetServerIdForCache("../S"), E_FAIL);
+    EXPECT_EQ(setId("a\\b"), E_FAIL);
+    EXPECT_EQ(setId(""), E_FAIL);
+    EXPECT_EQ(setId("1"), S_OK);
+    EXPECT_EQ(setId("2"), E_FAIL);
+    EXPECT_EQ(setId("1"), S_OK);
+
+    EXPECT_EQ(dictionary.SetServerIdForCache("T"), S_FALSE);
+    EXPECT_EQ(directory(), site.path(site.cached("S_1.metadata_cache")));
+    EXPECT_EQ(setId("2"), S_OK);
+    EXPECT_EQ(directory(), site.path(site.cached("T_2.metadata_cache")));
+  });
+}
+
+TEST(CacheBuilding, ReplacesTheOlderCachesOfItsServerOnly) {
+  CachingSite site;
+  const Texts others = {"Other_0.index", "Other_0.metadata_cache/P.metadata", "S_0.admin_cache", "S_notes.txt"};
+  for (const std::string& name : others) site.write(site.cached(name), "");
+  site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+  site.set("NYXDIC_MetadataStreamCacheName", "named");
+  site.set("NYXDIC_ForgetBuildCacheCompleteStream");
+  site.run([] { EXPECT_EQ(startFromServer("2"), S_OK); });
+
+  Texts left = site.cachedFiles();
+  std::erase_if(left, [](const std::string& name) { return name.starts_with("S_named."); });
+  EXPECT_EQ(left, others);
+  EXPECT_TRUE(site.exists(site.cached("S_named.starter_stream")));
+  EXPECT_FALSE(site.exists(site.cached("S_named.complete_stream")));
+}
+
+TEST(CacheBuilding, WritesTheStreamOfOnePackageWithItsPrerequisites) {
+  Site site;
+  site.run([] {
+    ASSERT_EQ(parseStream(streamText(shopPackages())), S_OK);
+    EXPECT_EQ(theDictionary().buildMetadataStreamForPackage("Shop", "."), S_OK);
+    EXPECT_EQ(theDictionary().buildMetadataStreamForPackage("Shop", "nowhere"), E_FAIL);
+    EXPECT_EQ(theDictionary().buildMetadataStreamForPackage("Unknown", "."), E_FAIL);
+  });
+  site.run([] {
+    EXPECT_EQ(theDictionary().loadMetadataStreamFromFile("Shop.starter_stream", false), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop"));
+    EXPECT_EQ(theDictionary().getPackageNameFromIndex("Screw"), "Shop");
+  });
+}
+
+TEST(CacheBuilding, ThatFailsLeavesNoCache) {
+  CachingSite site;
+  const Outcome escape = site.run([] { EXPECT_EQ(startFromServer("1", packageText("-") + packageText("../x")), E_FAIL); });
+  EXPECT_THAT(escape.errors, HasSubstr("x.metadata') failed!"));
+  EXPECT_THAT(site.cachedFiles(), IsEmpty());
+
+  const Outcome diskFull = site.run([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    limitFileSize(8'000);
+    EXPECT_EQ(startFromServer("1", packageText("A") + bulkyPackages()), E_FAIL);
+    EXPECT_TRUE(classNamed("CP1"));
+  });
+  EXPECT_THAT(diskFull.errors, HasSubstr("Failed to write into file '"));
+  EXPECT_THAT(site.cachedFiles(), IsEmpty());
+}
+
+TEST(CacheBuilding, DoesWithoutACompleteStreamThatCannotBeWritten) {
+  CachingSite site;
+  const Outcome outcome = site.run([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    limitFileSize(30'000);
+    EXPECT_EQ(startFromServer("1", bulkyPackages()), S_OK);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("S_1.complete_stream'"));
+  EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(HasSubstr("complete_stream"))));
+  site.run([] { EXPECT_EQ(startFromCache("1"), S_OK); });
+}
+
+TEST(SharedCache, NeverShowsWhatAKilledBuilderLeft) {
+  CachingSite site;
+  // The builder dies in the lock file, the index, the first package, and at two places of the complete stream.
+  for (const rlim_t limit : {5, 100, 9'000, 35'000, 75'000}) {
+    site.remove(site.cached(""));
+    const auto build = [&] {
+      limitFileSize(limit);
+      startFromServer("1", bulkyPackages());
+    };
+    EXPECT_EQ(site.start(build).wait().exitCode, 128 + SIGXFSZ) << limit;
+    site.run(startAnyhow);
+    EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(testing::ContainsRegex("draft|in_progress")))) << limit;
+  }
+}
+
+TEST(SharedCache, ServesProcessesThatStartTogether) {
+  CachingSite site;
+  // All of them meet the remains of a builder that is long gone.
+  site.write(site.cached("S_MetadataStreamCache.in_progress"), "1;1\n");
+  site.write(site.cached("S_1.metadata_cache/Base.metadata"), packageText("Base"));
+  std::vector<Installation::Process> processes;
+  for (int started = 0; started < 6; ++started) processes.push_back(site.start(startAnyhow));
+  for (Installation::Process& process : processes) {
+    const Outcome outcome = process.wait();
+    EXPECT_EQ(outcome.exitCode, 0);
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("concurrent buildStreamCache")));
+  }
+  site.run([] {
+    EXPECT_EQ(startFromCache("1"), S_OK);
+    EXPECT_EQ(loadedPackages().size(), std::size_t{kBulkyPackageCount});
+  });
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheLock.h"
+#include "platform/system/QAVFile.h"
+#include "tests/dictionary/caches/CacheFixture.h"
+
+namespace {
+
+const std::string kLockFile = CachingSite::cached("S_MetadataStreamCache.in_progress");
+
+std::string lockContent(int processId, int age) {
+  return std::to_string(processId) + ";" + std::to_string(std::time(nullptr) - age) + "\n";
+}
+
+NyxDicCacheLock metadataLock() {
+  theManager()->SetServerIdForCache("S");
+  theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1");
+  return {theDictionary(), WEMDicCACHETYPE_METADATA};
+}
+
+TEST(CacheLock, TreatsEachOwnerAsItDeserves) {
+  CachingSite site;
+  site.run([&] {
+    struct Case {
+      const char* owner;
+      std::string content;
+      HRESULT wait, release, take;
+      bool keepsCache;
+    };
+    constexpr int kNoSuchProcess = 0x7FFFFFF0;
+    const Case cases[] = {
+        {"nobody", "words", S_OK, S_FALSE, S_OK, true},
+        {"alive", lockContent(getppid(), 10), E_FAIL, S_FALSE, E_FAIL, true},
+        {"too slow", lockContent(getppid(), 301), S_OK, S_FALSE, S_OK, false},
+        {"ahead of time", lockContent(getppid(), -1000), S_OK, S_FALSE, S_OK, false},
+        {"dead", lockContent(kNoSuchProcess, 0), S_OK, S_FALSE, S_OK, false},
+        {"this process", lockContent(getpid(), 1000), E_FAIL, S_OK, S_OK, true},
+    };
+    NyxDicCacheLock lock = metadataLock();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.owner);
+      std::ofstream(kLockFile) << c.content;
+      std::ofstream(site.cached("S_1.index")) << "";
+      EXPECT_EQ(lock.waitUntilFree(1), c.wait);
+      EXPECT_EQ(site.exists(site.cached("S_1.index")), c.keepsCache);
+      EXPECT_EQ(site.read(kLockFile), c.content);
+      EXPECT_EQ(lock.release(1), c.release);
+      EXPECT_EQ(site.exists(kLockFile), c.release != S_OK);
+      EXPECT_EQ(lock.take(1), c.take);
+      EXPECT_THAT(site.read(kLockFile), testing::MatchesRegex(std::to_string(c.take == S_OK ? getpid() : getppid()) + ";[0-9]+\n"));
+    }
+  });
+}
+
+TEST(CacheLock, IsNotTakenWhileAnotherProcessExaminesIt) {
+  CachingSite site;
+  site.write(kLockFile, "");
+  site.run([] {
+    NyxDicCacheLock lock = metadataLock();
+    unsigned other = 0;
+    ASSERT_EQ(QAVFOpen(kLockFile, "r", &other), S_OK);
+    ASSERT_EQ(QAVFLock(other), S_OK);
+    EXPECT_EQ(lock.take(1), E_FAIL);
+    QAVFClose(other);
+    EXPECT_EQ(lock.take(1), S_OK);
+
+    // One who opened the file just before its release must not believe what it says.
+    ASSERT_EQ(QAVFOpen(kLockFile, "r", &other), S_OK);
+    EXPECT_EQ(lock.release(1), S_OK);
+    EXPECT_EQ(QAVFLock(other), E_FAIL);
+    QAVFClose(other);
+  });
+}
+
+TEST(CacheLock, HoldsReadersAndBuildersBackForHalfAMinute) {
+  CachingSite site;
+  site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+  site.run([] {
+    std::ofstream(kLockFile) << lockContent(getppid(), 0);
+    unsigned waited = 0;
+    QAVHost::current().sleep = [&](unsigned milliseconds) { waited += milliseconds; };
+    EXPECT_EQ(startFromCache("1"), E_FAIL);
+    EXPECT_EQ(theDictionary().buildStreamCache(WEMDicCACHETYPE_METADATA), E_FAIL);
+    EXPECT_EQ(waited, 2 * 29'500u);
+
+    QAVHost::current().sleep = [](unsigned) { std::remove(kLockFile.c_str()); };
+    EXPECT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
+  });
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "tests/dictionary/caches/CacheFixture.h"
+
+namespace {
+
+TEST(DictionaryStream, LoadsPackagesInAnyOrderAndPassesOverThoseItMust) {
+  Site site;
+  site.package("Old", R"(<Class Name="Kept"/>)");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Old"), S_OK);
+    ASSERT_EQ(parseStream(streamText(
+                  R"(<NewTyping IsActive="Yes"/>)" + shopPackages() +
+                  packageText("Old", R"(<IsXMLUnsafe/><CacheId>no</CacheId><NewTyping/><Class Name="Lost"/>)") +
+                  packageText("Z", R"(<Class Name="Lost"/>)") + packageText("PLMGlobalFunctions") +
+                  packageText("Odd", R"(<IsXMLUnsafe/><Class Name="Tool" SuperName="Part" Discipline="Yes"/>)", R"(UseNames="Base")"))),
+              S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Old", "Shop", "Base", "Z", "Odd"));
+    EXPECT_TRUE(simpleNamed("Screw", "Mass"));
+    EXPECT_FALSE(classNamed("Lost"));
+    EXPECT_TRUE(theManager()->IsNewTypingActive());
+    EXPECT_TRUE(theDictionary().getDiscipline("Tool"));
+    EXPECT_THAT(cacheTextOf(packageNamed("Odd").get()), HasSubstr("IsXMLUnsafe"));
+    EXPECT_EQ(theDictionary().getMetadataStreamCacheName(), "");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(DictionaryStream, ThatFailsLeavesNothingBehind) {
+  Site site;
+  site.package("Old");
+  site.run([] {
+    ASSERT_EQ(loadPackages("Old"), S_OK);
+    for (const std::string& faulty : {
+             streamText(shopPackages() + packageText("Bad", R"(<Class Name="B" SuperName="Nowhere"/>)")),
+             streamText(shopPackages() + packageText("Bad", R"(<Class Name="B" SuperName="Nowhere"><Unknown/></Class>)")),
+             streamText(shopPackages() + R"(<Package Name="Bad"><Class Name="B" SuperName="Nowhere">)"),
+             "<QAVPLMDictionaryStream>" + shopPackages(),
+         }) {
+      EXPECT_TRUE(FAILED(parseStream(faulty))) << faulty;
+      EXPECT_THAT(loadedPackages(), ElementsAre("Old")) << faulty;
+    }
+    EXPECT_EQ(parseStream(streamText(shopPackages())), S_OK);
+    EXPECT_TRUE(simpleNamed("Screw", "Mass"));
+  });
+}
+
+TEST(DictionaryStream, TakesTheCacheIdFromItsOwnElementOnly) {
+  Site site;
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(parseStream(streamText("<CacheId/>" + packageText("P", "stray text"))), S_OK);
+    EXPECT_EQ(theDictionary().getMetadataStreamCacheName(), "");
+    EXPECT_EQ(parseStream(streamText("<CacheId>\n\t 12&amp;34 </CacheId>")), S_OK);
+    EXPECT_EQ(theDictionary().getMetadataStreamCacheName(), "12&34");
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Invalid value for <CacheId> tag"));
+}
+
+TEST(LoadStream, LoadsThePackagesOfATextAndKeepsTheFilesOnlyAfterAFailure) {
+  Site site;
+  site.set("QAVTemp", site.path("split"));
+  const Outcome outcome = site.run([&] {
+    const auto load = [](const std::string& text) { return theManager()->LoadStream(QAVUnicodeString(text)); };
+    EXPECT_EQ(load(shopPackages()), S_OK);
+    EXPECT_THAT(loadedPackages(), UnorderedElementsAre("Shop", "Base", "Z"));
+    EXPECT_THAT(site.files("split"), IsEmpty());
+
+    EXPECT_EQ(load("nothing"), E_FAIL);
+    EXPECT_EQ(load(packageText("A") + R"(<Package Name="B">)"), E_FAIL);
+    EXPECT_EQ(load(packageText("A") + packageText("../outside")), E_FAIL);
+    EXPECT_FALSE(packageNamed("A"));
+  });
+  EXPECT_THAT(site.files("split"), ElementsAre("split/A.metadata"));
+  EXPECT_FALSE(site.exists("outside.metadata"));
+  for (const char* line : {"No Package was found in Stream", "Missing tag:</Package>", "Could not create temp file"}) {
+    EXPECT_THAT(outcome.errors, HasSubstr(line));
+  }
+}
+
+}  // namespace

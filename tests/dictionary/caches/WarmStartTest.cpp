@@ -1,0 +1,196 @@
+#include <algorithm>
+#include <iostream>
+#include <regex>
+
+#include "platform/host/QAVApplication.h"
+#include "tests/dictionary/caches/CacheFixture.h"
+
+namespace {
+
+void buildShopCache(CachingSite& site) {
+  EXPECT_EQ(site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); }).errors, "");
+}
+
+TEST(WarmStart, OfABatchProcessGivesWhatTheServerGave) {
+  CachingSite site;
+  site.copy("examples/installation");
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
+  site.remove("metadata");
+  site.remove("RTV_Metadata.index");
+  const auto printModel = [&] {
+    Texts packages = loadedPackages();
+    std::sort(packages.begin(), packages.end());
+    // A modeler name is derived again when it is asked for, and each reading reverses the attributes of a unique key.
+    const std::regex unstable(R"re( (ModelerName|AttributeNames)="[^"]*")re");
+    for (const std::string& name : packages) std::cout << std::regex_replace(cacheTextOf(packageNamed(name.c_str()).get()), unstable, "");
+    theDictionary().buildIndex();
+    theDictionary().saveIndex("model.index");
+    std::cout << site.read("model.index");
+  };
+  const Outcome cold = site.run([&] {
+    theManager()->SetServerIdForCache("S");
+    EXPECT_EQ(parseStream(site.read("server.stream")), S_OK);
+    printModel();
+  });
+  const Outcome warm = site.run([&] {
+    EXPECT_EQ(startFromCache("1"), S_OK);
+    printModel();
+  });
+  EXPECT_THAT(cold.output, HasSubstr("Bicycle"));
+  EXPECT_EQ(warm.output, cold.output);
+  EXPECT_EQ(cold.errors + warm.errors, "");
+}
+
+TEST(WarmStart, OfAnInteractiveProcessLoadsOnDemandAndLearnsWhatItsLoginNeeds) {
+  CachingSite site;
+  buildShopCache(site);
+  EXPECT_THAT(site.cachedFiles(),
+              UnorderedElementsAre("S_1.index", "S_1.starter_stream", "S_1.complete_stream", "S_1.metadata_cache/Base.metadata",
+                                   "S_1.metadata_cache/Shop.metadata", "S_1.metadata_cache/Z.metadata", "S_1.metadata_cache/ExchangeScope.meth",
+                                   "S_1.metadata_cache/ExportScope.meth", "S_1.metadata_cache/OpenScope.meth"));
+  const Outcome first = site.run([] {
+    becomeInteractive();
+    QAVApplication application;
+    QAVHost::current().mainApplication = &application;
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    QAVListValQAVUnicodeString extensions;
+    EXPECT_EQ(theManager()->GetUsableExtensionNamesForType("Screw", extensions), S_OK);
+    EXPECT_THAT(textsOf(extensions), ElementsAre("Stocked"));
+    EXPECT_FALSE(canGetClass("Unknown"));
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
+
+    EXPECT_TRUE(canGetClass("Screw"));
+    EXPECT_TRUE(simpleNamed("Screw", "Mass"));
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop"));
+
+    application.Notify(QAVSubscribeIdle);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
+    EXPECT_TRUE(theDictionary().isCacheCompletelyLoaded());
+    EXPECT_EQ(theDictionary().loadTheEntireCache(), S_FALSE);
+  });
+  EXPECT_EQ(first.errors, "");
+  site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop"));
+    EXPECT_EQ(theManager()->LoadModelerFromCache("Z"), S_OK);
+    EXPECT_TRUE(classNamed("Note"));
+  });
+}
+
+TEST(WarmStart, CarriesTheProceduresOfItsPackages) {
+  CachingSite site;
+  site.copy("examples/installation");
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
+  site.remove("metadata");
+  site.run([&] {
+    theManager()->SetServerIdForCache("S");
+    EXPECT_EQ(parseStream(site.read("server.stream")), S_OK);
+  });
+  // The first process finds the procedure file in the cache and writes it into the starter stream, for the second.
+  for (const bool isFirst : {true, false}) {
+    const Outcome outcome = site.run([&] {
+      becomeInteractive();
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      EXPECT_EQ(bool(classNamed("Part")), !isFirst);
+      EXPECT_TRUE(canGetClass("Part"));
+      EXPECT_EQ(theDictionary().buildMetadataStarterStream(true), S_OK);
+      EXPECT_EQ(theDictionary().loadTheEntireCache(), S_OK);
+      EXPECT_TRUE(receive<WEMIDicProcedure>([](auto out) { return theManager()->GetProcedure("CollectDrawings", out); }));
+    });
+    EXPECT_EQ(outcome.errors, "");
+    site.remove(site.cached("S_1.metadata_cache/ProductScopes.proc"));
+  }
+}
+
+TEST(WarmStart, LoadsEverythingWithAPackageThatAsksForIt) {
+  CachingSite site;
+  site.write("LoadEntireCacheWhenLoadingThesePackages.txt", "Typeless\n");
+  site.run([] { EXPECT_EQ(startFromServer("1", shopPackages() + packageText("Typeless")), S_OK); });
+  site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_EQ(loadPackages("Typeless"), S_OK);
+    EXPECT_THAT(loadedPackages(), UnorderedElementsAre("Base", "Shop", "Z", "Typeless"));
+  });
+}
+
+TEST(WarmStart, FallsBackFromStreamsToPackageFiles) {
+  CachingSite site;
+  buildShopCache(site);
+  site.remove(site.cached("S_1.starter_stream"));
+  site.write(site.cached("S_1.complete_stream"), R"(<QAVPLMDictionaryStream><Package Name="Z">)");
+  const Outcome outcome = site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
+    EXPECT_EQ(theDictionary().loadTheEntireCache(), S_OK);
+    EXPECT_TRUE(classNamed("Note") && classNamed("Screw"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Failed to open starterFilePath="));
+  EXPECT_THAT(outcome.errors, HasSubstr("QAVISAXXMLReader::Parse (...) failed !"));
+}
+
+TEST(WarmStart, FromADamagedCacheFailsAndTheServerMendsIt) {
+  CachingSite site;
+  buildShopCache(site);
+  for (const bool isInteractive : {true, false}) {
+    const std::string file = site.cached(isInteractive ? "S_1.starter_stream" : "S_1.metadata_cache/Z.metadata");
+    const std::string whole = site.read(file);
+    site.write(file, whole.substr(0, whole.size() / 2));
+    const Outcome outcome = site.run([&] {
+      if (isInteractive) becomeInteractive();
+      EXPECT_EQ(startFromCache("1"), E_FAIL);
+      EXPECT_THAT(loadedPackages(), IsEmpty());
+      EXPECT_EQ(startFromServer("1"), S_OK);
+      EXPECT_TRUE(simpleNamed("Screw", "Mass"));
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr(isInteractive ? "Failure recovery attempt" : "An error occured while parsing"));
+    EXPECT_EQ(site.read(file), whole);
+  }
+}
+
+TEST(WarmStart, NeedsAServerACacheAndPermission) {
+  CachingSite site;
+  buildShopCache(site);
+  site.run([] {
+    EXPECT_EQ(theManager()->LoadMetadataStreamFromCache("1"), E_FAIL);
+    for (const char* cacheId : {"", "2", "2/../S_1"}) EXPECT_EQ(startFromCache(cacheId), E_FAIL) << cacheId;
+    EXPECT_EQ(startFromCache("1"), S_OK);
+  });
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\nIsMetadataCacheEnabled=0\n");
+  site.run([] { EXPECT_EQ(startFromCache("1"), E_FAIL); });
+}
+
+TEST(WarmStart, ReadsTheCacheOfOneStreamButCannotBuildIt) {
+  CachingSite site;
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=0\n");
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(startFromServer("1"), E_FAIL);
+    NyxDictionary& dictionary = theDictionary();
+    ASSERT_EQ(dictionary.openStreamCache(WEMDicCACHETYPE_METADATA), S_OK);
+    EXPECT_EQ(dictionary.writeStreamCache(QAVUnicodeString(streamText(packageText("ByHand")))), S_OK);
+    EXPECT_EQ(dictionary.closeStreamCache(WEMDicCACHETYPE_METADATA), S_OK);
+    EXPECT_EQ(dictionary.writeStreamCache("late"), E_FAIL);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("one unique stream is not supported anymore"));
+  site.run([] {
+    EXPECT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("ByHand"));
+  });
+}
+
+TEST(WarmStart, OfADeveloperTakesItsIdentityFromTheEnvironment) {
+  CachingSite site;
+  buildShopCache(site);
+  site.set("TST_NYXDIC_ServerId", "S");
+  site.set("TST_NYXDIC_MetadataCacheId", "1");
+  for (const bool isDeveloper : {false, true}) {
+    site.run([&] {
+      QAVHost::current().developmentStage = isDeveloper;
+      EXPECT_EQ(canGetClass("Screw"), isDeveloper);
+    });
+  }
+}
+
+}  // namespace
