@@ -2,6 +2,7 @@
 
 #include "platform/knowledge/types/QAVIType.h"
 #include "platform/knowledge/types/QAVITypeExtension.h"
+#include "platform/knowledge/types/QAVIType.h"
 
 namespace {
 
