@@ -4,14 +4,6 @@
 
 using testing::ElementsAre;
 
-namespace {
-
-QAVHandle<WEMIDicEnvironment> newEnvironment(const char* name) {
-  return receive<WEMIDicEnvironment>([&](auto out) { return theManager()->CreateEnvironment(name, out); });
-}
-
-}  // namespace
-
 TEST(Environments, AreListedInOrderOfCreationAfterTheLeadingOne) {
   FactorySite().run([] {
     ASSERT_EQ(loadThroughFactory(), S_OK);

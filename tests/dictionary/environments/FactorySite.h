@@ -48,6 +48,10 @@ inline QAVHandle<WEMIDicEnvironment> environmentNamed(const char* name) {
   return receive<WEMIDicEnvironment>([&](auto out) { return theManager()->GetEnvironment(name, out); });
 }
 
+inline QAVHandle<WEMIDicEnvironment> newEnvironment(const char* name) {
+  return receive<WEMIDicEnvironment>([&](auto out) { return theManager()->CreateEnvironment(name, out); });
+}
+
 /// What a call puts into an empty list; "E_FAIL" is added when it fails.
 template <class Call>
 Texts listedBy(Call call) {
