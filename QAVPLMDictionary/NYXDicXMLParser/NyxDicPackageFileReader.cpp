@@ -28,7 +28,8 @@ HRESULT platformFailure(const QAVUnicodeString& message) {
 
 /// The namespace names the schema's file, so it must not lead out of the search directories.
 bool isAcceptedNamespace(std::string_view urn) {
-  return isSafeFileNamePart(urn) && (kAcceptedNamespaces.find(urn) != urn.npos || urn.starts_with(kTestNamespacePrefix));
+  return isSafeFileNamePart(urn) &&
+         (kAcceptedNamespaces.find(urn) != urn.npos || urn.starts_with(kTestNamespacePrefix));
 }
 
 }  // namespace
@@ -37,28 +38,7 @@ NyxDicPackageFileReader::NyxDicPackageFileReader(NyxDicXMLSAX2Handler& handler, 
                                                  SchemaFinder findSchema)
     : _handler(handler), _buildTimeMode(buildTimeMode), _findSchema(std::move(findSchema)) {}
 
-HRESULT NyxDicPackageFileReader::open() {
-  if (FAILED(CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, _factory))) {
-    return platformFailure("CreateQAVIXMLSAX2Factory failed, or XMLSAXFactory is NULL");
-  }
-  if (FAILED(_factory->CreateXMLReader(_reader))) {
-    return platformFailure("QAVIXMLSAX2Factory::CreateXMLReader failed, or XMLReader is NULL");
-  }
-  if (FAILED(_reader->SetFeature(QAVSAXXMLReaderOptions::ValidationFeature, _buildTimeMode))) {
-    return platformFailure(" QAVISAXXMLReader->SetFeature(ValidationFeature, TRUE ) failed");
-  }
-  if (FAILED(_reader->SetFeature(QAVSAXXMLReaderOptions::NamespacesFeature, true))) {
-    return platformFailure("QAVISAXXMLReader->SetFeature(NamespacesFeature, TRUE ) failed");
-  }
-  if (FAILED(_reader->SetFeature(QAVSAXXMLReaderOptions::NamespacePrefixFeature, true))) {
-    return platformFailure("QAVISAXXMLReader->SetFeature(NamespacePrefixFeature, TRUE ) failed");
-  }
-  _schemaLoader = _reader;
-  if (!_schemaLoader) return platformFailure("Could not get handle on QAVIXMLSchemaLoader_var");
-  _reader->SetContentHandler(&_handler);
-  _reader->SetErrorHandler(&_handler);
-  return S_OK;
-}
+HRESULT NyxDicPackageFileReader::open() { return _parser.open(_handler, _buildTimeMode, platformFailure); }
 
 HRESULT NyxDicPackageFileReader::read(const NyxDicFileName& file, const QAVUnicodeString& path) {
   NyxDictionary& dictionary = _handler.dictionary();
@@ -69,7 +49,7 @@ HRESULT NyxDicPackageFileReader::read(const NyxDicFileName& file, const QAVUnico
   _handler.SetCurrentPackageLevel(dictionary.getReleaseLevel());
 
   QAVISAXInputSource_var source;
-  if (FAILED(_factory->CreateInputSourceFromFile(path, file.name, source))) {
+  if (FAILED(_parser.factory->CreateInputSourceFromFile(path, file.name, source))) {
     return platformFailure("CreateInputSourceFromFile ('" + path + "') failed! ");
   }
   if (!_buildTimeMode) {
@@ -83,7 +63,7 @@ HRESULT NyxDicPackageFileReader::read(const NyxDicFileName& file, const QAVUnico
       NyxDicEnvVarMgr::getInstance().dumpPerfoTimers()
           ? NyxDicTimedScope("WemDicFromXMLSAXReader [" + file.text() + "]", "WemDicFromXMLSAXReader")
           : NyxDicTimedScope();
-  return FAILED(_reader->Parse(source)) ? platformFailure("An error occured while parsing file " + path) : S_OK;
+  return FAILED(_parser.reader->Parse(source)) ? platformFailure("An error occured while parsing file " + path) : S_OK;
 }
 
 HRESULT NyxDicPackageFileReader::prepareValidation(const QAVUnicodeString& package, const QAVUnicodeString& path,
@@ -98,8 +78,8 @@ HRESULT NyxDicPackageFileReader::prepareValidation(const QAVUnicodeString& packa
   } else if (FAILED(preloadSchema(urn, package))) {
     return E_FAIL;
   }
-  return _reader->SetFeature(QAVSAXXMLReaderOptions::ValidationFeature,
-                             _handler.dictionary().isPackageToBeChecked(package));
+  return _parser.reader->SetFeature(QAVSAXXMLReaderOptions::ValidationFeature,
+                                    _handler.dictionary().isPackageToBeChecked(package));
 }
 
 HRESULT NyxDicPackageFileReader::preloadSchema(const QAVUnicodeString& urn, const QAVUnicodeString& package) {
@@ -112,10 +92,10 @@ HRESULT NyxDicPackageFileReader::preloadSchema(const QAVUnicodeString& urn, cons
   }
 
   QAVISAXInputSource_var source;
-  if (FAILED(_factory->CreateInputSourceFromFile(path, schema.name, source))) {
+  if (FAILED(_parser.factory->CreateInputSourceFromFile(path, schema.name, source))) {
     return NYX_ERROR("Could not create InputSource from '" << path << "'");
   }
-  if (FAILED(_schemaLoader->PreloadSchema(urn, source))) {
+  if (FAILED(_parser.schemaLoader->PreloadSchema(urn, source))) {
     return platformFailure("Could not preload schema [" + schema.name + "] '" + urn + "' from '" + path + "'");
   }
   _preloadedNamespaces.insert(urn);

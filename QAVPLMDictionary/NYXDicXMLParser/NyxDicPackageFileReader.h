@@ -4,7 +4,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
-#include "platform/xml/QAVIXMLSAX2Factory.h"
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicFileParser.h"
 
 class NyxDicXMLSAX2Handler;
 
@@ -31,8 +31,6 @@ class NyxDicPackageFileReader {
   NyxDicXMLSAX2Handler& _handler;
   const bool _buildTimeMode;
   const SchemaFinder _findSchema;
-  QAVIXMLSAX2Factory_var _factory;
-  QAVISAXXMLReader_var _reader;
-  QAVIXMLSchemaLoader_var _schemaLoader;
+  NyxDicFileParser _parser;
   NyxOrderedSet<QAVUnicodeString> _preloadedNamespaces;
 };

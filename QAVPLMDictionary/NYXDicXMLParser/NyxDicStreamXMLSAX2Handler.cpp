@@ -6,7 +6,6 @@
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofSAXHandler.h"
-#include "QAVPLMDictionary/NYXDicTools/NyxDicProfiling.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVAbendInfo.h"
 #include "platform/system/QAVStackTrace.h"
@@ -14,29 +13,6 @@
 namespace {
 
 constexpr std::string_view kStreamRootTag = "QAVPLMDictionaryStream";
-
-constexpr char kStreamTimer[] = "Timer_NyxDicStreamXMLSAX2Handler";
-constexpr char kStreamStartElementTimer[] = "Timer_NyxDicStreamXMLSAX2Handler::StartElement";
-constexpr char kStreamEndElementTimer[] = "Timer_NyxDicStreamXMLSAX2Handler::EndElement";
-constexpr char kStreamCharactersTimer[] = "Timer_NyxDicStreamXMLSAX2Handler::Characters";
-
-bool areStreamsTimed() { return NyxDicEnvVarMgr::getInstance().dumpPerfoLoadStream(); }
-
-/// Adds the time of one callback to its timer.
-class CallbackTimer {
- public:
-  explicit CallbackTimer(const char* label) : _label(areStreamsTimed() ? label : nullptr) {
-    if (_label) NyxDicProfiling::StepIn(_label);
-  }
-  CallbackTimer(const CallbackTimer&) = delete;
-  CallbackTimer& operator=(const CallbackTimer&) = delete;
-  ~CallbackTimer() {
-    if (_label) NyxDicProfiling::StepOut(_label);
-  }
-
- private:
-  const char* const _label;
-};
 
 int countOfKind(const NyxDictionary& dictionary, WEMDicTYPE kind) {
   int count = 0;
@@ -46,17 +22,15 @@ int countOfKind(const NyxDictionary& dictionary, WEMDicTYPE kind) {
 
 }  // namespace
 
-NyxDicStreamXMLSAX2Handler::NyxDicStreamXMLSAX2Handler(NyxDictionary& dictionary) : NyxDicXMLSAX2Handler(dictionary), _behaviourHandler(QAVMakeRef<NyxDicEmofSAXHandler>()) {
-  if (areStreamsTimed()) NyxDicProfiling::StepIn(kStreamTimer);
-}
+NyxDicStreamXMLSAX2Handler::NyxDicStreamXMLSAX2Handler(NyxDictionary& dictionary)
+    : NyxDicXMLSAX2Handler(dictionary), _behaviourHandler(QAVMakeRef<NyxDicEmofSAXHandler>()) {}
 
 NyxDicStreamXMLSAX2Handler::~NyxDicStreamXMLSAX2Handler() {
-  if (!areStreamsTimed()) return;
-  NyxDicProfiling::StepOut(kStreamTimer);
-  for (const char* timer : {kStreamTimer, kStreamStartElementTimer, kStreamEndElementTimer, kStreamCharactersTimer}) {
-    NyxDicProfiling::Dump(timer, "NyxDicStreamXMLSAX2Handler::~NyxDicStreamXMLSAX2Handler");
-  }
-  NYX_TRACE(0, "*** PERFO *** Nb(Package)=" << dictionary().packages().Size() << ", Nb(Class)=" << countOfKind(dictionary(), WEMDicCLASS) << ", Nb(Extension)=" << countOfKind(dictionary(), WEMDicEXTENSION) << ", Nb(RelationClass)=" << countOfKind(dictionary(), WEMDicRELATIONCLASS));
+  if (!_timers.isOn()) return;
+  NYX_TRACE(0, "*** PERFO *** Nb(Package)="
+                   << dictionary().packages().Size() << ", Nb(Class)=" << countOfKind(dictionary(), WEMDicCLASS)
+                   << ", Nb(Extension)=" << countOfKind(dictionary(), WEMDicEXTENSION)
+                   << ", Nb(RelationClass)=" << countOfKind(dictionary(), WEMDicRELATIONCLASS));
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::setBuildCache(unsigned char buildCache) {
@@ -69,7 +43,8 @@ HRESULT NyxDicStreamXMLSAX2Handler::StartDocument() {
   if (showsCallStack) QAVStackTrace().Print();
   _document = {};
   _transaction.emplace(dictionary());
-  dictionary().AddAbendInfo("START: NyxDicStreamXMLSAX2Handler::StartDocument(" + location() + ")", /*persistent=*/true);
+  dictionary().AddAbendInfo("START: NyxDicStreamXMLSAX2Handler::StartDocument(" + location() + ")",
+                            /*persistent=*/true);
 
   const NyxDicEnvVarMgr& settings = NyxDicEnvVarMgr::getInstance();
   if (_buildCache && (settings.buildStreamCacheWhileParsing() || settings.buildStreamCacheWhileParsingForDebug())) {
@@ -79,8 +54,10 @@ HRESULT NyxDicStreamXMLSAX2Handler::StartDocument() {
   return NyxDicXMLSAX2Handler::StartDocument();
 }
 
-HRESULT NyxDicStreamXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName, const QAVUnicodeString& iQualifiedName, const QAVISAXAttributes_var& attributes) {
-  const CallbackTimer timer(kStreamStartElementTimer);
+HRESULT NyxDicStreamXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
+                                                 const QAVUnicodeString& iQualifiedName,
+                                                 const QAVISAXAttributes_var& attributes) {
+  const NyxDicHandlerTimers::Scope timer(_timers, NyxDicHandlerTimers::kStartElement);
   if (!_transaction || !attributes) return undoIfFailed(NYX_ERROR(_INVALID_INPUT << location()));
   if (++_document.depth == 1 && iQualifiedName == kStreamRootTag) return S_OK;
 
@@ -90,19 +67,22 @@ HRESULT NyxDicStreamXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, c
     case Reader::BehaviourHandler:
       ++_document.behaviourDepth;
       return undoIfFailed(_behaviourHandler->StartElement(iURI, iLocalName, iQualifiedName, attributes));
-    case Reader::Builders: return undoIfFailed(NyxDicXMLSAX2Handler::StartElement(iURI, iLocalName, iQualifiedName, attributes));
+    case Reader::Builders:
+      return undoIfFailed(NyxDicXMLSAX2Handler::StartElement(iURI, iLocalName, iQualifiedName, attributes));
   }
   return S_OK;
 }
 
-NyxDicStreamXMLSAX2Handler::Reader NyxDicStreamXMLSAX2Handler::route(const QAVUnicodeString& qualifiedName, const QAVISAXAttributes& attributes) {
+NyxDicStreamXMLSAX2Handler::Reader NyxDicStreamXMLSAX2Handler::route(const QAVUnicodeString& qualifiedName,
+                                                                     const QAVISAXAttributes& attributes) {
   if (_document.skipDepth > 0) return Reader::Nobody;
   if (_document.behaviourDepth > 0) return Reader::BehaviourHandler;
 
   const std::string_view tag = qualifiedName;
   if (tag == "Package") return beginPackage(attributes.GetValue("Name"));
   if (tag == "ProcedurePackage" || tag == "MethodPackage") {
-    if (NyxDicEnvVarMgr::getInstance().logLoadedMetadata()) NYX_TRACE(0, "Loading " << tag << " '" << attributes.valueOf("Name") << "' from stream");
+    if (NyxDicEnvVarMgr::getInstance().logLoadedMetadata())
+      NYX_TRACE(0, "Loading " << tag << " '" << attributes.valueOf("Name") << "' from stream");
     return Reader::BehaviourHandler;
   }
   if (tag == "NewTyping") {
@@ -120,7 +100,8 @@ NyxDicStreamXMLSAX2Handler::Reader NyxDicStreamXMLSAX2Handler::route(const QAVUn
     return Reader::ThisHandler;
   }
   if ((tag == "Class" || tag == "Extension" || tag == "RelationClass") && attributes.valueOf("Discipline") == "Yes") {
-    if (QAVUnicodeString name = attributes.GetValue("Name"); !name.empty()) _document.disciplineNames.insert(std::move(name));
+    if (QAVUnicodeString name = attributes.GetValue("Name"); !name.empty())
+      _document.disciplineNames.insert(std::move(name));
   }
   return Reader::Builders;
 }
@@ -131,7 +112,8 @@ NyxDicStreamXMLSAX2Handler::Reader NyxDicStreamXMLSAX2Handler::beginPackage(cons
   if (name == SiteData::kGlobalFunctionsPackage) return Reader::Nobody;
   if (_transaction->packages().contains(name)) {
     NYX_TRACE(0, "*** Oops ! Package '" << name << "' is unexpectedly already loaded !" << location());
-    dictionary().AddAbendInfo("Warning: Package '" + name + "' is unexpectedly already loaded !" + location(), /*persistent=*/false);
+    dictionary().AddAbendInfo("Warning: Package '" + name + "' is unexpectedly already loaded !" + location(),
+                              /*persistent=*/false);
     return Reader::Nobody;
   }
   if (dictionary().isPackageLoaded(name)) {
@@ -160,7 +142,7 @@ void NyxDicStreamXMLSAX2Handler::markPackageXMLUnsafe() {
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::Characters(const QAVUnicodeString& iCharacters) {
-  const CallbackTimer timer(kStreamCharactersTimer);
+  const NyxDicHandlerTimers::Scope timer(_timers, NyxDicHandlerTimers::kCharacters);
   if (_document.skipDepth > 0 || _document.behaviourDepth > 0) return S_OK;
   if (!_document.cacheIdText) return NyxDicXMLSAX2Handler::Characters(iCharacters);
   *_document.cacheIdText += iCharacters;
@@ -176,21 +158,24 @@ void NyxDicStreamXMLSAX2Handler::applyCacheId() {
   }
 }
 
-HRESULT NyxDicStreamXMLSAX2Handler::EndElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName, const QAVUnicodeString& iQualifiedName) {
-  const CallbackTimer timer(kStreamEndElementTimer);
+HRESULT NyxDicStreamXMLSAX2Handler::EndElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
+                                               const QAVUnicodeString& iQualifiedName) {
+  const NyxDicHandlerTimers::Scope timer(_timers, NyxDicHandlerTimers::kEndElement);
   if (!_transaction) return NYX_ERROR(_INVALID_INPUT << location());
   const bool isOutermost = --_document.depth == 0;
   HRESULT rc = isOutermost && iQualifiedName == kStreamRootTag ? S_OK : closeElement(iURI, iLocalName, iQualifiedName);
   if (SUCCEEDED(rc) && isOutermost) rc = resolveAndCommit();
   if (SUCCEEDED(rc)) return rc;
 
-  const QAVUnicodeString failure = "Failed while processing iURI='" + iURI + "', iLocalName='" + iLocalName + "', iQualifiedName='" + iQualifiedName + "'";
+  const QAVUnicodeString failure = "Failed while processing iURI='" + iURI + "', iLocalName='" + iLocalName +
+                                   "', iQualifiedName='" + iQualifiedName + "'";
   NYX_TRACE(0, failure);
   QAVSysLogAbend(failure);
   return undoIfFailed(rc);
 }
 
-HRESULT NyxDicStreamXMLSAX2Handler::closeElement(const QAVUnicodeString& uri, const QAVUnicodeString& localName, const QAVUnicodeString& tag) {
+HRESULT NyxDicStreamXMLSAX2Handler::closeElement(const QAVUnicodeString& uri, const QAVUnicodeString& localName,
+                                                 const QAVUnicodeString& tag) {
   if (_document.skipDepth > 0) {
     --_document.skipDepth;
     return S_OK;
@@ -212,9 +197,13 @@ HRESULT NyxDicStreamXMLSAX2Handler::resolveAndCommit() {
   return S_OK;
 }
 
-HRESULT NyxDicStreamXMLSAX2Handler::Error(QAVSAXParseException* exception) { return undoIfFailed(NyxDicXMLSAX2Handler::Error(exception)); }
+HRESULT NyxDicStreamXMLSAX2Handler::Error(QAVSAXParseException* exception) {
+  return undoIfFailed(NyxDicXMLSAX2Handler::Error(exception));
+}
 
-HRESULT NyxDicStreamXMLSAX2Handler::FatalError(QAVSAXParseException* exception) { return undoIfFailed(NyxDicXMLSAX2Handler::FatalError(exception)); }
+HRESULT NyxDicStreamXMLSAX2Handler::FatalError(QAVSAXParseException* exception) {
+  return undoIfFailed(NyxDicXMLSAX2Handler::FatalError(exception));
+}
 
 HRESULT NyxDicStreamXMLSAX2Handler::undoIfFailed(HRESULT result) {
   if (SUCCEEDED(result) || !_transaction) return result;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicHandlerTimers.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicLoadTransaction.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
 
@@ -70,4 +71,5 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   Document _document;
   /// Present from the start of the document until the references are resolved, or something fails.
   std::optional<NyxDicLoadTransaction> _transaction;
+  const NyxDicHandlerTimers _timers{"NyxDicStreamXMLSAX2Handler"};
 };

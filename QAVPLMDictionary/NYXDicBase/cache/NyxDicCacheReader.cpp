@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheLock.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
@@ -60,7 +61,8 @@ void traceLoadedPackages(const NyxDictionary& dictionary) {
 HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   if (!_identity.hasServerId()) return NYX_ERROR("_ServerId data member is NULL");
   const NyxDicEnvVarMgr& settings = NyxDicEnvVarMgr::getInstance();
-  NYX_TIMED_IF(settings.dumpPerfoLoadCache(), QAVUnicodeString("NyxDictionary::loadStreamCache [") + cacheKindName(kind) + "]");
+  NYX_TIMED_IF(settings.dumpPerfoLoadCache(),
+               QAVUnicodeString("NyxDictionary::loadStreamCache [") + cacheKindName(kind) + "]");
 
   const QAVUnicodeString path = _identity.findCache(kind, cacheId);
   if (FAILED(awaitCache(kind, cacheId, path))) return E_FAIL;
@@ -70,7 +72,8 @@ HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicod
     const HRESULT rc = _dictionary.loadIndex();
     NYX_TRACE(2, "rc[loadIndex]=" << getHResultLabel(rc));
   }
-  NYX_TRACE(NyxDicLoadSwitches::get().logLoadedCache ? 0 : 3, "loading " << cacheKindName(kind) << " cache '" << path << "'... ");
+  NYX_TRACE(NyxDicLoadSwitches::get().logLoadedCache ? 0 : 3,
+            "loading " << cacheKindName(kind) << " cache '" << path << "'... ");
   (isMetadata ? _isMetadataLoadedFromCache : _isAdminLoadedFromCache) = true;
   if (!isMetadata || !settings.buildStreamCacheByPackage()) return parseCacheFile(kind, path);
 
@@ -79,15 +82,19 @@ HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicod
   return rc;
 }
 
-HRESULT NyxDicCacheReader::awaitCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, const QAVUnicodeString& path) {
+HRESULT NyxDicCacheReader::awaitCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId,
+                                      const QAVUnicodeString& path) {
   const QAVUnicodeString& server = _identity.getServerIdForCache();
-  if (!path.empty() && FAILED(_dictionary.setCacheConstructionInProgress(kind, cacheId, /*take=*/false, /*expected=*/false, NyxDicCacheLock::kMetadataTries))) {
-    NYX_TRACE(0, cacheKindName(kind) << " cache for ServerId='" << server << "' and cacheId='" << cacheId << "' is under construction...");
+  if (!path.empty() && FAILED(_dictionary.setCacheConstructionInProgress(
+                           kind, cacheId, /*take=*/false, /*expected=*/false, NyxDicCacheLock::kMetadataTries))) {
+    NYX_TRACE(0, cacheKindName(kind) << " cache for ServerId='" << server << "' and cacheId='" << cacheId
+                                     << "' is under construction...");
     return E_FAIL;
   }
   // The cache is gone after the wait when its builder has failed or died.
   if (SUCCEEDED(QAVGetFileInfo(path))) return S_OK;
-  NYX_TRACE(0, "--- INFO --- No '" << cacheKindName(kind) << "' stream cache was found for ServerId='" << server << "' and cacheId='" << cacheId << "'");
+  NYX_TRACE(0, "--- INFO --- No '" << cacheKindName(kind) << "' stream cache was found for ServerId='" << server
+                                   << "' and cacheId='" << cacheId << "'");
   return E_FAIL;
 }
 
@@ -117,7 +124,8 @@ HRESULT NyxDicCacheReader::loadStarterPackages() {
   HRESULT rc = S_OK;
   if (SUCCEEDED(QAVGetFileInfo(path))) {
     rc = parseCacheFile(WEMDicCACHETYPE_METADATA, path);
-    NYX_TRACE(0, "rc[loading starterStream]=" << getHResultLabel(rc) << ", _packages.Size()=" << _dictionary.packages().Size());
+    NYX_TRACE(0, "rc[loading starterStream]=" << getHResultLabel(rc)
+                                              << ", _packages.Size()=" << _dictionary.packages().Size());
   } else {
     rc = NYX_ERROR("Failed to open starterFilePath='" << path << "'");
     if (const QAVUnicodeString names = _dictionary.getStarterPackagesNames(); !names.empty()) {
@@ -129,23 +137,35 @@ HRESULT NyxDicCacheReader::loadStarterPackages() {
 }
 
 HRESULT NyxDicCacheReader::parseCacheFile(WEMDicCACHETYPE kind, const QAVUnicodeString& path) {
+  const bool isAdmin = kind == WEMDicCACHETYPE_ADMIN;
+  if (isAdmin && _dictionary.IsAdminLoaded()) {
+    NYX_ERROR("Admin '" << _dictionary.admin().fileName() << "' is already loaded : admin cache '" << path
+                        << "' cannot be loaded");
+    if (NYX_IS_TRACED(2)) NYX_CALL_STACK();
+    return E_FAIL;
+  }
   QAVIXMLSAX2Factory_var factory;
   if (const HRESULT rc = CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory); FAILED(rc)) {
     return NYX_ERROR("CreateQAVIXMLSAX2Factory failed, or XMLSAXFactory is NULL. " << getLastErrorText(rc));
   }
   QAVISAXInputSource_var source;
   if (const HRESULT rc = factory->CreateInputSourceFromFile(path, path, source); FAILED(rc)) {
-    return NYX_ERROR("QAVIXMLSAX2Factory::CreateInputSourceFromFile('" << path << "') failed! " << getLastErrorText(rc));
+    return NYX_ERROR("QAVIXMLSAX2Factory::CreateInputSourceFromFile('" << path << "') failed! "
+                                                                       << getLastErrorText(rc));
   }
   QAVISAXXMLReader_var reader;
-  if (FAILED(_dictionary.getStreamParser(reader, /*buildCache=*/false))) {
-    return NYX_ERROR("NyxDictionary::getStreamParser('" << path << "') failed!");
+  if (FAILED(isAdmin ? _dictionary.getAdminStreamParser(reader, /*buildCache=*/false)
+                     : _dictionary.getStreamParser(reader, /*buildCache=*/false))) {
+    return NYX_ERROR("NyxDictionary::" << (isAdmin ? "getAdminStreamParser" : "getStreamParser") << "('" << path
+                                       << "') failed!");
   }
   if (SUCCEEDED(reader->Parse(source))) return S_OK;
 
   NYX_ERROR("QAVISAXXMLReader::Parse('" << path << "') failed!");
-  if (kind == WEMDicCACHETYPE_METADATA && NyxDicEnvVarMgr::getInstance().isInteractive()) {
-    NYX_ERROR("==> Failure recovery attempt: now flushing the PLMDictionary, in order to try to recover the metadata stream from the server...");
+  if (!isAdmin && NyxDicEnvVarMgr::getInstance().isInteractive()) {
+    NYX_ERROR(
+        "==> Failure recovery attempt: now flushing the PLMDictionary, in order to try to recover the metadata stream "
+        "from the server...");
     unloadEveryPackage(_dictionary);
   }
   return E_FAIL;
@@ -159,7 +179,8 @@ HRESULT NyxDicCacheReader::loadTheEntireCache() {
 }
 
 HRESULT NyxDicCacheReader::loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache) {
-  if (FAILED(parseAndIndex(path, buildCache))) return NYX_ERROR("... error was encountered while processing '" << path << "'");
+  if (FAILED(parseAndIndex(path, buildCache)))
+    return NYX_ERROR("... error was encountered while processing '" << path << "'");
   NYX_TRACE(2, "metadata stream '" << path << "' was successfully loaded");
   return S_OK;
 }
@@ -168,9 +189,11 @@ HRESULT NyxDicCacheReader::parseAndIndex(const QAVUnicodeString& path, bool buil
   if (path.empty()) return NYX_ERROR(_INVALID_INPUT << " 'iFilePath' is NULL");
   if (FAILED(QAVGetFileInfo(path))) return NYX_ERROR("QAVFOpen(...) failed !");
   QAVIXMLSAX2Factory_var factory;
-  if (FAILED(CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory))) return NYX_ERROR("CreateQAVIXMLSAX2Factory(...) failed !");
+  if (FAILED(CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory)))
+    return NYX_ERROR("CreateQAVIXMLSAX2Factory(...) failed !");
   QAVISAXInputSource_var source;
-  if (FAILED(factory->CreateInputSourceFromFile(path, path, source))) return NYX_ERROR("CreateInputSourceFromFile(...) failed !");
+  if (FAILED(factory->CreateInputSourceFromFile(path, path, source)))
+    return NYX_ERROR("CreateInputSourceFromFile(...) failed !");
   QAVISAXXMLReader_var reader;
   if (FAILED(_dictionary.getStreamParser(reader, buildCache))) return NYX_ERROR("GetStreamParser(...) failed !");
   if (FAILED(reader->Parse(source))) return NYX_ERROR("QAVISAXXMLReader::Parse (...) failed !");
@@ -184,4 +207,6 @@ bool NyxDicCacheReader::isCacheCompletelyLoaded() {
   return _isCacheCompletelyLoaded;
 }
 
-bool NyxDicCacheReader::hasOutgrownStarterStream() const { return _dictionary.packages().Size() > _nbLoadedPackageAfterStarter; }
+bool NyxDicCacheReader::hasOutgrownStarterStream() const {
+  return _dictionary.packages().Size() > _nbLoadedPackageAfterStarter;
+}
