@@ -5,7 +5,8 @@
 
 namespace mqxml {
 
-/// A reader with a source. It is described, parsed once and destroyed; a derived class says where the document comes from.
+/// A reader with a source. It is described, parsed once and destroyed; a derived class says where the document comes
+/// from.
 class NyxDicXML : public NyxDicSubXML {
  public:
   using NyxDicSubXML::operator>>;

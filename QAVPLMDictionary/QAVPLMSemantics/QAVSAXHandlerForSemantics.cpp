@@ -26,19 +26,20 @@ HRESULT QAVSAXHandlerForSemantics::StartElement(const QAVUnicodeString&, const Q
   entry._name = attributes->GetValue(Entry::_AttrName);
   const bool isComplete =
       attributes->find(Entry::_AttrName) &&
-      readSemanticsWord(attributes->valueOf(Entry::_AttrPropagOnDelete),
-               {Entry::_ValuePropagOnDelete_None, Entry::_ValuePropagOnDelete_Outward, Entry::_ValuePropagOnDelete_Inward},
-               entry._propagOnDelete) &&
-      readSemanticsWord(attributes->valueOf(Entry::_AttrVisibility), {Entry::_ValueVisibility_No, Entry::_ValueVisibility_Yes},
-               entry._visibility) &&
+      readSemanticsWord(
+          attributes->valueOf(Entry::_AttrPropagOnDelete),
+          {Entry::_ValuePropagOnDelete_None, Entry::_ValuePropagOnDelete_Outward, Entry::_ValuePropagOnDelete_Inward},
+          entry._propagOnDelete) &&
+      readSemanticsWord(attributes->valueOf(Entry::_AttrVisibility),
+                        {Entry::_ValueVisibility_No, Entry::_ValueVisibility_Yes}, entry._visibility) &&
       readSemanticsWord(attributes->valueOf(Entry::_AttrOrientation),
-               {Entry::_ValueOrientation_Neutral, Entry::_ValueOrientation_In, Entry::_ValueOrientation_Out,
-                Entry::_ValueOrientation_InOut},
-               entry._orientation) &&
+                        {Entry::_ValueOrientation_Neutral, Entry::_ValueOrientation_In, Entry::_ValueOrientation_Out,
+                         Entry::_ValueOrientation_InOut},
+                        entry._orientation) &&
       readSemanticsWord(attributes->valueOf(Entry::_AttrSynchroSensitivity),
-               {Entry::_ValueSynchroSensitivity_None, Entry::_ValueSynchroSensitivity_Last,
-                Entry::_ValueSynchroSensitivity_Path, Entry::_ValueSynchroSensitivity_PathAndLast},
-               entry._synchroSensitivity);
+                        {Entry::_ValueSynchroSensitivity_None, Entry::_ValueSynchroSensitivity_Last,
+                         Entry::_ValueSynchroSensitivity_Path, Entry::_ValueSynchroSensitivity_PathAndLast},
+                        entry._synchroSensitivity);
   if (!isComplete) {
     _entries.RemoveAll();
     return E_FAIL;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Files and directories by name. Paths may use "/" or "\". A failure to list or change something is recorded as the last
-// error (`QAVError`).
+// Files and directories by name. Paths may use "/" or "\". A failure to list or change something is recorded as the
+// last error (`QAVError`).
 
 #include <cstdint>
 #include <string_view>

@@ -19,7 +19,8 @@ QAVUnicodeString QAVMakePath(std::string_view directory, std::string_view name) 
 void QAVSplitPathEx(std::string_view path, QAVUnicodeString& directory, QAVUnicodeString& name) {
   const QAVUnicodeString whole = MQYSysPath(path);
   const std::size_t separator = whole.view().rfind('/');
-  directory.assign(separator == std::string_view::npos ? "" : whole.view().substr(0, std::max<std::size_t>(separator, 1)));
+  directory.assign(separator == std::string_view::npos ? ""
+                                                       : whole.view().substr(0, std::max<std::size_t>(separator, 1)));
   name.assign(whole.view().substr(separator + 1));
 }
 

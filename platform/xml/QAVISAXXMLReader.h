@@ -17,8 +17,8 @@ struct QAVSAXXMLReaderOptions {
 
 /// Reads XML documents into handlers, any number of them in turn; a handler may itself start another parse.
 ///
-/// It never opens anything but its input: no network, no DTD, no external entity. Nesting, the size of one text and the
-/// expansion of internal entities are bounded.
+/// It never opens anything but its input: no network, no DTD, no external entity. Nesting, the number of attributes,
+/// the size of one text and the expansion of internal entities are bounded.
 class QAVISAXXMLReader : public QAVBaseUnknown {
   QAV_DECLARE_INTERFACE(QAVISAXXMLReader, QAVBaseUnknown, "{5B0E7C41-93D2-4A68-B1F7-2C8E6D40B007}");
 

@@ -77,7 +77,8 @@ struct Parser {
   HRESULT preload(const std::string& declarations) const {
     return QAVIXMLSchemaLoader_var(reader)->PreloadSchema(
         "Shop", sourceOf("<schema xmlns='http://www.w3.org/2001/XMLSchema' targetNamespace='Shop' "
-                         "elementFormDefault='qualified'>" + declarations + "</schema>"));
+                         "elementFormDefault='qualified'>" +
+                         declarations + "</schema>"));
   }
   const std::string& events() const { return seen->events.str(); }
   const std::string& errors() const { return seen->errors.str(); }
@@ -183,6 +184,22 @@ TEST(SAXReader, BadInputGivesOneFatalErrorWithItsPlace) {
   }
 }
 
+TEST(SAXReader, BoundsTheAttributesOfOneElement) {
+  const auto tagWith = [](const std::string& prefix, int count) {
+    std::string tag = "<a";
+    for (int i = 0; i < count; ++i) tag += " " + prefix + std::to_string(i) + "='u'";
+    return tag + "/>";
+  };
+  const Parser parser;
+  EXPECT_EQ(parser.parse(tagWith("n", 10'000)), S_OK);
+  for (const std::string& document : {tagWith("n", 10'001), tagWith("n", 500'000), tagWith("xmlns:n", 500'000),
+                                      "<!DOCTYPE r [<!ENTITY e \"" + tagWith("n", 500'000) + "\">]><r>&e;</r>"}) {
+    SCOPED_TRACE(document.substr(0, 50));
+    EXPECT_EQ(parser.parse(document), E_FAIL);
+    EXPECT_THAT(parser.errors(), testing::HasSubstr("too many attributes"));
+  }
+}
+
 TEST(SAXReader, ExpandsInternalEntitiesWithinBounds) {
   const Parser parser;
   EXPECT_EQ(parser.parse("<!DOCTYPE a [<!ENTITY e 'x&amp;'><!ENTITY m '<b/>&e;'>]><a v='&e;'>&m;&m;</a>"), S_OK);
@@ -193,9 +210,9 @@ TEST(SAXReader, ExpandsInternalEntitiesWithinBounds) {
     nested += "<!ENTITY e" + std::to_string(i) + " '" + repeated("&e" + std::to_string(i - 1) + ";", 10) + "'>";
   }
   const std::string wide = "<!ENTITY w '" + std::string(50'000, 'x') + "'>";
-  for (const std::string& bomb : {nested + "]><a>&e12;</a>", nested + "]><a v='&e12;'/>",
-                                  wide + "]><a>" + repeated("<b v='&w;'/>", 5000) + "</a>",
-                                  std::string("<!ENTITY r '&r;'>]><a>&r;</a>")}) {
+  for (const std::string& bomb :
+       {nested + "]><a>&e12;</a>", nested + "]><a v='&e12;'/>",
+        wide + "]><a>" + repeated("<b v='&w;'/>", 5000) + "</a>", std::string("<!ENTITY r '&r;'>]><a>&r;</a>")}) {
     EXPECT_EQ(parser.parse("<!DOCTYPE a [" + bomb), E_FAIL);
     EXPECT_LT(parser.events().size(), 2'000'000u);
   }
@@ -207,8 +224,8 @@ TEST(SAXReader, ReadsNothingButItsInput) {
   const std::string dtd = scratch.write("dtd", "<!ENTITY e 'secret'>");
   const Parser parser;
   parser.reader->SetFeature(QAVSAXXMLReaderOptions::ValidationFeature, true);
-  for (const std::string& doctype : {"[<!ENTITY e SYSTEM '" + text + "'>]", "SYSTEM '" + dtd + "'",
-                                     "[<!ENTITY % p SYSTEM '" + dtd + "'>%p;]"}) {
+  for (const std::string& doctype :
+       {"[<!ENTITY e SYSTEM '" + text + "'>]", "SYSTEM '" + dtd + "'", "[<!ENTITY % p SYSTEM '" + dtd + "'>%p;]"}) {
     EXPECT_EQ(parser.parse("<!DOCTYPE a " + doctype + "><a>&e;</a>"), E_FAIL) << doctype;
     EXPECT_THAT(parser.events(), Not(HasSubstr("secret")));
   }
@@ -223,7 +240,8 @@ TEST(SAXReader, ValidatesAgainstTheSchemaOfTheRootsNamespace) {
   const Parser parser;
   EXPECT_EQ(parser.preload("<element name='a' type='nonsense'/>"), E_FAIL);
   ASSERT_EQ(parser.preload("<element name='a'><complexType><sequence><element name='n' type='int' maxOccurs='9'/>"
-                           "</sequence></complexType></element>"), S_OK);
+                           "</sequence></complexType></element>"),
+            S_OK);
   const std::string invalid = "<a xmlns='Shop'>\n<n>x</n>\n<n y='1'>2</n></a>";
   EXPECT_EQ(parser.parse(invalid), S_OK);
   EXPECT_EQ(parser.errors(), "");

@@ -40,8 +40,13 @@ TEST(Text, Strips) {
 
 TEST(Text, AFailedConversionLeavesTheNumber) {
   constexpr int untouched = 77;
-  const std::pair<const char*, int> cases[] = {
-      {"12", 12}, {" +3x", 3}, {"-1", -1}, {"", untouched}, {"x1", untouched}, {"+-1", untouched}, {"9999999999", untouched}};
+  const std::pair<const char*, int> cases[] = {{"12", 12},
+                                               {" +3x", 3},
+                                               {"-1", -1},
+                                               {"", untouched},
+                                               {"x1", untouched},
+                                               {"+-1", untouched},
+                                               {"9999999999", untouched}};
   for (const auto& [text, expected] : cases) {
     int value = untouched;
     EXPECT_EQ(QAVUnicodeString(text).ConvertToNum(&value) != 0, expected != untouched) << text;
@@ -59,7 +64,8 @@ TEST(Text, TokensAreEmptyBetweenExplicitSeparatorsOnly) {
 TEST(Text, AStreamWritesBytesAsNumbers) {
   const unsigned char flag = 1;
   const char* none = nullptr;
-  EXPECT_EQ((QAVOmxTextStream() << 'c' << flag << none << -2L << ' ' << 0.1 << QAVOmxTextStream::endl).str(), "c1-2 0.1\n");
+  EXPECT_EQ((QAVOmxTextStream() << 'c' << flag << none << -2L << ' ' << 0.1 << QAVOmxTextStream::endl).str(),
+            "c1-2 0.1\n");
 }
 
 TEST(List, CountsFromOne) {

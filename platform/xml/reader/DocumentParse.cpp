@@ -3,11 +3,25 @@
 #include <libxml/entities.h>
 #include <libxml/parserInternals.h>
 
+#include <algorithm>
+
 namespace qav::xml {
 namespace {
 
 constexpr int maxDepth = 256;
 constexpr std::size_t maxTextSize = 10'000'000;
+
+/// libxml2 compares each attribute of a tag with all those before it.
+constexpr int maxAttributes = 10'000;
+constexpr char tooManyAttributes[] = "An element has too many attributes";
+
+/// What libxml2 keeps of each attribute of a start tag.
+enum AttributeField { LocalName, NamePrefix, Uri, ValueStart, ValueEnd, FieldCount };
+
+/// Whether the parser is well past the limit, in a tag that it has not reported yet. Its tables grow by doubling.
+bool isGatheringTooManyAttributes(const xmlParserCtxt& parser) {
+  return parser.maxatts > 4 * FieldCount * maxAttributes || parser.nsNr > 2 * maxAttributes;
+}
 /// Entities may add this much to a document, plus a multiple of what has been read. Each reference has a price of its
 /// own, or empty entities could be nested for free.
 constexpr std::size_t freeExpansion = 1'000'000;
@@ -108,6 +122,10 @@ void DocumentParse::onViolation(const xmlError& error) {
 
 int DocumentParse::read(char* buffer, int size) {
   if (failed()) return 0;
+  if (_parser && isGatheringTooManyAttributes(*_parser)) {
+    _inputError = tooManyAttributes;
+    return 0;
+  }
   std::size_t count = 0;
   if (FAILED(_source->Read(_bytesRead, {buffer, static_cast<std::size_t>(size)}, count))) {
     _inputError = "The document could not be read";
@@ -122,6 +140,7 @@ void DocumentParse::startElement(const xmlChar* localName, const xmlChar* prefix
                                  const xmlChar** attributes) {
   if (!flushText()) return;
   if (++_depth > maxDepth) return reportFatal("Elements are nested too deeply");
+  if (attributeCount + namespaceCount > maxAttributes) return reportFatal(tooManyAttributes);
   if (_depth == 1 && _setup.validation) startValidation(viewOf(uri));
   if (_validator && !failed()) {
     _validator->notify(&xmlSAXHandler::startElementNs, localName, prefix, uri, namespaceCount, namespaces,
@@ -129,7 +148,6 @@ void DocumentParse::startElement(const xmlChar* localName, const xmlChar* prefix
   }
 
   for (int i = 0; i < namespaceCount; ++i) declareNamespace(viewOf(namespaces[2 * i]), viewOf(namespaces[2 * i + 1]));
-  enum Field { LocalName, NamePrefix, Uri, ValueStart, ValueEnd, FieldCount };
   // The attributes that a DTD supplies by default come last.
   for (int i = 0; i < attributeCount - defaultedCount; ++i) {
     const xmlChar** field = attributes + i * FieldCount;
@@ -167,6 +185,8 @@ void DocumentParse::processingInstruction(const xmlChar* target, const xmlChar* 
 
 void DocumentParse::declareEntity(const xmlChar* name, int type, const xmlChar*, const xmlChar*, xmlChar* content) {
   if (type != XML_INTERNAL_GENERAL_ENTITY) return;
+  // The tags inside an entity are parsed without a call to read().
+  if (std::ranges::count(viewOf(content), '=') > maxAttributes) return reportFatal(tooManyAttributes);
   if (!_entities) {
     _entities.reset(xmlNewDoc(nullptr));
     xmlCreateIntSubset(_entities.get(), nullptr, nullptr, nullptr);

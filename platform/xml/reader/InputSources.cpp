@@ -21,7 +21,8 @@ class FileSource final : public QAVISAXInputSource {
 
   HRESULT Read(std::size_t offset, std::span<char> buffer, std::size_t& count) const override {
     for (count = 0; count < buffer.size();) {
-      const ssize_t got = pread(_file, buffer.data() + count, buffer.size() - count, static_cast<off_t>(offset + count));
+      const ssize_t got =
+          pread(_file, buffer.data() + count, buffer.size() - count, static_cast<off_t>(offset + count));
       if (got == 0) break;
       if (got > 0) count += static_cast<std::size_t>(got);
       if (got < 0 && errno != EINTR) return QAVSystemFailure("Read", _path);

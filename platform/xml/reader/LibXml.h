@@ -23,10 +23,11 @@ inline std::string_view viewOf(const xmlChar* first, const xmlChar* last) {
 
 inline std::string_view messageOf(const xmlError& error) { return text::trimmed(text::viewOf(error.message)); }
 
-/// An error callback for a `Receiver` with the operation `receive(const xmlError&)`. It converts to the callback type of
-/// any release of libxml2, which differ in constness.
+/// An error callback for a `Receiver` with the operation `receive(const xmlError&)`. It converts to the callback type
+/// of any release of libxml2, which differ in constness.
 template <class Receiver, void (Receiver::*receive)(const xmlError&)>
-inline constexpr auto errorCallback = [](void* receiver, auto* error) { (static_cast<Receiver*>(receiver)->*receive)(*error); };
+inline constexpr auto errorCallback =
+    [](void* receiver, auto* error) { (static_cast<Receiver*>(receiver)->*receive)(*error); };
 
 /// While it lives, takes the errors that libxml2 has no context for on this thread, and would print.
 class ErrorCapture {

@@ -54,7 +54,8 @@ std::shared_ptr<const Schema> Schema::compile(const QAVISAXInputSource& source) 
   if (!schema->_document) return reading.refuse(reading.problem);
   if (namesAnotherFile(*schema->_document)) return reading.refuse("A schema may not include or import another file");
 
-  const Owned<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt> compiler(xmlSchemaNewDocParserCtxt(schema->_document.get()));
+  const Owned<xmlSchemaParserCtxt, xmlSchemaFreeParserCtxt> compiler(
+      xmlSchemaNewDocParserCtxt(schema->_document.get()));
   xmlSchemaSetParserStructuredErrors(compiler.get(), onError, &reading);
   schema->_compiled.reset(xmlSchemaParse(compiler.get()));
   if (!schema->_compiled) return reading.refuse(reading.problem);

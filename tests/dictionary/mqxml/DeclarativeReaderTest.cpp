@@ -21,7 +21,8 @@ HRESULT noteElement(QAVUnicodeString* notes, NyxDicSubXML& xml) {
 }
 
 TEST(DeclarativeReader, CallbacksReadTheirOwnElementInAnyLetterCase) {
-  NyxDicXMLBuffer xml("<Kernel name='k'><PACKAGE Name='a'>1</PACKAGE> <package/><x><package name='deep'/></x></Kernel>");
+  NyxDicXMLBuffer xml(
+      "<Kernel name='k'><PACKAGE Name='a'>1</PACKAGE> <package/><x><package name='deep'/></x></Kernel>");
   QAVUnicodeString notes;
   xml >> start("KERNEL") >> mqxml::ForeachWithContext("Package", noteElement, &notes) >> mqxml::end >>
       mqxml::ForeachWithContext("kernel", noteElement, &notes);
