@@ -10,6 +10,12 @@ namespace {
 
 unsigned openLabelFile = 0;
 
+/// In a catalogue a double quote ends the text, and a backslash starts an escape.
+std::string escapedLabel(std::string_view label) {
+  using qav::text::replaceAll;
+  return replaceAll(replaceAll(label, "\\", "\\\\"), "\"", "\\\"");
+}
+
 }  // namespace
 
 NyxDicLabelFile::NyxDicLabelFile(unsigned file) : _previous(std::exchange(openLabelFile, file)) {}
@@ -32,6 +38,6 @@ void NyxDicLabelFile::addLine(std::string_view tag, unsigned indent, std::string
     constexpr std::size_t tagColumnWidth = 20;
     line.append("<").append(tag).append(">").resize(tagColumnWidth, ' ');
   }
-  line.append(2 * std::size_t{indent}, ' ').append(key).append("=\"").append(label).append("\";\n");
+  line.append(2 * std::size_t{indent}, ' ').append(key).append("=\"").append(escapedLabel(label)).append("\";\n");
   NyxDicTagWriter(openLabelFile).raw(line);
 }

@@ -44,7 +44,6 @@ struct NyxDicLoadSwitches {
   const bool vaultNoHack = isVariableSet("HWO_VAULT_NO_HACK");
   const bool rememberModelerName = isVariableSet("NYXDIC_REMEMBER_ModelerName");
   const bool buildNlsResourceFile = isVariableSet("NYXDIC_BuildNlsResourceFile");
-  const bool buildNlsResourceFileWithTag = isVariableSet("NYXDIC_BuildNlsResourceFileWithTag");
 
   // Diagnostics
   const QAVUnicodeString debugName = variableValue("NyxDebugName");

@@ -111,9 +111,15 @@ HRESULT NyxDikMethod::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
 HRESULT NyxDikMethod::writeCache(NyxDicTagWriter& writer) const {
   writeCacheOpenTag(writer);
   writer.beginChildren();
-  const HRESULT rc = NyxDikHref(_realizeMethodTypeHref, kMethodTypeHrefMember).write(writer, "RealizeMethodType", *this);
+  const HRESULT rc =
+      NyxDikHref(_realizeMethodTypeHref, kMethodTypeHrefMember).write(writer, "RealizeMethodType", *this);
   writeCacheOf(_proceduresForUsage, writer);
   return closeElement(writer, rc);
+}
+
+void NyxDikMethod::collectChildLists(Lists& lists) {
+  NyxDicElement::collectChildLists(lists);
+  lists.push_back(&_proceduresForUsage);
 }
 
 HRESULT NyxDikMethod::FlushAll() {

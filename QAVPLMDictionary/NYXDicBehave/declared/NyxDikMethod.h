@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
-#include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicImplementationType.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 
 class NyxDicEmofElement;
 class NyxDikProcedureForUsage;
@@ -45,6 +45,9 @@ class NyxDikMethod : public NyxDicElement {
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
+
+ protected:
+  void collectChildLists(Lists& lists) override;
 
  private:
   HRESULT bindMethodType();
