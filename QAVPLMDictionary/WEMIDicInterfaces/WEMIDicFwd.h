@@ -11,19 +11,16 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/WEMDicTYPE.h"
 #include "platform/collections/QAVLists.h"
 #include "platform/component/QAVHandle.h"
+#include "platform/knowledge/QAVKnowledgeFwd.h"
 
 // Platform types that the interfaces mention.
-class QAVAttributeInfos;
 class QAVDbBinary;
 class QAVISAXContentHandler;
 class QAVISAXErrorHandler;
 class QAVISAXXMLReader;
-class QAVIType;
 using QAVISAXContentHandler_var = QAVHandle<QAVISAXContentHandler>;
 using QAVISAXErrorHandler_var = QAVHandle<QAVISAXErrorHandler>;
 using QAVISAXXMLReader_var = QAVHandle<QAVISAXXMLReader>;
-using QAVIType_var = QAVHandle<QAVIType>;
-using QAVListValQAVAttributeInfos = QAVListVal<QAVAttributeInfos>;
 
 class WEMIDicAllInstancesPath;
 class WEMIDicApplicationService;

@@ -25,6 +25,10 @@ class NyxDicVolatile : public NyxDicClassElement {
   /// None for any access mode but "ReadOnly" and "ReadWrite".
   WEMDicCUSTOUSERACCESS GetCustoUserAccess() const;
 
+  /// The description for the knowledge library, which the caller deletes. A type name that is unknown gives an error
+  /// line and null, but `S_OK`.
+  HRESULT ProduceJyrAttribute(QAVAttributeInfos*& description) const;
+
   // Labels
 
   /// The label tag as `context` sees it; as its own class does when `context` is null. Fails for a class that does not

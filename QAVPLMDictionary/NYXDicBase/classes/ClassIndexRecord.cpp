@@ -4,7 +4,6 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
-#include "platform/knowledge/QAVHwoPropertiesKeysPrivate.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ QAVUnicodeString NyxDicGenericClass::getIndexData() const {
   const auto own = [this](const char* property) { return getPropertyValue(property, false); };
   const bool isDeprecated = own("Deprecated") == "Yes";
   const bool isExposed = isPublic() && !isForProgrammersOnly() && !isDeprecated;
-  const QAVUnicodeString icon = own(QAVHwoPropertiesKeysPrivate::IconName);
+  const QAVUnicodeString icon(ownIconName());
   const NyxDicPackage* package = getPackage();
 
   IndexRecordBuilder fields;

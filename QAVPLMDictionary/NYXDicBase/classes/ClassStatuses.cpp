@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ NyxDicNature NyxDicGenericClass::GetNature() const {
 
 unsigned char NyxDicGenericClass::GetAbstractStatus() const {
   const bool isAbstract =
-      (IsAbstract() && !IsDeployment() && !IsOBRDerivable()) || getPropertyValue("Deprecated", false) == "Yes";
+      (IsAbstract() && !IsDeployment() && !IsOBRDerivable()) || name() == SiteData::kDelegatedClass || getPropertyValue("Deprecated", false) == "Yes";
   NYX_TRACE(2, "this='" << GetXNLSTag() << "', jyrAbstract=" << (isAbstract ? "true" : "false"));
   return isAbstract;
 }

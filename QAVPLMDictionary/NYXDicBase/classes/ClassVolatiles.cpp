@@ -64,7 +64,9 @@ HRESULT NyxDicGenericClass::createVolatileFromVolatileExtension(
 }
 
 HRESULT NyxDicGenericClass::removeVolatile(NyxDicVolatile& attribute) {
-  return _Volatiles.erase(attribute) ? RemoveFromDictionary(&attribute) : S_FALSE;
+  if (!_Volatiles.erase(attribute)) return S_FALSE;
+  RefreshAttributesIfNecessary();
+  return RemoveFromDictionary(&attribute);
 }
 
 // One by name

@@ -10,6 +10,10 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
+#include "QAVPLMDictionary/NYXDicBase/knowledge/NyxDicKnowledgeType.h"
+#include "platform/knowledge/types/QAVHwoTypeServices.h"
+#include "platform/knowledge/types/QAVIType.h"
+#include "QAVPLMDictionary/NYXDicTools/ResultLabel.h"
 
 using AttributeWords::yesOrNo;
 
@@ -92,7 +96,12 @@ HRESULT NyxDicGenericClass::listXMLAttributes(NyxDicXMLAttributes& attributes) c
 HRESULT NyxDicGenericClass::createProperty(const QAVUnicodeString& name, const QAVUnicodeString& value,
                                            NyxDicProperty** property) {
   if (name == "DMCDerivable" && value == "Yes") SetOBRDerivable(WEMDicOBRDERIVABLE_YES);
-  return NyxDicElement::createProperty(name, value, property);
+  const HRESULT rc = NyxDicElement::createProperty(name, value, property);
+  if (rc == S_OK && name == "JyrDisciplineAttributeValue") {
+    const HRESULT registered = QAVHwoTypeServices::RegisterDisciplineAttribute(value, this);
+    NYX_TRACE(2, "RegisterDisciplineAttribute('" << value << "') gives " << getHResultLabel(registered));
+  }
+  return rc;
 }
 
 HRESULT NyxDicGenericClass::createProperty(const QAVString* name, const QAVString* value, NyxDicProperty**) {
@@ -145,6 +154,7 @@ void NyxDicGenericClass::collectChildLists(Lists& lists) {
 }
 
 HRESULT NyxDicGenericClass::FlushAll() {
+  if (_knowledge) _knowledge->FlushAll();
   leaveDisciplines();
   removeMasks();
   _classOperations.clear();

@@ -2,19 +2,23 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLinkList.h"
+#include "platform/knowledge/types/QAVHwoCoreTypeServices.h"
+#include "platform/knowledge/types/QAVHwoTypeQualification.h"
 
 class NyxDicClassOperation;
 class NyxDicDiscipline;
 class NyxDicExtension;
+class NyxDicKnowledgeType;
 class NyxDicMask;
 class NyxDicUniqueKey;
 class NyxDicPath;
 class NyxDicProcedure;
 class NyxDicVolatile;
+class QAVOmxMlkTrackerInfoPrinter;
 class NyxDikMethod;
 
 /// What a type is to the knowledge library.
-enum class NyxDicNature { Standard = 0, Extension = 1, Customization = 2, DeploymentExtension = 3 };
+using NyxDicNature = QAVHwoTypeQualification::Nature;
 
 /// What classes, extensions and relation classes have in common. It answers `WEMIDicGenericClass`.
 ///
@@ -261,10 +265,107 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   HRESULT supportMethodType(const QAVString& methodType, unsigned char& isSupported);
 
   // ---- The class as a knowledge type --------------------------------------------------------------------------------
+  // The sources are in "knowledge/". An operation of the library's interfaces is described there, unless it is here.
+
+  /// The nearest exposed super; for a class that is not exposed itself, its direct super. At the top of the chain it is
+  /// the database object type, or for an extension the type that it extends, else the library's root type.
+  QAVIType* SuperType() override;
+  unsigned char IsaSortOf(const QAVIType_var& type) override;
+  using NyxDicGenericWithAttributes::IsaSortOf;
+  /// A sub class that is not exposed is replaced by its own sub types.
+  HRESULT ScanSubTypes(QAVListValQAVIType_var& types) override;
+  /// The class when it is exposed, else its `SuperType`.
+  QAVIType_var GetFirstExposedTypeInHierarchy();
+  QAVUnicodeString getKnowledgeSuperTypeHierarchyAsString();
+
+  /// Makes the next question register the type, choose its super type and describe its attributes anew.
+  void cleanJyrCache();
+  static HRESULT MlkTrackerPrettyPrint(const IUnknown& object, QAVOmxMlkTrackerInfoPrinter& printer);
+
+  /// The attributes of the supers that `SuperType` passes over count as the class's own. With four or more of them, two
+  /// of one name fail every search by name.
+  HRESULT List(QAVListValQAVAttributeInfos* attributes, unsigned char withInheritance);
+  HRESULT FindByName(const QAVUnicodeString& name, QAVAttributeInfos*& found);
+  HRESULT FindByNLSName(const QAVUnicodeString& label, QAVAttributeInfos*& found);
+  HRESULT FindByNameAndExactType(const QAVUnicodeString& name, QAVAttributeInfos*& found,
+                                 QAVIAttributesDescription_var& exactType);
+
+  /// What the search with inheritance finds is from then on the type's own.
+  HRESULT FindPropertyByName(const QAVUnicodeString& name, QAVUnicodeString& value);
+  HRESULT FindPropertyByNameWithInheritance(const QAVUnicodeString& name, QAVUnicodeString& value);
+  HRESULT SetProperty(const QAVUnicodeString& name, const QAVUnicodeString& value);
+  QAVListValQAVBaseUnknown_var ListProperties();
+
+  // ---- Knowledge statuses, icon and labels --------------------------------------------------------------------------
 
   virtual NyxDicNature GetNature() const;
+  QAVHwoTypeQualification::Origin GetOrigin() const;
+  QAVHwoTypeQualification::Location GetLocation() const { return QAVHwoTypeQualification::Location::Database; }
+  virtual HRESULT GetCoreType(QAVHwoCoreTypeServices::HwoCoreType& type) const;
+  /// Whether it or a super type is customer extensible, with no customization on the way.
+  virtual unsigned char GetExtensibilityStatus();
+  unsigned char GetDerivabilityStatus() const;
+  unsigned char SupportsDeploymentStatus() const { return false; }
+  unsigned char GetSearchableStatus();
+  virtual unsigned char GetSearchableStatusDefault() const { return true; }
+  unsigned char IsShownInUI() const;
+  unsigned char IsShownInKnowledgeDictionary() const { return isPublic(); }
   /// Whether instances cannot be made: the class is deprecated, or abstract and not open to derivation.
   unsigned char GetAbstractStatus() const;
+
+  /// The model alone decides these.
+  HRESULT SetNature(NyxDicNature) { return E_NOTIMPL; }
+  HRESULT SetOrigin(QAVHwoTypeQualification::Origin) { return E_NOTIMPL; }
+  HRESULT SetLocation(QAVHwoTypeQualification::Location) { return E_NOTIMPL; }
+  HRESULT SetCoreType(QAVHwoCoreTypeServices::HwoCoreType) { return E_NOTIMPL; }
+  HRESULT SetExtensibilityStatus(unsigned char) { return E_NOTIMPL; }
+  HRESULT SetDerivabilityStatus(unsigned char) { return E_NOTIMPL; }
+  HRESULT SetSupportsDeploymentStatus(unsigned char) { return E_NOTIMPL; }
+  HRESULT SetSearchableStatus(unsigned char) { return E_NOTIMPL; }
+  HRESULT SetAbstractStatus(unsigned char) { return E_NOTIMPL; }
+
+  /// The one that was set, else the own property "IconName".
+  std::string_view ownIconName() const;
+  HRESULT GetIconName(QAVUnicodeString& name, unsigned char withInheritance);
+  /// Always takes effect. Callers expect `S_OK` only when the icon had been set to the empty text, else `S_FALSE`.
+  HRESULT SetIconName(const QAVUnicodeString& name);
+
+  /// An extension with a single scope also knows that one's attributes.
+  HRESULT GetNLSName(const QAVUnicodeString& attributeName, QAVUnicodeString& label);
+  HRESULT GetNLSNameOfType(QAVUnicodeString& label) const;
+  HRESULT TranslateValues(const QAVAttributeInfos& attribute, const QAVListValQAVUnicodeString& values,
+                          QAVListValQAVUnicodeString& labels);
+  /// The exposed ones; `S_FALSE` when there is none.
+  HRESULT ScopesOfAnExtension(QAVListValQAVIType_var& types) const;
+
+  // ---- Creating objects ---------------------------------------------------------------------------------------------
+
+  /// These ask the host's business rules: see `NyxDicTypeRules`.
+  virtual HRESULT RetrievePolicies(QAVUnicodeString& defaultPolicy, QAVListValQAVUnicodeString& policies);
+  HRESULT RetrieveVaultsForCreation(QAVUnicodeString& defaultVault, QAVListValQAVUnicodeString& vaults);
+  HRESULT RetrieveVaultsForSearch(QAVListValQAVUnicodeString& vaults);
+  HRESULT RetrieveExtensions(QAVIType_var& deploymentExtension, QAVListValQAVIType_var& extensions);
+  HRESULT GetAttributeNamesUsedForDisplayName(QAVListValQAVUnicodeString& names);
+  static constexpr int GetPolicyComputationFailedID() { return 110; }
+
+  /// One that is added twice is listed twice.
+  HRESULT AddAutomaticDeploymentExtension(const QAVIType_var& extension);
+  bool hasAutomaticDeploymentExtension(const QAVUnicodeString& extensionName) const;
+  HRESULT ListAutomaticDeploymentExtensions(QAVListValQAVIType_var& extensions);
+
+  /// A parameter of `type` that holds the value given as a text or as a variant, not both: see `makeDefaultParameter`.
+  virtual HRESULT GetPLMAttrDefault(const QAVIType_var& type, const QAVUnicodeString& itemTypeName,
+                                    QAVUnicodeString& value, VARIANT* variant, QAVIHwoParm_var& parameter);
+
+  /// Whether it has an instantiation method, which is not known before it is published or asked for its super type.
+  unsigned char IsInstanciable() const;
+  /// The condition on which a class answers `QAVIInstanciation`.
+  static int ClassIsInstanciable(QAVBaseUnknown* object, const IID& interfaceId);
+  QAVIDelegateInstanciation_var GetInstanciationFactory();
+  /// `E_FAIL` without a delegate; `E_INVALIDARG` for an extension that the delegate refuses in the context's mode.
+  HRESULT InstanciateObject(const QAVIHwoObject_var& father, const QAVUnicodeString& objectName, QAVIHwoObject_var& object,
+                            const QAVInstanciationContext* context, const QAVUnicodeString& typeName);
+  HRESULT AdviseInstanciated(const QAVIHwoObject_var&) { return S_OK; }
 
  protected:
   explicit NyxDicGenericClass(WEMDicTYPE kind);
@@ -286,7 +387,16 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   NyxDicDiscipline* createOwnDiscipline();
   HRESULT reportIncompleteDiscipline(const NyxDicDiscipline& discipline) const;
 
+  friend NyxDicKnowledgeType;
+  NyxDicKnowledgeType& knowledge();
+  /// Reads the icon and the instantiation method, once the super type is known.
+  virtual void ComputeCoreInformation();
+  /// For a class whose attributes have changed.
+  void RefreshAttributesIfNecessary();
+
  private:
+  HRESULT _FindByNameAndExactType(const QAVUnicodeString& name, bool byLabel, QAVAttributeInfos*& found,
+                                  QAVIAttributesDescription_var* exactType);
   HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
   HRESULT readSpecializable(const QAVUnicodeString& tag, const QAVUnicodeString& value);
   HRESULT readOBRExposition(const QAVUnicodeString& value);
@@ -319,4 +429,6 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   NyxDicLink<NyxDicMask> _DefaultMask;
   NyxDicLinkList<NyxDicClassOperation> _classOperations;
   NyxDicLinkList<NyxDicUniqueKey> _uniqueKeys;
+
+  std::unique_ptr<NyxDicKnowledgeType> _knowledge;
 };

@@ -109,11 +109,15 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   /// `S_OK` when `other` is this element or above it, else `S_FALSE`.
   HRESULT IsSuccessorClassOf(const NyxDicGenericWithAttributes* other) const;
   unsigned char IsaSortOf(const WEMIDicElement_var& element) const;
+  using NyxDicElement::IsaSortOf;
   unsigned char IsaSortOfName(const QAVUnicodeString& name) const { return derivesFromName(name); }
   /// Whether this element is `other` or above it, judged by names.
   bool isSuperClass(const NyxDicGenericWithAttributes& other) const { return other.derivesFromName(name().view()); }
   /// Whether the top of the chain is one of the core type families of `SiteData::CoreTypes`.
   virtual unsigned char isIRPC() const;
+
+  /// Changes whenever any element leaves its super or is removed, and not when one merely arrives.
+  static std::uint32_t departureCount() { return _departureCount; }
 
   // ---- Sub classes and extensions, in order of arrival --------------------------------------------------------------
 
@@ -205,6 +209,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   /// Changes whenever any element gets or loses a super, or gets its first attribute. What is remembered about a chain
   /// holds as long as this does not change, which spares each class of a deep chain a walk to the root.
   static inline std::uint32_t _hierarchyVersion = 1;
+  static inline std::uint32_t _departureCount = 0;
 
   NyxDicAttributeList _AllATTRIBUTES;
   NyxHashList _ATTRIBUTES;

@@ -84,6 +84,7 @@ void NyxDicGenericWithAttributes::leaveSuper() {
     _SuperClass->_unlistedHeirs.erase(NyxDicLink(this));
   }
   _SuperClass = nullptr;
+  ++_departureCount;
 }
 
 void NyxDicGenericWithAttributes::leaveHierarchy() {
@@ -95,6 +96,7 @@ void NyxDicGenericWithAttributes::leaveHierarchy() {
   _SubClasses.RemoveAll();
   _unlistedHeirs.clear();
   _Extensions.RemoveAll();
+  ++_departureCount;
   ++_hierarchyVersion;
 }
 

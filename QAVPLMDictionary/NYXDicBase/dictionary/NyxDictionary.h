@@ -212,6 +212,8 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass** found);
   HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass_var& found, unsigned char loadIfNeeded);
   HRESULT SearchClassByName(const QAVUnicodeString& name, WEMIDicClass** found) { return GetClass(name, found); }
+  /// The latest enumeration of that name, as a knowledge type; `S_FALSE` when there is none.
+  HRESULT GetEnumType(const QAVUnicodeString& name, QAVIType_var& type) const;
   HRESULT GetExtension(const QAVUnicodeString& name, WEMIDicExtension_var& found, unsigned char loadIfNeeded);
   HRESULT GetGenericClass(const QAVUnicodeString& name, WEMIDicGenericClass_var& found, unsigned char loadIfNeeded);
   /// Never loads.

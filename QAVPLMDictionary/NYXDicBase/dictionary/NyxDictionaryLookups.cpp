@@ -21,6 +21,7 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVDbBinary.h"
+#include "platform/knowledge/types/QAVIType.h"
 
 namespace {
 
@@ -175,6 +176,14 @@ HRESULT NyxDictionary::GetClass(const QAVUnicodeString& name, WEMIDicClass_var& 
   NyxDicObj* element = findForCaller(Sought::Class, name, loadIfNeeded);
   if (element) return handOut(element, found);
   return name.empty() ? E_FAIL : missClass(*_lookup, name);
+}
+
+HRESULT NyxDictionary::GetEnumType(const QAVUnicodeString& name, QAVIType_var& type) const {
+  static int timesReported = 0;
+  type = nullptr;
+  if (name.empty()) return refuseMissingName(timesReported);
+  const std::vector<NyxDicObj*> enumerations = _registry->byName().find(name, WEMDicENUM);
+  return enumerations.empty() ? S_FALSE : handOut(enumerations.back(), type);
 }
 
 HRESULT NyxDictionary::GetExtension(const QAVUnicodeString& name, WEMIDicExtension_var& found,

@@ -11,6 +11,7 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/elements/WEMIDicPackage.h"
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVMsgCatalog.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/MissingLabel.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ HRESULT NyxDicElement::GetNLSValue(QAVUnicodeString& label) const {
 
 QAVUnicodeString NyxDicElement::UserName() const {
   if (QAVUnicodeString label = GetNLSValue(); !label.empty()) return label;
-  return QAVDevelopmentStage() ? Name() + " (NLS is undefined)" : Name();
+  return labelInPlaceOfMissing(Name());
 }
 
 HRESULT NyxDicElement::IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE /*purpose*/,

@@ -118,6 +118,22 @@ class NyxDicElement : public NyxDicNamed {
 
   virtual HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& isExposed) const;
 
+  // As a type of the knowledge library, which only classes, extensions, relation classes and enumerations are
+
+  virtual unsigned char IsaSortOf(const QAVIType_var&) { return false; }
+  /// With one reference for the caller.
+  virtual QAVIType* SuperType() { return nullptr; }
+  virtual HRESULT ScanSubTypes(QAVListValQAVIType_var&) { return S_OK; }
+
+  /// Compares the names.
+  unsigned char Isa(const QAVIHwoType_var& type) const;
+  unsigned char IsaKindOf(const QAVIHwoType_var& type);
+  /// False for a name that the type dictionary does not know.
+  unsigned char IsaKindOf(const QAVUnicodeString& typeName);
+  unsigned char IsaReal() const { return false; }
+  QAVIHwoUnit_var MKS() const;
+  QAVIHwoType_var GetValueType() const;
+
   // Withdrawn or never provided: every element is public and has no alias.
 
   virtual HRESULT GetAlias(QAVUnicodeString* alias) const;

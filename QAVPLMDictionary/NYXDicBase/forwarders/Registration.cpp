@@ -74,6 +74,10 @@ bool extensionsAreClasses(QAVBaseUnknown&) {
   return !areIsolated;
 }
 
+bool isInstanciable(QAVBaseUnknown& object) {
+  return NyxDicGenericClass::ClassIsInstanciable(&object, QAVIInstanciation::ClassId());
+}
+
 constexpr QAVInterfaceEntry registrationTable[] = {
     // The dictionary and what every object answers
     answers<NyxDictionary, WEMIDicMgr, NyxDicMgrForwarder>(),
@@ -159,6 +163,16 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDicAdminDomain, WEMIDicModeler, NyxDicModelerForwarder>(),
 
     // Types of the knowledge library
+    answers<NyxDicGenericClass, QAVIType, NyxDicTypeForwarder>(),
+    answers<NyxDicGenericClass, QAVIHwoType, NyxDicHwoTypeForwarder>(),
+    answers<NyxDicGenericClass, QAVIAttributesDescription, NyxDicAttributesDescriptionForwarder>(),
+    answers<NyxDicGenericClass, QAVITypeExtension, NyxDicTypeExtensionForwarder>(),
+    answers<NyxDicGenericClass, QAVIInstanciation, NyxDicInstanciationForwarder>(isInstanciable),
+    answers<NyxDicEnum, QAVIType, NyxDicTypeForwarder>(),
+    answers<NyxDicEnum, QAVIHwoType, NyxDicHwoTypeForwarder>(),
+    answers<NyxDicEnum, QAVIAttributesDescription, NyxDicAttributesDescriptionForwarder>(),
+    answers<NyxDicEnum, QAVIEnumere, NyxDicEnumereForwarder>(),
+    answers<NyxDicEnum, QAVIEnumereType, NyxDicEnumereTypeForwarder>(),
 };
 
 [[maybe_unused]] const bool isTableRegistered = QAVFillDictionary(registrationTable);

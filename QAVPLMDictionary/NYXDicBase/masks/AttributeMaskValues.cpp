@@ -16,6 +16,7 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/values/WEMIDicEnumerator.h"
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVMsgCatalog.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/MissingLabel.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ QAVUnicodeString labelOfMaskValue(const NyxDicGenericClass& context, const NyxDi
     QAVUnicodeString label = QAVMsgCatalog::BuildMessage(level->GetPackageName(), key);
     if (!label.empty()) return label;
   }
-  return QAVDevelopmentStage() ? value + " (NLS is undefined)" : value;
+  return labelInPlaceOfMissing(value);
 }
 
 }  // namespace

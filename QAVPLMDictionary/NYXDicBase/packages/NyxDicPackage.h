@@ -337,6 +337,18 @@ class NyxDicPackage : public NyxDicNamed {
   /// `*element` must be null, and stays so when no element has that id; the result is `S_OK` even then.
   HRESULT getElementByID(const QAVString& id, NyxDicEmofElement** element) const;
 
+  // Publication to the knowledge library, under the modeler's name or else the package's own
+
+  /// Publishes the exposed classes, relation classes, extensions and enumerations. Only the first call does anything,
+  /// unless `force` is set, which also makes each class work out its knowledge type anew.
+  void PublishInJyr(unsigned char force);
+  /// Publishes one type. One that is not `isListed` is found by name only.
+  HRESULT AddInJyrDico(const QAVIType_var& type, unsigned char isListed);
+  /// Creates and publishes a sub extension that has the described attributes. One that fails half made stays in the
+  /// package, unpublished.
+  HRESULT CreateCatalogExtension(const QAVUnicodeString& name, const QAVUnicodeString& superName,
+                                 const QAVListValQAVAttributeInfos& attributes, QAVIType_var& type);
+
   // Writing and removal
 
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
@@ -355,6 +367,7 @@ class NyxDicPackage : public NyxDicNamed {
 
  protected:
   void collectChildLists(Lists& lists) override { _children.collectLists(lists); }
+  void childRenamed(const NyxDicObj& child) override;
 
  private:
   /// The body of a lower-case create operation.
@@ -379,6 +392,7 @@ class NyxDicPackage : public NyxDicNamed {
   NyxDicReplaceableChild<NyxDicOBRComment> _OBRComment;
   mutable QAVUnicodeString _NLSValue;
   int _LoadMaskCompleted = 0;
+  bool _isJyrPublished = false;
   mutable std::optional<bool> _isAuthoring;
   std::optional<bool> _isCustomizable;  ///< Has an OBR-derivable class. Found once for all environments.
 };

@@ -110,4 +110,12 @@ inline constexpr std::string_view kApplicationThatLoadsAllInBatch = "ROVAN";
 /// "Package.Class.Attribute" of the one attribute whose duplicates are warnings, not errors. Empty for none.
 inline constexpr std::string_view kAttributeWithExpectedDuplicates = "";
 
+/// The one class whose objects only a component of the host makes: it counts as abstract, and has this instantiation
+/// method whatever it declares.
+inline constexpr std::string_view kDelegatedClass = "PLMDelegatedObject";
+inline constexpr std::string_view kDelegatedClassInstantiationMethod = "QAVDelegatedObjectFactory";
+
+/// The classes that describe the site itself. They are searched in all vaults, unless `HWO_VAULT_NO_HACK` is set.
+inline constexpr std::string_view kDataSetupClasses[] = {"PLMDataSetup", "PLMDataSetupResource"};
+
 }  // namespace SiteData

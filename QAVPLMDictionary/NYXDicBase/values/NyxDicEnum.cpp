@@ -13,6 +13,9 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/values/WEMIDicEnumerator.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/values/WEMIDicPrimitive.h"
 #include "platform/system/QAVDbBinary.h"
+#include "platform/knowledge/QAVGlobalFunctions.h"
+#include "platform/knowledge/types/QAVIType.h"
+#include "platform/knowledge/types/QAVITypeDictionary.h"
 
 namespace {
 
@@ -128,6 +131,9 @@ HRESULT NyxDicEnum::GetDefaultValue(QAVUnicodeString& name) const {
 const QAVListValQAVUnicodeString& NyxDicEnum::Values(QAVListValQAVUnicodeString* labels) const {
   if (_values.empty()) {
     for (const NyxDicEnumerator* enumerator : enumerators()) _values.Append(enumerator->Name());
+    unsigned char isExposed = false;
+    IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE_KNOWLEDGE, isExposed);
+    if (isExposed) ProjectInJYRDico();
   }
   if (labels) GetNLSValues(*labels);
   return _values;
@@ -293,6 +299,7 @@ void NyxDicEnum::collectChildLists(Lists& lists) {
 }
 
 HRESULT NyxDicEnum::FlushAll() {
+  QAVGlobalFunctions::GetTypeDictionary()->RemoveType(this);
   _users.clear();
   _defaultEnumerator.reset();
   _Primitive.reset();

@@ -76,6 +76,23 @@ class NyxDicEnum : public NyxDicElement {
   /// The position of a label, counted from 1; `E_FAIL` when it is absent.
   HRESULT IndexOfNLS(const QAVUnicodeString& label, int& position) const;
 
+  /// Neither is provided.
+  HRESULT SetValues(const QAVListValQAVUnicodeString&) { return E_FAIL; }
+  HRESULT SetNLSValues(const QAVListValQAVUnicodeString&) { return E_FAIL; }
+
+  // As a type of the knowledge library
+
+  /// Publishes it, exposed or not. `Values` does so for an exposed one when it fixes its list.
+  HRESULT ProjectInJYRDico() const;
+  /// The library's enumeration type.
+  QAVIType* SuperType() override;
+  unsigned char IsaSortOf(const QAVIType_var& type) override;
+
+  /// An enumeration has no attributes.
+  HRESULT List(QAVListValQAVAttributeInfos*, unsigned char) const { return S_OK; }
+  HRESULT FindByName(const QAVUnicodeString& name, QAVAttributeInfos*& found) const;
+  HRESULT FindByNLSName(const QAVUnicodeString& label, QAVAttributeInfos*& found) const { return FindByName(label, found); }
+
   // The underlying type: "String" unless another is set
 
   /// Null, and `S_FALSE`, only for an enumeration that is in no dictionary.

@@ -87,7 +87,17 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& isExposed) const override;
   /// Whether it has scopes and all of them are core types. `NYXDIC_IsIRPC_fromPackage` gives it the rule of a class.
   unsigned char isIRPC() const override;
+
+  // ---- The extension as a knowledge type ----------------------------------------------------------------------------
+
   NyxDicNature GetNature() const override;
+  unsigned char GetExtensibilityStatus() override { return false; }
+  /// Fails: an extension has none.
+  HRESULT GetCoreType(QAVHwoCoreTypeServices::HwoCoreType& type) const override;
+  /// The one scope when it is exposed, or what several have in common. Empty for a customer or deployment extension.
+  QAVIType_var GetExposedExtendedType() const;
+  /// Creates a free simple attribute for each description. Those created before a failure stay.
+  HRESULT EnrichExtensionModelingAChapter(const QAVListValQAVAttributeInfos& attributes);
 
   // ---- Disciplines and procedures -----------------------------------------------------------------------------------
 
@@ -100,6 +110,8 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   HRESULT GetProcedure(const QAVString& methodType, const QAVString& usage, WEMIDicProcedure** procedure);
 
  protected:
+  /// Also attaches a deployment extension with the property "AutomaticAssociation" to its scopes.
+  void ComputeCoreInformation() override;
   QAVUnicodeString indexedScopes() const override;
   void collectForeignLists(Lists& lists) override;
 
