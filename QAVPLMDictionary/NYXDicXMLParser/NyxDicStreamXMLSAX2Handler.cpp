@@ -227,6 +227,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
     if (const HRESULT rc = dictionary().buildStreamCache(WEMDicCACHETYPE_METADATA); FAILED(rc)) return rc;
   }
   NYX_TRACE(0, "Publishing in JYR Dico...");
+  for (NyxDicPackage* package : dictionary().packages().as<NyxDicPackage>()) package->PublishInJyr(false);
   return S_OK;
 }
 

@@ -192,6 +192,7 @@ void publishPackages(const NyxDictionary& dictionary, const NyxDicLoadTransactio
                            << "' should have been loaded by now !?!");
       continue;
     }
+    package->PublishInJyr(false);
     if (dictionary.isIncrementalLoading() && dictionary.isFromFactory()) package->registerInEnvironments();
   }
 }

@@ -183,6 +183,8 @@ class NyxDictionary : public NyxDicNamed {
   /// These go through every loaded package, past any failure, and fail at the end when there was one.
   HRESULT createAsDisciplines();
   HRESULT RemoveMasks();
+  /// Publishes every loaded package to the knowledge library again.
+  HRESULT ReloadJyrDictionary();
 
   // ---- Lookups ------------------------------------------------------------------------------------------------------
   // A lookup that takes the two flags may load the package that the index names for a missing element, and then looks

@@ -88,11 +88,6 @@ bool isSearchedInAllVaults(std::string_view className) {
 
 }  // namespace
 
-template <class Value>
-void NyxDicTypeRules::Answer<Value>::raiseErrorAgain() {
-  if (FAILED(rc) && error) rc = QAVMakeRef<QAVInputError>(*error)->GetReturn(QAVErrorTypeCritical);
-}
-
 bool NyxDicTypeRules::CacheMustBeReComputed() {
   const int counter = QAVJyrInternalSwitchSecurityContext::GetCounter();
   if (std::exchange(_securityContextCounter, counter) == counter) return false;
@@ -111,7 +106,7 @@ void NyxDicTypeRules::ComputePolicyIfNeeded() {
 
   Answer<QAVPolicies> answer;
   answer.rc = QAVBRUtilities::ComputePolicies(
-      &_class, QAVBRUtilities::BRID_INFRAAuthorizedPolicies_Input_OperationId_Default, answer.value, answer.error);
+      QAVIType_var(&_class), QAVBRUtilities::BRID_INFRAAuthorizedPolicies_Input_OperationId_Default, answer.value, answer.error);
   _policies = std::move(answer);
 }
 
@@ -198,7 +193,7 @@ auto NyxDicTypeRules::askForExtensions(const QAVUnicodeString& defaultPolicy) co
 
 void NyxDicTypeRules::ComputeDeploymentExtensionIfNeeded() {
   if (_extensions) return;
-  _extensions.emplace().rc = S_FALSE;
+  _extensions = Answer<Extensions>();
   _extensions = askForExtensions(QAVUnicodeString(_policies->value.defaultPolicy));
 }
 

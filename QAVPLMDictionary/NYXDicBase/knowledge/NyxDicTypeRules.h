@@ -6,6 +6,19 @@
 
 class NyxDicGenericClass;
 
+/// What a business rule has answered.
+template <class Value>
+struct NyxDicRuleAnswer {
+  HRESULT rc = S_OK;
+  Value value;
+  QAVRef<QAVInputError> error;
+
+  /// After a failure that came with an error, makes a copy of it the caller's last error.
+  void raiseErrorAgain() {
+    if (FAILED(rc) && error) rc = QAVMakeRef<QAVInputError>(*error)->GetReturn(QAVErrorTypeCritical);
+  }
+};
+
 /// What the host's business rules say about one class. Policies, vaults and deployment extensions are asked at the first
 /// need, and again after the security context has changed; the display-name attributes are asked once.
 ///
@@ -33,13 +46,7 @@ class NyxDicTypeRules {
 
  private:
   template <class Value>
-  struct Answer {
-    HRESULT rc = S_OK;
-    Value value;
-    QAVRef<QAVInputError> error;
-
-    void raiseErrorAgain();
-  };
+  using Answer = NyxDicRuleAnswer<Value>;
 
   /// Kept as names: a type may leave the type dictionary at any time.
   struct Extensions {

@@ -1,4 +1,4 @@
-// How a NyxDicPackage publishes its types to the knowledge library.
+// How packages publish their types to the knowledge library.
 
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -8,14 +8,6 @@
 #include "platform/knowledge/QAVKnowledge.h"
 
 namespace {
-
-/// Declares the knowledge package of a package, and gives its name.
-QAVUnicodeString declareKnowledgePackage(const NyxDicPackage& package, QAVITypeDictionary& types) {
-  QAVUnicodeString name = package.getModelerName();
-  if (name.empty() || name == "-") name.assign(package.name().view());
-  types.AddPackage(name, {});
-  return name;
-}
 
 bool isExposedToKnowledge(const NyxDicElement& element) {
   unsigned char isExposed = false;
@@ -61,6 +53,12 @@ NyxDicExtension* createChapter(NyxDicPackage& package, const QAVUnicodeString& n
 
 }  // namespace
 
+void NyxDicPackage::declareKnowledgePackage() {
+  _knowledgePackageName = getModelerName();
+  if (_knowledgePackageName.empty() || _knowledgePackageName == "-") _knowledgePackageName.assign(name().view());
+  QAVGlobalFunctions::GetTypeDictionary()->AddPackage(_knowledgePackageName, {});
+}
+
 void NyxDicPackage::PublishInJyr(unsigned char force) {
   if (_isJyrPublished && !force) {
     NYX_TRACE(2, "'" << GetXNLSTag() << "' is already JyrPublished");
@@ -69,14 +67,14 @@ void NyxDicPackage::PublishInJyr(unsigned char force) {
   _isJyrPublished = true;
 
   const QAVITypeDictionary_var types = QAVGlobalFunctions::GetTypeDictionary();
-  const QAVUnicodeString knowledgePackage = declareKnowledgePackage(*this, *types);
+  declareKnowledgePackage();
   for (const WEMDicTYPE kind : {WEMDicCLASS, WEMDicRELATIONCLASS, WEMDicEXTENSION, WEMDicENUM}) {
     for (NyxDicObj* child : _children.ofKind(kind)) {
       auto* element = nyx_element_cast<NyxDicElement>(child);
       if (!element || !isExposedToKnowledge(*element)) continue;
       if (auto* type = force ? nyx_element_cast<NyxDicGenericClass>(element) : nullptr) type->cleanJyrCache();
-      if (FAILED(types->AddTypeForPackage(element, knowledgePackage, !isDeprecatedByProperty(*element)))) {
-        NYX_ERROR("QAVITypeDictionary->AddTypeForPackage('" << element->GetXNLSTag() << "','" << knowledgePackage
+      if (FAILED(types->AddTypeForPackage(element, _knowledgePackageName, !isDeprecatedByProperty(*element)))) {
+        NYX_ERROR("QAVITypeDictionary->AddTypeForPackage('" << element->GetXNLSTag() << "','" << _knowledgePackageName
                                                             << "') failed ! ");
       }
     }
@@ -85,8 +83,8 @@ void NyxDicPackage::PublishInJyr(unsigned char force) {
 
 HRESULT NyxDicPackage::AddInJyrDico(const QAVIType_var& type, unsigned char isListed) {
   if (!type) return S_OK;
-  const QAVITypeDictionary_var types = QAVGlobalFunctions::GetTypeDictionary();
-  types->AddTypeForPackage(type, declareKnowledgePackage(*this, *types), isListed);
+  if (_knowledgePackageName.empty()) declareKnowledgePackage();
+  QAVGlobalFunctions::GetTypeDictionary()->AddTypeForPackage(type, _knowledgePackageName, isListed);
   return S_OK;
 }
 
@@ -103,4 +101,15 @@ HRESULT NyxDicPackage::CreateCatalogExtension(const QAVUnicodeString& name, cons
   if (type) return AddInJyrDico(type, true);
   NYX_ERROR("Could not create Extension '" << name << "' as sub Extension of '" << superName << "'");
   return areNamesGiven ? E_FAIL : E_INVALIDARG;
+}
+
+HRESULT NyxDictionary::ReloadJyrDictionary() {
+  for (NyxDicPackage* package : packages().as<NyxDicPackage>()) package->PublishInJyr(true);
+  if (!NYX_IS_TRACED(NyxDicTrace::kDetailLevel)) return S_OK;
+  for (const NyxDicPackage* package : packages().as<NyxDicPackage>()) {
+    for (NyxDicObj* type : package->children().genericClasses()) {
+      NYX_TRACE(3, nyx_element_cast<NyxDicGenericClass>(type)->getKnowledgeSuperTypeHierarchyAsString());
+    }
+  }
+  return S_OK;
 }

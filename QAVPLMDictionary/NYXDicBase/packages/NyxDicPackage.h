@@ -381,6 +381,7 @@ class NyxDicPackage : public NyxDicNamed {
     return *found ? S_OK : whenAbsent;
   }
 
+  void declareKnowledgePackage();
   HRESULT storeProperty(const QAVUnicodeString& name, const QAVUnicodeString& value);
 
   NyxDictionary* _dictionary;
@@ -393,6 +394,8 @@ class NyxDicPackage : public NyxDicNamed {
   mutable QAVUnicodeString _NLSValue;
   int _LoadMaskCompleted = 0;
   bool _isJyrPublished = false;
+  /// Kept because each type asks for it, and finding the modeler can take a walk over the whole package.
+  QAVUnicodeString _knowledgePackageName;
   mutable std::optional<bool> _isAuthoring;
   std::optional<bool> _isCustomizable;  ///< Has an OBR-derivable class. Found once for all environments.
 };

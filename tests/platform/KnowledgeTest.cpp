@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "platform/knowledge/QAVKnowledge.h"
+
+namespace {
+
+/// Registers itself again when it is asked for its super type, as a type that is published lazily does.
+class ReenteringType : public QAVIType {
+  QAV_DECLARE_CLASS(ReenteringType, QAVIType);
+
+  explicit ReenteringType(const char* package) : _package(package) {}
+
+  QAVUnicodeString Name() const override { return "Reentering"; }
+  QAVUnicodeString UserName() const override { return Name(); }
+  unsigned char IsaSortOf(const QAVIType_var&) override { return false; }
+  HRESULT ScanSubTypes(QAVListValQAVIType_var&) override { return S_OK; }
+  QAVIType* SuperType() override {
+    if (++timesAsked == 1) QAVGlobalFunctions::GetTypeDictionary()->AddTypeForPackage(this, _package, true);
+    return nullptr;
+  }
+
+  int timesAsked = 0;
+
+ private:
+  const char* _package;
+};
+
+TEST(TypeDictionary, FilesEachTypeOnceAndLetsGoOfIt) {
+  const QAVITypeDictionary_var types = QAVGlobalFunctions::GetTypeDictionary();
+  const auto first = QAVMakeRef<ReenteringType>("First");
+  const auto second = QAVMakeRef<ReenteringType>("Second");
+  EXPECT_EQ(types->AddTypeForPackage(first.get(), "First", true), E_FAIL);
+  EXPECT_EQ(types->AddPackage("Second", {"First"}), E_FAIL);
+  EXPECT_EQ(types->AddPackage("First", {}), S_OK);
+  EXPECT_EQ(types->AddPackage("First", {}), S_FALSE);
+  EXPECT_EQ(types->AddPackage("Second", {"First"}), S_OK);
+
+  EXPECT_EQ(types->AddTypeForPackage(first.get(), "First", true), S_OK);
+  EXPECT_EQ(types->AddTypeForPackage(second.get(), "Second", true), S_OK);
+  EXPECT_EQ(first->timesAsked, 2);
+  QAVListValQAVIType_var listed;
+  types->ListTypesForPackage("First", listed);
+  EXPECT_EQ(listed.Size(), 1);
+  types->AddTypeForPackage(first.get(), "First", false);
+  types->ListTypesForPackage("First", listed);
+  EXPECT_TRUE(listed.empty());
+
+  QAVIType_var found;
+  EXPECT_TRUE(types->FindTypeInPackage("Reentering", "Second", found) == S_OK && found == second.get());
+  EXPECT_TRUE(types->FindType("Reentering", found) == S_OK && found == first.get());
+  EXPECT_EQ(types->RemoveType(first.get()), S_OK);
+  EXPECT_EQ(types->RemoveType(first.get()), S_FALSE);
+  EXPECT_TRUE(types->FindType("Reentering", found) == S_OK && found == second.get());
+  EXPECT_EQ(first->AddRef(), 2U);
+  first->Release();
+}
+
+TEST(ParmDictionary, MagnitudesAreRealsWithUnits) {
+  const QAVIParmDictionary_var types = QAVHwoGlobalFunctions::GetParmDictionary();
+  QAVIType_var mass;
+  ASSERT_EQ(QAVGlobalFunctions::GetTypeDictionary()->FindType("MASS", mass), S_OK);
+  EXPECT_TRUE(mass == types->FindMagnitude("Mass"));
+  EXPECT_TRUE(mass->IsaSortOf(types->GetMagnitudeType()) && QAVIHwoType_var(mass)->IsaReal());
+  EXPECT_FALSE(types->GetRealType()->IsaSortOf(mass));
+  EXPECT_EQ(QAVIHwoType_var(mass)->MKS()->Symbol(), "kg");
+
+  const QAVIHwoMagnitude_var magnitude = mass;
+  EXPECT_EQ(magnitude->SetModelUnit(types->FindUnit("mm")), E_INVALIDARG);
+  EXPECT_EQ(magnitude->ConvertToMKS(2), 2);
+  EXPECT_EQ(magnitude->SetModelUnit(types->FindUnit("t")), S_OK);
+  EXPECT_EQ(magnitude->ConvertToMKS(2), 2000);
+}
+
+TEST(Parameters, RefuseWhatTheirTypeCannotHold) {
+  const QAVIHwoParmFactory_var factory = QAVHwoGlobalFunctions::GetVolatileFactory();
+  const QAVIHwoParm_var number = factory->CreateInteger("n", 3);
+  const QAVIHwoParm_var list = factory->CreateList("l", "Integer");
+  EXPECT_EQ(number->Valuate("4"), E_FAIL);
+  EXPECT_EQ(number->AddItem(number), E_FAIL);
+  EXPECT_EQ(list->AddItem(list), E_FAIL);
+  EXPECT_EQ(list->AddItem(number), S_OK);
+  EXPECT_EQ(list->Items()[1]->AsString(), "3");
+  EXPECT_FALSE(factory->CreateEnumere("e", number->Type(), 1));
+}
+
+TEST(Variant, ConvertsOnlyWhatFits) {
+  int integer = 9;
+  EXPECT_EQ(ConvertVariant({}, integer), E_FAIL);
+  EXPECT_EQ(ConvertVariant({1e300}, integer), E_FAIL);
+  EXPECT_EQ(ConvertVariant({QAVUnicodeString("many")}, integer), E_FAIL);
+  EXPECT_EQ(integer, 9);
+  EXPECT_TRUE(ConvertVariant({QAVUnicodeString("2.9")}, integer) == S_OK && integer == 2);
+  bool truth = true;
+  EXPECT_TRUE(ConvertVariant({QAVUnicodeString("FALSE")}, truth) == S_OK && !truth);
+}
+
+}  // namespace
