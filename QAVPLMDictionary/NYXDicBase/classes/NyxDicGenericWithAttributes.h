@@ -108,7 +108,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   bool HasSuperClass(const NyxDicGenericWithAttributes* other) const;
   /// `S_OK` when `other` is this element or above it, else `S_FALSE`.
   HRESULT IsSuccessorClassOf(const NyxDicGenericWithAttributes* other) const;
-  unsigned char IsaSortOf(const WEMIDicElement_var& element) const;
+  unsigned char IsaSortOf(const WEMIDicElement_var& element);
   using NyxDicElement::IsaSortOf;
   unsigned char IsaSortOfName(const QAVUnicodeString& name) const { return derivesFromName(name); }
   /// Whether this element is `other` or above it, judged by names.

@@ -217,7 +217,7 @@ HRESULT NyxDicGenericWithAttributes::IsSuccessorClassOf(const NyxDicGenericWithA
   return other == this || HasSuperClass(other) ? S_OK : S_FALSE;
 }
 
-unsigned char NyxDicGenericWithAttributes::IsaSortOf(const WEMIDicElement_var& element) const {
+unsigned char NyxDicGenericWithAttributes::IsaSortOf(const WEMIDicElement_var& element) {
   const QAVBaseUnknown* other = element ? element->GetImpl() : nullptr;
   const Self* level = this;
   while (level && level != other) level = level->_SuperClass;

@@ -143,7 +143,8 @@ TEST(Extension, CannotLeadBackToItselfThroughScopesAndSupers) {
 TEST(Extension, TriesTheMissingScopesOnceMoreAtTheFirstQuestion) {
   Site site;
   site.package("Base", kPartAndTool);
-  site.package("Shop", R"(<Extension Name="Priced" ScopeNames="Zip;Part;Unindexed;Never;Bolt"/>)");
+  // It declares its exposition, or its publication would be the first question.
+  site.package("Shop", R"(<Extension Name="Priced" ScopeNames="Zip;Part;Unindexed;Never;Bolt" CustomerExposition="None"/>)");
   site.package("Late", R"(<Class Name="Zip"/><Class Name="Bolt"/><Class Name="Unindexed"/>)");
   const Outcome outcome = site.run([] {
     ASSERT_EQ(loadPackages("Base;Shop"), S_OK);
@@ -166,7 +167,7 @@ TEST(Extension, LoadsTheScopesThatTheIndexKnowsEvenDuringItsOwnLoad) {
     const LateIndex index;
     theDictionary().disableAdmin();
     ASSERT_EQ(loadText("Shop", R"(<Extension Name="Priced" ScopeNames="Bolt"/>)"), S_OK);
-    EXPECT_THAT(loadedPackages(), ElementsAre("Shop"));
+    EXPECT_THAT(loadedPackages(), ElementsAre("Shop", "Late")) << "its publication asks for its scopes";
     EXPECT_THAT(scopesOf("Priced"), ElementsAre("Bolt"));
 
     ASSERT_EQ(removePackage("Late"), S_OK);

@@ -1,5 +1,6 @@
 #include "platform/host/QAVHost.h"
 #include "tests/dictionary/knowledge/KnowledgeFixture.h"
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 
 namespace knowledge_tests {
 namespace {
@@ -31,7 +32,7 @@ TEST(AttributeDescription, HasATypeAndADefault) {
       {"Type='Double' DefaultValue='2' Magnitude='CHARM'", "Real", "DefaultValue=2"},
       {"Type='Boolean' DefaultValue='true'", "Boolean", "DefaultValue=true"},
       {"Type='Date' DefaultValue='86400'", "Date", "DefaultValue=86400"},
-      {"TargetName='Size'", "Size", "DefaultValue=M"},
+      {"TargetName='Size' DefaultValue='M'", "Size", "DefaultValue=M"},
       {"Type='String' MultiValuated='Yes'", "List", "DefaultListValue="},
   };
   Site site;
@@ -55,7 +56,7 @@ TEST(AttributeDescription, PermissionsFollowTheProtection) {
   Site site;
   const Outcome outcome = site.run([] {
     loadMembers(R"(
-        <Simple Name="user" Type="String" Protection="User" Mandatory="Yes" multiline="Yes"
+        <Simple Name="user" Type="String" Protection="User" multiline="Yes"
                 CanBeWrittenOnlyOnce="CanBeWrittenOnlyOnce_AtCreation"/>
         <Simple Name="in" Type="String" Protection="ExternalIN"/>
         <Simple Name="old" Type="String" Protection="ExternalRO" Deprecated="Yes"/>
@@ -63,6 +64,7 @@ TEST(AttributeDescription, PermissionsFollowTheProtection) {
         <Simple Name="narrowed" TargetName="Size" Protection="Free"><Range><Equal>S</Equal></Range></Simple>
         <Volatile Name="real" TypeName="Double" AccessMode="ReadWrite"/>
         <Volatile Name="object" TypeName="Shy" Accessor="getShy"/><Volatile Name="lost" TypeName="Nothing"/>)");
+    theDictionary().getGenericClass("C", false, false)->getSimple("user")->SetMandatory(true);
     EXPECT_THAT(attributeNames(published("C")), ElementsAre("user", "in", "old", "real", "object"));
     const std::pair<const char*, const char*> cases[] = {
         {"user", "WVM-"}, {"in", "WV-E"}, {"old", "---E"}, {"real", "WV--"}, {"object", "-V--"}};

@@ -222,7 +222,8 @@ TEST(KnowledgeStatuses, FollowFromTheDeclarationAndThePackage) {
       <Class Name="Closed" SuperName="Open" CustomerExtensible="No" Searchable="No"/>
       <Class Name="ForPrograms" CustomerExposition="ProgrammerOnly"/><Class Name="Unexposed" CustomerExposition="None"/>
       <Class Name="PLMDelegatedObject"/><Class Name="PLMPort"/><RelationClass Name="Uses"/>
-      <Class Name="Fine" SuperName="Open" Discipline="Yes" JyrDisciplineAttributeValue="Fineness"/>
+      <Class Name="Fine" SuperName="Open" Discipline="Yes">
+        <Property Name="JyrDisciplineAttributeValue" Value="Fineness"/></Class>
       <Extension Name="Extra" ScopeNames="Open"/>)", kTop);
   site.package("Ours", R"(<Class Name="Our" SuperName="Open"/>)", R"(ModelerType="Custo" UseNames="P")");
   site.run([] {

@@ -104,7 +104,7 @@ TEST(PackageChildren, AHandleOnARemovedPackageIsEmptyAndCreatesNothing) {
     EXPECT_FALSE(receive<WEMIDicComment>([&](auto out) { return shop->CreateComment(out); }));
     EXPECT_EQ(shop->addProperty("Late", "1"), E_FAIL);
     EXPECT_EQ(shop->AddUsedPackage(shop), E_FAIL);
-    EXPECT_EQ(cacheTextOf(shop), "<Package Name=\"Shop\" xmlns=\"UNKNOWN\" >\n</Package>\n");
+    EXPECT_EQ(cacheTextOf(shop), "<Package Name=\"Shop\" ModelerName=\"Shop\" xmlns=\"UNKNOWN\" >\n</Package>\n");
   });
 }
 

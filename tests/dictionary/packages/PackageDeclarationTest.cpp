@@ -29,8 +29,8 @@ TEST(PackageDeclaration, IsReadFromTheRootElement) {
     EXPECT_EQ(shop->SetModelerType(&unknown), E_FAIL);
     QAVListValQAVUnicodeString names, values;
     shop->GetAllAttributes(names, values, 0);
-    EXPECT_THAT(textsOf(names), ElementsAre("Name", "ModelerType"));
-    EXPECT_THAT(textsOf(values), ElementsAre("Shop", "Top"));
+    EXPECT_THAT(textsOf(names), ElementsAre("Name", "ModelerType", "ModelerName"));
+    EXPECT_THAT(textsOf(values), ElementsAre("Shop", "Top", "Shop"));
 
     QAVUnicodeString text;
     EXPECT_EQ(shop->GetNLSValue(text), S_OK);

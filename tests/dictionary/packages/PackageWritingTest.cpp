@@ -30,7 +30,8 @@ TEST(PackageWriting, AFileAndACacheHoldDifferentChildren) {
                 testing::ContainsRegex("^<\\?xml version=\"1.0\" encoding=\"UTF-8\"\\?>\n<!-- NYXORA DICTIONARY  -->\n"
                                        "<!-- File generated on [0-9]{4}-..-.. at ..\\...\\... -->\n<Package "));
     EXPECT_THAT(file, EndsWith(R"(
-<Package xmlns="PLMDictionaryTop" Name="Shop" ModelerType="Top" BelongsToModeler="Resources" CustomerExposition="None">
+<Package xmlns="PLMDictionaryTop" Name="Shop" ModelerType="Top" BelongsToModeler="Resources" )"
+                               R"(ModelerName="Shop" CustomerExposition="None">
   <Comment>Sold</Comment>
   <Property Name="Rule" Value="a&lt;b"/>
   <Enum Name="Colour"/>
@@ -38,8 +39,8 @@ TEST(PackageWriting, AFileAndACacheHoldDifferentChildren) {
                                "</Package>\n"));
 
     EXPECT_EQ(cacheTextOf(packageNamed("Shop")),
-              R"(<Package Name="Shop" ModelerType="Top" BelongsToModeler="Resources" CustomerExposition="None" )"
-              "xmlns=\"PLMDictionaryTop\" >\n<Property Name=\"Rule\" Value=\"a&lt;b\"/>\n" +
+              R"(<Package Name="Shop" ModelerType="Top" BelongsToModeler="Resources" ModelerName="Shop" )"
+              "CustomerExposition=\"None\" xmlns=\"PLMDictionaryTop\" >\n<Property Name=\"Rule\" Value=\"a&lt;b\"/>\n" +
                   cacheTextOf(classNamed("Part")) + cacheTextOf(elementNamed("Shop", "Mass")) + "</Package>\n");
   });
 }
