@@ -1,0 +1,128 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "platform/xml/QAVIXMLSAX2Factory.h"
+#include "tests/dictionary/admin/AdminSite.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class AdminCache : public testing::Test {
+ protected:
+  AdminCache() {
+    site.write("streams/.keep", "");
+    site.set("NYXDIC_StreamCacheDirectory", site.path("streams"));
+  }
+
+  /// The names of the files in the cache directory.
+  Texts cacheFiles() const {
+    Texts names;
+    for (const std::string& file : site.files("streams")) {
+      if (!file.ends_with(".keep")) names.push_back(file.substr(file.rfind('/') + 1));
+    }
+    return names;
+  }
+  std::string cacheText() const { return site.read(site.files("streams").back()); }
+
+  /// As a host does with what its server sends. The reader is kept.
+  HRESULT receiveStream(const std::string& content) {
+    QAVIXMLSAX2Factory_var factory;
+    QAVISAXInputSource_var source;
+    CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory);
+    factory->CreateInputSourceFromString(adminDocument(content).c_str(), "stream", source);
+    if (!reader) {
+      theManager()->SetServerIdForCache("S");
+      theManager()->GetAdminStreamParser(reader);
+    }
+    return reader->Parse(source);
+  }
+
+  AdminSite site;
+  QAVISAXXMLReader_var reader;
+};
+
+}  // namespace
+
+TEST_F(AdminCache, IsACleanedCopyOfTheDocument) {
+  site.run([&] {
+    EXPECT_EQ(receiveStream(R"(<CacheId>
+      a&amp;b </CacheId><SERVER Name="s">text</SERVER>
+      <PROJECT Name="R&amp;D &lt;&quot;" Oid="P">text<DATARDB Oid="R" AliasName="a" BusinessDomain="B"/></PROJECT>
+      <DOMAIN Visible="Y" RootBusinessDomain="B"><BUSINESSDOMAIN Oid="B" Editor="e"/></DOMAIN>)"),
+              S_OK);
+  });
+  EXPECT_THAT(cacheFiles(), ElementsAre("S_a&b.admin_cache"));
+  EXPECT_EQ(cacheText(), R"(<?xml version="1.0" encoding="UTF-8"?>
+<!-- cache is built while parsing the stream -->
+<AdminObjects xmlns="WEMAdmin">
+<PROJECT Name="R&amp;D &lt;&quot;" Oid="P">
+<DATARDB Oid="R" BusinessDomain="B"/>
+</PROJECT>
+<DOMAIN RootBusinessDomain="B">
+<BUSINESSDOMAIN Oid="B"/>
+</DOMAIN>
+</AdminObjects>
+<!-- cache was built while parsing the stream -->
+)");
+}
+
+TEST_F(AdminCache, ReplacesOlderOnesAndGivesTheNextProcessTheSameAnswers) {
+  site.set("NYXDIC_XMLParser_Forget_Characters_Optimize");
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>"), S_OK); });
+  site.run([&] {
+    EXPECT_EQ(
+        receiveStream("<CacheId>2</CacheId><LOCALSITE> a&lt;b]]<LOCALSITE/>end</LOCALSITE>" + kSiteAdministration),
+        S_OK);
+  });
+  EXPECT_THAT(cacheFiles(), ElementsAre("S_2.admin_cache"));
+  EXPECT_THAT(cacheText(), HasSubstr("<LOCALSITE/>end</LOCALSITE>"));
+
+  const Outcome outcome = site.run([] {
+    theManager()->SetServerIdForCache("S");
+    EXPECT_EQ(theManager()->LoadAdminStreamFromCache("1"), E_FAIL);
+    ASSERT_EQ(theManager()->LoadAdminStreamFromCache("2"), S_OK);
+    EXPECT_THAT(usableIn("Design"), ElementsAre("Shop", "Products"));
+    EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+    EXPECT_THAT(modelerNames(), ElementsAre("Products", "Notes"));
+    EXPECT_EQ(theManager()->LoadAdminStreamFromCache("2"), E_FAIL);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Illegal call, because Admin '' is already loaded !"));
+}
+
+TEST_F(AdminCache, ADocumentThatCannotBeCachedLeavesTheDirectoryAsItWas) {
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId><ENVIRONMENT Name='Old'/>"), S_OK); });
+  const std::string before = cacheText();
+  const std::pair<const char*, HRESULT> cases[] = {
+      {"", S_OK},
+      {"<CacheId> </CacheId>", S_OK},
+      {"<CacheId>/../2</CacheId>", S_OK},
+      {"<CacheId>1</CacheId><CacheId>2</CacheId>", S_OK},
+      {"<CacheId>1</CacheId><Unknown/>", E_FAIL},
+      {"<CacheId>1</CacheId><PROJECT>", E_FAIL},
+  };
+  site.run([&] {
+    for (const auto& [content, expected] : cases) {
+      SCOPED_TRACE(content);
+      EXPECT_EQ(receiveStream(content), expected);
+      EXPECT_THAT(cacheFiles(), ElementsAre("S_1.admin_cache"));
+      EXPECT_EQ(cacheText(), before);
+    }
+  });
+}
+
+TEST_F(AdminCache, AFailedWriteKeepsTheOlderCacheAndTheObjects) {
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>"), S_OK); });
+  const Outcome outcome = site.run([&] {
+    const rlimit size{20'000, RLIM_INFINITY};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &size);
+    EXPECT_EQ(receiveStream("<CacheId>2</CacheId><PROJECT Name='" + std::string(30'000, 'x') + "'/>"), S_OK);
+    EXPECT_TRUE(theManager()->IsAdminLoaded());
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Failed to write into file '"));
+  EXPECT_THAT(cacheFiles(), ElementsAre("S_1.admin_cache"));
+}
