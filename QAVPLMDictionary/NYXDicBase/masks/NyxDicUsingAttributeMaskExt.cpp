@@ -186,7 +186,7 @@ unsigned char NyxDicUsingAttributeMaskExt::IsEnumeration() const {
 // The masked attribute
 
 HRESULT NyxDicUsingAttributeMaskExt::GetTargetSimple(WEMIDicSimple** simple) {
-  return simple ? mq::bind_Interface(VerboseMaskedAttribute(), simple) : E_FAIL;
+  return simple ? mq::bind_Interface(nyx_element_cast<NyxDicAttribute>(VerboseMaskedElement()), simple) : E_FAIL;
 }
 
 HRESULT NyxDicUsingAttributeMaskExt::GetTargetElementName(QAVUnicodeString& name) {

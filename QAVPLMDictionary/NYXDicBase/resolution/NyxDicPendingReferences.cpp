@@ -82,18 +82,20 @@ const char* NyxDicPendingReferences::labelOf(NyxDicQueue queue) {
 HRESULT NyxDicPendingReferences::addMaskTarget(NyxDicObj& mask, QAVBaseUnknown* usingAttributeMask,
                                                const QAVUnicodeString& uuid) {
   if (!usingAttributeMask) return E_FAIL;
-  NyxDicPendingQueue& queue = (*this)[NyxDicQueue::TargetRefMask];
-  if (queue.findOf(mask, [&](const NyxDicPendingEntry& entry) { return entry.subject == usingAttributeMask; })) {
-    return E_FAIL;
-  }
+  const auto isOfIt = [&](const NyxDicPendingEntry& entry) { return entry.subject == usingAttributeMask; };
+  if ((*this)[NyxDicQueue::TargetRefMask].findOf(mask, isOfIt)) return E_FAIL;
+  appendMaskTarget(mask, *usingAttributeMask, uuid);
+  return S_OK;
+}
 
+void NyxDicPendingReferences::appendMaskTarget(NyxDicObj& mask, QAVBaseUnknown& usingAttributeMask,
+                                               const QAVUnicodeString& uuid) {
   NyxDicPendingEntry entry;
   entry.element = &mask;
-  entry.subject = usingAttributeMask;
+  entry.subject = &usingAttributeMask;
   // A text that is no uuid is reported here, once, and waits as the null uuid.
   entry.uuid = mq::uuid_util::wrap(uuid).ComputeHexaDCE();
-  queue.append(std::move(entry));
-  return S_OK;
+  (*this)[NyxDicQueue::TargetRefMask].append(std::move(entry));
 }
 
 void NyxDicPendingReferences::forget(const NyxDicObj& element) {

@@ -7,6 +7,7 @@
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicUsingAttributeMaskExt.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/AttributeProcessors.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicBuilderTable.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
@@ -64,9 +65,9 @@ HRESULT ProcessAttribute_Order(NyxDicXMLNode& node, const QAVUnicodeString&, con
   return maskEntryOf(node)->SetOrder(static_cast<int>(std::strtol(value.c_str(), nullptr, 10)));
 }
 
-HRESULT ProcessAttribute_EntryTargetRef(NyxDicXMLNode& node, const QAVUnicodeString& name,
-                                        const QAVUnicodeString& value) {
-  return node.dictionary().AddPendingReference(name, maskEntryOf(node).get(), value);
+HRESULT ProcessAttribute_EntryTargetRef(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+  node.dictionary().pendingReferences().appendMaskTarget(*node.parent<NyxDicMask>(), *maskEntryOf(node), value);
+  return S_OK;
 }
 
 /// The dictionary queues names for elements only, so this fails in the modes that do not ignore the name.

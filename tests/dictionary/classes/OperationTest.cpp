@@ -57,6 +57,16 @@ TEST(Operation, AClassListsTheAttributesOfItsSupersFirst) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(Operation, AClassOperationWithOnlyPropertiesIsExportedAsAnEmptyElement) {
+  Site site;
+  site.package("P",
+               R"(<Class Name="C"/><Operation Name="Create"><ClassOperation TargetName="C" Note="x"/></Operation>)");
+  site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    EXPECT_THAT(xmlTextOf(createOperationOf("P")), HasSubstr(R"(<ClassOperation TargetName="C"/>)"));
+  });
+}
+
 TEST(Operation, ItPartsFromTheClassesOfAnotherPackageWhicheverGoesFirst) {
   Site site;
   site.package("Base", kOperatedClasses);

@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
 #include "tests/dictionary/extensions/ExtensionFixtures.h"
 
 using testing::ElementsAre;
@@ -17,13 +18,6 @@ WEMIDicDiscipline_var disciplineNamed(const char* name) {
 
 NyxDicDiscipline& disciplineObject(const char* name) {
   return *implementationOf<NyxDicDiscipline>(disciplineNamed(name));
-}
-
-Texts classesOf(const char* discipline) {
-  QAVListPtrIUnknown classes;
-  const HRESULT rc = disciplineNamed(discipline)->GetClasses(&classes);
-  EXPECT_EQ(rc, classes.empty() ? E_FAIL : S_OK);
-  return takeNames(classes);
 }
 
 Texts disciplinesOf(const char* className) {
@@ -121,6 +115,19 @@ TEST(Discipline, IsReadAndWritten) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(Discipline, ReadsBackItsOnlyClassEvenWithABlankInItsName) {
+  Site site;
+  site.package("Base", R"(<Class Name="Big Pipe"/>)");
+  site.package("Trades", R"(<Discipline Name="Piping" TypeNames="Big Pipe;"/>)");
+  site.run([] {
+    ASSERT_EQ(loadPackages("Base;Trades"), S_OK);
+    const std::string cache = cacheTextOf(disciplineNamed("Piping"));
+    ASSERT_EQ(removePackage("Trades"), S_OK);
+    ASSERT_EQ(loadText("Trades", cache), S_OK);
+    EXPECT_THAT(classesOf("Piping"), ElementsAre("Big Pipe"));
+  });
+}
+
 TEST(Discipline, MayNotBeExposedFurtherThanItsPackage) {
   Site site;
   site.package("Silent", R"(<Discipline Name="Undeclared"/><Discipline Name="None" CustomerExposition="None"/>)");
@@ -206,8 +213,12 @@ TEST(Discipline, BecomesASubClassOrAnExtensionOfItsOnlyClass) {
     EXPECT_EQ(cacheTextOf(elementNamed("Base", "Piping")),
               "<Class Name=\"Piping\" SuperName=\"Pipe\">\n<Property Name=\"Icon\" Value=\"pipe\"/>\n</Class>\n");
     EXPECT_TRUE(classNamed("Piping")->IsDiscipline());
+    NyxDikMethod* created = nullptr;
+    ASSERT_EQ(disciplineObject("Piping").createMethod(&created), S_OK);
+    const NyxDicLink method(created);
     ASSERT_EQ(removePackage("Trades"), S_OK);
     EXPECT_FALSE(classNamed("Piping")->IsDiscipline());
+    EXPECT_FALSE(method);
   });
 }
 

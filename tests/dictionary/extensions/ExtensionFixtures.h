@@ -2,8 +2,6 @@
 
 // What the tests of extensions, volatile attributes and disciplines ask of the model, for use inside a scenario.
 
-#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
-#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicTypeLocator.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
@@ -26,14 +24,11 @@ inline Texts extensionsOf(const char* className) {
   return namesOf(extensions);
 }
 
-/// Stands in for the metadata index, for as long as it lives: every type but "Unindexed" is in the package "Late".
-class LateIndex : public NyxDicTypeLocator {
- public:
-  LateIndex() { theDictionary().lookup().setLocator(this); }
-  ~LateIndex() override { theDictionary().lookup().setLocator(nullptr); }
-
-  bool isLoaded() const override { return true; }
-  QAVUnicodeString getPackageName(const QAVUnicodeString& type) const override {
-    return type == "Unindexed" ? "" : "Late";
-  }
-};
+inline Texts classesOf(const char* disciplineName) {
+  WEMIDicDiscipline_var discipline;
+  theManager()->GetDiscipline(QAVUnicodeString(disciplineName), discipline);
+  QAVListPtrIUnknown classes;
+  const HRESULT rc = discipline->GetClasses(&classes);
+  EXPECT_EQ(rc, classes.empty() ? E_FAIL : S_OK);
+  return takeNames(classes);
+}

@@ -2,6 +2,7 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "tests/dictionary/extensions/ExtensionFixtures.h"
+#include "tests/support/model/FixedLocator.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -144,12 +145,13 @@ TEST(Extension, TriesTheMissingScopesOnceMoreAtTheFirstQuestion) {
   Site site;
   site.package("Base", kPartAndTool);
   // It declares its exposition, or its publication would be the first question.
-  site.package("Shop", R"(<Extension Name="Priced" ScopeNames="Zip;Part;Unindexed;Never;Bolt" CustomerExposition="None"/>)");
+  site.package("Shop",
+               R"(<Extension Name="Priced" ScopeNames="Zip;Part;Unindexed;Never;Bolt" CustomerExposition="None"/>)");
   site.package("Late", R"(<Class Name="Zip"/><Class Name="Bolt"/><Class Name="Unindexed"/>)");
   const Outcome outcome = site.run([] {
     ASSERT_EQ(loadPackages("Base;Shop"), S_OK);
     ASSERT_EQ(loadPackages("Late"), S_OK);
-    const LateIndex index;
+    const FixedLocator index{{"Zip", "Late"}, {"Bolt", "Late"}, {"Never", "Late"}};
     EXPECT_THAT(scopesOf("Priced"), ElementsAre("Part", "Bolt", "Zip"));
     EXPECT_THAT(extensionsOf("Zip"), ElementsAre("Priced"));
 
@@ -164,7 +166,7 @@ TEST(Extension, LoadsTheScopesThatTheIndexKnowsEvenDuringItsOwnLoad) {
   Site site;
   site.package("Late", R"(<Class Name="Bolt"/>)");
   const Outcome outcome = site.run([] {
-    const LateIndex index;
+    const FixedLocator index{{"Bolt", "Late"}};
     theDictionary().disableAdmin();
     ASSERT_EQ(loadText("Shop", R"(<Extension Name="Priced" ScopeNames="Bolt"/>)"), S_OK);
     EXPECT_THAT(loadedPackages(), ElementsAre("Shop", "Late")) << "its publication asks for its scopes";
@@ -243,6 +245,18 @@ TEST(Extension, IsACoreTypeWhenAllItsScopesAre) {
     ASSERT_EQ(extensionNamed("OfCore")->AddScope(classNamed("OfMixed")), S_OK);
     EXPECT_FALSE(extensionNamed("OfPort")->isIRPC());
   });
+}
+
+TEST(Extension, UnderTheRuleOfClassesACoreOneMayNotMissAScope) {
+  constexpr char core[] = R"(<Extension Name="PLMMigration" ScopeNames="Nowhere"/>)";
+  Site site;
+  site.run([&] { EXPECT_EQ(loadText("P", core), S_OK); });
+  site.set("NYXDIC_IsIRPC_fromPackage");
+  const Outcome outcome = site.run([&] {
+    EXPECT_EQ(loadText("P", core), E_FAIL);
+    EXPECT_EQ(loadText("P", R"(<Extension Name="Priced" ScopeNames="Nowhere"/>)"), S_OK);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Could not find entity 'Nowhere' while processing ScopeNames tag"));
 }
 
 TEST(Extension, AnswersAsAClassUnlessIsolated) {

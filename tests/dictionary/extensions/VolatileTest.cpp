@@ -134,29 +134,50 @@ TEST(VolatileExtension, BecomesVolatileAttributesOfItsTargetsUntilItIsRemoved) {
   });
 }
 
-TEST(VolatileExtension, StopsAtItsFirstFaultAndKeepsWhatItHasCreated) {
-  struct Case {
-    std::string extension;
-    const char* message;
-    Texts ofPart;
-  };
-  const Case cases[] = {
-      {volatileExtension("Part", std::string(R"(<Simple Name="Label" Type="String"/>)") + kAge),
-       "Cannot get 'AccessMode' from the definition of 'Simple Shop.Carrier.Label'", {}},
-      {volatileExtension("Part;Nowhere", kAge), "No Class/Extension/RelationClass was found for Name='Nowhere'", {"Age"}},
-      {volatileExtension("Carrier;Part", kAge), "Invalid type of objet is used in 'ScopeNames' tag", {}},
-      {volatileExtension("Part;Part", kAge), "Volatile 'Age' already exists in 'Class Base.Part'", {"Age"}},
+TEST(VolatileExtension, AFaultyOneLeavesNothingInTheWayOfTheCorrectedFile) {
+  const std::pair<std::string, const char*> cases[] = {
+      {volatileExtension("Part", std::string(kAge) + R"(<Volatile Name="Label" Accessor="get" TypeName="String"/>)"),
+       "Cannot get 'AccessMode' from the definition of 'Volatile Shop.Carrier.Label'"},
+      {volatileExtension("Part;Nowhere", kAge), "No Class/Extension/RelationClass was found for Name='Nowhere'"},
+      {volatileExtension("Part;Link", kAge), "No Class/Extension/RelationClass was found for Name='Link'"},
+      {volatileExtension("Part;Carrier", kAge), "Invalid type of objet is used in 'ScopeNames' tag"},
+      {volatileExtension("Part;Part", kAge), "Volatile 'Age' already exists in 'Class Base.Part'"},
+      {volatileExtension("Part", kAge) + R"(<Class Name="Late" Discipline="Yes"/>)", "createAsDiscipline() failed"},
   };
   Site site;
-  site.package("Base", R"(<Class Name="Part"/>)");
-  for (const Case& faulty : cases) {
+  site.package("Base", R"(<Class Name="Part"><Volatile Name="Own"/></Class><PathType Name="Link"/>)");
+  for (const auto& faulty : cases) {
     const Outcome outcome = site.run([&] {
       ASSERT_EQ(loadPackages("Base"), S_OK);
-      EXPECT_EQ(loadText("Shop", faulty.extension), E_FAIL);
-      EXPECT_EQ(volatilesOf("Part"), faulty.ofPart) << faulty.message;
+      EXPECT_EQ(loadText("Shop", faulty.first), E_FAIL);
+      EXPECT_THAT(volatilesOf("Part"), ElementsAre("Own")) << faulty.second;
+      EXPECT_EQ(loadText("Shop", volatileExtension("Part", kAge)), S_OK) << faulty.second;
     });
-    EXPECT_THAT(outcome.errors, HasSubstr(faulty.message));
+    EXPECT_THAT(outcome.errors, HasSubstr(faulty.second));
   }
+}
+
+TEST(VolatileExtension, KeepsWhatItCreatedBeforeAFaultForAsLongAsItIsLoaded) {
+  Site site;
+  site.package("Base", R"(<Class Name="Part"/>)");
+  site.package("Shop", std::string(R"(<Extension Name="Carrier" IsVolatile="Yes">)") + kAge + "</Extension>");
+  site.run([] {
+    ASSERT_EQ(loadPackages("Base;Shop"), S_OK);
+    auto& carrier = *implementationOf<NyxDicExtension>(extensionNamed("Carrier"));
+    carrier.setAttribute("ScopeNames", "Part;Nowhere");
+    EXPECT_EQ(carrier.processAsVolatile(), E_FAIL);
+    EXPECT_FALSE(carrier.isGhost());
+    EXPECT_THAT(volatilesOf("Part"), ElementsAre("Age"));
+
+    // A resolution that comes back to it does not trip over them.
+    ASSERT_EQ(loadText("Late", R"(<Class Name="Nowhere"/>)"), S_OK);
+    EXPECT_THAT(volatilesOf("Nowhere"), ElementsAre("Age"));
+    ASSERT_EQ(removePackage("Late"), S_OK);
+    EXPECT_EQ(carrier.solveScopeNames(), E_FAIL);
+
+    ASSERT_EQ(removePackage("Shop"), S_OK);
+    EXPECT_THAT(volatilesOf("Part"), IsEmpty());
+  });
 }
 
 }  // namespace

@@ -93,7 +93,10 @@ HRESULT NyxDicDiscipline::listXMLAttributes(NyxDicXMLAttributes& attributes) con
                        << "' is an unexpected value for data member _CustomerExposition while processing '"
                        << GetXNLSTag() << "'");
   }
-  if (const QAVUnicodeString names = typeNames(); !names.empty()) attributes.add("TypeNames", names);
+  QAVUnicodeString names = typeNames();
+  // The reader splits at blanks unless it sees a ";".
+  if (_CLASSNAMES.size() == 1 && names.view().find(' ') != std::string_view::npos) names += ';';
+  if (!names.empty()) attributes.add("TypeNames", names);
   return rc;
 }
 

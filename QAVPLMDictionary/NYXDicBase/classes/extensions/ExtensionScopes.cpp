@@ -6,13 +6,13 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicRelationClass.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 
 namespace {
 

@@ -77,7 +77,7 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   /// Whether the own property "IsVolatile" is "Yes". Such an extension only carries declarations to other types.
   bool isVolatile() const;
   /// Gives each type of "ScopeNames" a volatile attribute for each own simple and volatile attribute, and makes the
-  /// extension a ghost, which takes them back when it is removed. Those created before a failure stay for good.
+  /// extension a ghost. Those created before a failure stay too. All of them go when the extension is removed.
   HRESULT processAsVolatile();
   bool isGhost() const { return _isGhost; }
 
@@ -136,6 +136,6 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   bool _isScopeNamesCompletelySolved = true;
   NyxDicLinkList<Scope> _Scopes;
   QAVUnicodeString _ScopeNames;
-  /// What a ghost has created in other types.
+  /// What a volatile extension has created in other types.
   std::vector<NyxDicLink<NyxDicVolatile>> _givenVolatiles;
 };

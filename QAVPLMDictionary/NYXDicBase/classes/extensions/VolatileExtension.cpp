@@ -1,14 +1,15 @@
 // How a volatile NyxDicExtension turns into volatile attributes of the types that it names.
 
+#include <algorithm>
 #include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicVolatile.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 
 namespace {
 
@@ -101,24 +102,29 @@ HRESULT NyxDicExtension::processAsVolatile() {
   if (_ScopeNames.empty()) NYX_ERROR("ScopeNames is NULL for '" << GetXNLSTag() << "'. Declaration is ignored!");
 
   const std::vector<VolatileDescription> descriptions = describeVolatilesOf(*this);
-  std::vector<NyxDicLink<NyxDicVolatile>> given;
   for (const QAVUnicodeString& targetName : parseNameList(_ScopeNames)) {
     NyxDicGenericClass* target = findVolatileTarget(*this, targetName);
     if (!target) return E_FAIL;
     for (const VolatileDescription& description : descriptions) {
-      if (!given.emplace_back(giveVolatile(*target, description, *this))) return E_FAIL;
+      NyxDicVolatile* given = giveVolatile(*target, description, *this);
+      if (!given) return E_FAIL;
+      _givenVolatiles.emplace_back(given);
     }
   }
 
-  _givenVolatiles = std::move(given);
   _isGhost = true;
   _isScopeNamesCompletelySolved = true;
   return _ScopeNames.empty() ? S_FALSE : S_OK;
 }
 
-/// Looking a target up can load its package, and the resolution of that load comes back to this extension.
+/// Any lookup during a load can load a package, and the resolution of that load comes to this extension too. When that
+/// load fails, it leaves the work half done, or takes a target away with it: the work then starts afresh.
 HRESULT NyxDicExtension::solveAsVolatile() {
-  if (_isGhost || std::exchange(_isBeingProcessed, true)) return S_OK;
+  const bool isDone = _isGhost && std::ranges::all_of(_givenVolatiles, [](const auto& given) { return given.get(); });
+  if (isDone || std::exchange(_isBeingProcessed, true)) return S_OK;
+
+  takeBackVolatiles();
+  _isGhost = false;
   const HRESULT rc = processAsVolatile();
   _isBeingProcessed = false;
   return rc;

@@ -6,11 +6,11 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClassDetails.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/identifiers/NyxDicIdentifierSet.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/attributes/WEMIDicSimple.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicIdentifierSet.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 
 namespace {
 
@@ -110,7 +110,8 @@ HRESULT NyxDicClass::GetIdentifierSetAttributes(QAVListPtrNyxDicObj& attributes)
   for (const NyxDicClass* level = this; level;) {
     HRESULT rc = level->identifierSet() ? level->identifierSet()->GetElements(attributes) : E_FAIL;
     if (const NyxDicUniqueKey* key = attributes.empty() ? level->firstUniqueKey() : nullptr) {
-      NYX_TRACE(3, "'" << level->GetXNLSTag() << "' has no IdentifierSet, but unique keys: the first one stands for it");
+      NYX_TRACE(3,
+                "'" << level->GetXNLSTag() << "' has no IdentifierSet, but unique keys: the first one stands for it");
       key->getUKAttributes(attributes);
       rc = S_FALSE;
     }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 
 namespace ResolutionSteps {
 namespace {
