@@ -2,13 +2,14 @@
 
 JOBS ?= $(shell nproc)
 CLASS ?= Bicycle
+FUZZ_SECONDS ?= 600
 SOURCES = $(shell find platform QAVPLMDictionary tests examples benchmarks -name '*.h' -o -name '*.cpp')
 
 # $(call build,preset,targets,options)
 build = cmake --preset $(1) $(3) >/dev/null && cmake --build build/$(1) --parallel $(JOBS) $(if $(2),--target $(2))
 run_tests = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: test demo demo-cache bench sanitize package-test format check-format tidy clean
+.PHONY: test demo demo-cache bench sanitize fuzz package-test format check-format tidy clean
 
 # Builds everything and runs all tests.
 test: needs-build needs-test
@@ -36,6 +37,11 @@ bench: needs-build needs-bench
 sanitize: needs-build needs-test
 	$(call build,sanitizers)
 	$(call run_tests,sanitizers)
+
+# Runs all fuzz targets side by side, for FUZZ_SECONDS each.
+fuzz: needs-build needs-fuzz
+	$(call build,fuzzing)
+	tests/fuzz/run build/fuzzing $(FUZZ_SECONDS)
 
 # Installs the library below build/, then builds and runs an outside project against it.
 package-test: needs-build

@@ -67,8 +67,3 @@ HRESULT NyxDicTrace::flush(QAVOmxTextStream& text) { return static_cast<NyxDicTr
 bool NyxDicTrace::isWanted(int level, const char* method) {
   return isNyxdicTraceEnabled() && isNyxdicTraceActive(level, method);
 }
-
-HRESULT NyxDicTrace::unbuilt(const char* file, unsigned line, const char* method) {
-  NyxDicTrace(file, line, method).text() << _ERROR << "This operation is not built.";
-  return E_NOTIMPL;
-}

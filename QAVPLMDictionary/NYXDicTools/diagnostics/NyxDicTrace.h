@@ -62,7 +62,6 @@ class NyxDicTrace : public QAVOmxTextStream {
   QAVOmxTextStream& text() { return *this; }
   /// Flushes the line whose `text()` is given.
   static HRESULT flush(QAVOmxTextStream& text);
-  [[gnu::cold]] static HRESULT unbuilt(const char* file, unsigned line, const char* method);
 
  private:
   void writePrefix(const char* file, unsigned line, const char* method, bool withLineNumber);
@@ -100,6 +99,3 @@ class NyxDicTrace : public QAVOmxTextStream {
     if (!nyxWasHere) NYX_CALL_STACK(); \
     nyxWasHere = true;                 \
   } while (false)
-
-/// The answer of an operation that is not built: an error line and `E_NOTIMPL`.
-#define NYX_UNBUILT() NyxDicTrace::unbuilt(NYX_HERE)

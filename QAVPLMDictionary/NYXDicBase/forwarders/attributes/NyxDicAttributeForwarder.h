@@ -7,45 +7,59 @@
 template <class Interface, class Impl>
 class NyxDicAttributeForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetMultiValuated(unsigned char* multiValuated) override { NYX_FORWARD(GetMultiValuated(multiValuated)); }
-  HRESULT GetCollectionType(WEMDicCOLLECTION* collection) override { NYX_FORWARD(GetCollectionType(collection)); }
-  HRESULT GetDefault(QAVUnicodeString* text) override { NYX_FORWARD(GetDefault(text)); }
-  HRESULT GetMaxLength(int* length) override { NYX_FORWARD(GetMaxLength(length)); }
-  HRESULT IsSystemAttribute(unsigned char* isSystem) override { NYX_FORWARD(IsSystemAttribute(isSystem)); }
-  HRESULT GetProtection(WEMDicPROTECTION* protection) override { NYX_FORWARD(GetProtection(protection)); }
-  HRESULT GetPLMVisibility(WEMDicPLMVISIBILITY* visibility) override { NYX_FORWARD(GetPLMVisibility(visibility)); }
-  HRESULT GetPLMExposition(WEMDicPLMEXPOSITION* exposition) override { NYX_FORWARD(GetPLMExposition(exposition)); }
+  HRESULT GetMultiValuated(unsigned char* multiValuated) override {
+    return this->impl().GetMultiValuated(multiValuated);
+  }
+  HRESULT GetCollectionType(WEMDicCOLLECTION* collection) override {
+    return this->impl().GetCollectionType(collection);
+  }
+  HRESULT GetDefault(QAVUnicodeString* text) override { return this->impl().GetDefault(text); }
+  HRESULT GetMaxLength(int* length) override { return this->impl().GetMaxLength(length); }
+  HRESULT IsSystemAttribute(unsigned char* isSystem) override { return this->impl().IsSystemAttribute(isSystem); }
+  HRESULT GetProtection(WEMDicPROTECTION* protection) override { return this->impl().GetProtection(protection); }
+  HRESULT GetPLMVisibility(WEMDicPLMVISIBILITY* visibility) override {
+    return this->impl().GetPLMVisibility(visibility);
+  }
+  HRESULT GetPLMExposition(WEMDicPLMEXPOSITION* exposition) override {
+    return this->impl().GetPLMExposition(exposition);
+  }
   HRESULT GetPLMClientEditability(WEMDicPLMCLIENTEDITABILITY* editability) override {
-    NYX_FORWARD(GetPLMClientEditability(editability));
+    return this->impl().GetPLMClientEditability(editability);
   }
-  HRESULT GetOBRExposition(WEMDicOBREXPOSITION* exposition) override { NYX_FORWARD(GetOBRExposition(exposition)); }
+  HRESULT GetOBRExposition(WEMDicOBREXPOSITION* exposition) override {
+    return this->impl().GetOBRExposition(exposition);
+  }
   HRESULT GetBelongsToIdentifierSet(unsigned char* belongs) override {
-    NYX_FORWARD(GetBelongsToIdentifierSet(belongs));
+    return this->impl().GetBelongsToIdentifierSet(belongs);
   }
-  HRESULT SetProtection(WEMDicPROTECTION protection) override { NYX_FORWARD(SetProtection(protection)); }
-  HRESULT SetOBRExposition(WEMDicOBREXPOSITION exposition) override { NYX_FORWARD(SetOBRExposition(exposition)); }
-  HRESULT SetMaxLength(int length) override { NYX_FORWARD(SetMaxLength(length)); }
-  HRESULT SetDefault(const QAVUnicodeString* text) override { NYX_FORWARD(SetDefault(text)); }
-  HRESULT SetMultiValuated(unsigned char multiValuated) override { NYX_FORWARD(SetMultiValuated(multiValuated)); }
-  HRESULT SetMandatory(unsigned char mandatory) override { NYX_FORWARD(SetMandatory(mandatory)); }
-  HRESULT SetCollectionType(WEMDicCOLLECTION collection) override { NYX_FORWARD(SetCollectionType(collection)); }
-  HRESULT SetScope(WEMDicSCOPE scope) override { NYX_FORWARD(SetScope(scope)); }
-  HRESULT AddScope(const WEMIDicElement* element) override { NYX_FORWARD(AddScope(element)); }
-  HRESULT RemoveScope(const WEMIDicElement* element) override { NYX_FORWARD(RemoveScope(element)); }
-  HRESULT GetScopes(QAVListPtrIUnknown* classes) override { NYX_FORWARD(GetScopes(classes)); }
-  HRESULT GetScope(WEMDicSCOPE* scope) override { NYX_FORWARD(GetScope(scope)); }
-  HRESULT SetAccessMode(WEMDicACCESSMODE mode) override { NYX_FORWARD(SetAccessMode(mode)); }
-  HRESULT GetAccessMode(WEMDicACCESSMODE* mode) override { NYX_FORWARD(GetAccessMode(mode)); }
-  HRESULT SetSemantics(const QAVUnicodeString* semantics) override { NYX_FORWARD(SetSemantics(semantics)); }
-  HRESULT SetSemantics(WEMDicSEMANTICS semantics) override { NYX_FORWARD(SetSemantics(semantics)); }
-  HRESULT GetSemantics(QAVUnicodeString* semantics) override { NYX_FORWARD(GetSemantics(semantics)); }
-  HRESULT GetSemantics(QAVRawCollint& codes) override { NYX_FORWARD(GetSemantics(codes)); }
-  HRESULT SetLower(int lower) override { NYX_FORWARD(SetLower(lower)); }
-  HRESULT GetLower(int* lower) override { NYX_FORWARD(GetLower(lower)); }
-  HRESULT SetUpper(int upper) override { NYX_FORWARD(SetUpper(upper)); }
-  HRESULT GetUpper(int* upper) override { NYX_FORWARD(GetUpper(upper)); }
-  HRESULT GetOrigin(WEMIDicClass** origin) override { NYX_FORWARD(GetOrigin(origin)); }
-  HRESULT SetType(const WEMIDicElement* type) override { NYX_FORWARD(SetType(type)); }
-  HRESULT GetType(WEMIDicElement** type) override { NYX_FORWARD(GetType(type)); }
-  HRESULT GetMandatory(unsigned char* mandatory) override { NYX_FORWARD(GetMandatory(mandatory)); }
+  HRESULT SetProtection(WEMDicPROTECTION protection) override { return this->impl().SetProtection(protection); }
+  HRESULT SetOBRExposition(WEMDicOBREXPOSITION exposition) override {
+    return this->impl().SetOBRExposition(exposition);
+  }
+  HRESULT SetMaxLength(int length) override { return this->impl().SetMaxLength(length); }
+  HRESULT SetDefault(const QAVUnicodeString* text) override { return this->impl().SetDefault(text); }
+  HRESULT SetMultiValuated(unsigned char multiValuated) override {
+    return this->impl().SetMultiValuated(multiValuated);
+  }
+  HRESULT SetMandatory(unsigned char mandatory) override { return this->impl().SetMandatory(mandatory); }
+  HRESULT SetCollectionType(WEMDicCOLLECTION collection) override { return this->impl().SetCollectionType(collection); }
+  HRESULT SetScope(WEMDicSCOPE scope) override { return this->impl().SetScope(scope); }
+  HRESULT AddScope(const WEMIDicElement* element) override { return this->impl().AddScope(element); }
+  HRESULT RemoveScope(const WEMIDicElement* element) override { return this->impl().RemoveScope(element); }
+  HRESULT GetScopes(QAVListPtrIUnknown* classes) override { return this->impl().GetScopes(classes); }
+  HRESULT GetScope(WEMDicSCOPE* scope) override { return this->impl().GetScope(scope); }
+  HRESULT SetAccessMode(WEMDicACCESSMODE mode) override { return this->impl().SetAccessMode(mode); }
+  HRESULT GetAccessMode(WEMDicACCESSMODE* mode) override { return this->impl().GetAccessMode(mode); }
+  HRESULT SetSemantics(const QAVUnicodeString* semantics) override { return this->impl().SetSemantics(semantics); }
+  HRESULT SetSemantics(WEMDicSEMANTICS semantics) override { return this->impl().SetSemantics(semantics); }
+  HRESULT GetSemantics(QAVUnicodeString* semantics) override { return this->impl().GetSemantics(semantics); }
+  HRESULT GetSemantics(QAVRawCollint& codes) override { return this->impl().GetSemantics(codes); }
+  HRESULT SetLower(int lower) override { return this->impl().SetLower(lower); }
+  HRESULT GetLower(int* lower) override { return this->impl().GetLower(lower); }
+  HRESULT SetUpper(int upper) override { return this->impl().SetUpper(upper); }
+  HRESULT GetUpper(int* upper) override { return this->impl().GetUpper(upper); }
+  HRESULT GetOrigin(WEMIDicClass** origin) override { return this->impl().GetOrigin(origin); }
+  HRESULT SetType(const WEMIDicElement* type) override { return this->impl().SetType(type); }
+  HRESULT GetType(WEMIDicElement** type) override { return this->impl().GetType(type); }
+  HRESULT GetMandatory(unsigned char* mandatory) override { return this->impl().GetMandatory(mandatory); }
 };

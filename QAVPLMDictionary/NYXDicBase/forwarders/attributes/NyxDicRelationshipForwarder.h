@@ -7,7 +7,7 @@
 template <class Interface, class Impl>
 class NyxDicRelationshipForwarder : public NyxDicAttributeForwarder<Interface, Impl> {
  public:
-  HRESULT SetTarget(const WEMIDicClass* target) override { NYX_FORWARD(SetTarget(target)); }
-  HRESULT GetTarget(WEMIDicClass** target) override { NYX_FORWARD(GetTarget(target)); }
-  HRESULT GetRole(QAVUnicodeString* role) override { NYX_FORWARD(GetRole(role)); }
+  HRESULT SetTarget(const WEMIDicClass* target) override { return this->impl().SetTarget(target); }
+  HRESULT GetTarget(WEMIDicClass** target) override { return this->impl().GetTarget(target); }
+  HRESULT GetRole(QAVUnicodeString* role) override { return this->impl().GetRole(role); }
 };

@@ -10,17 +10,17 @@ class NyxDicVolatileForwarder : public NyxDicElementForwarder<Interface, Impl> {
   using NyxDicElementForwarder<Interface, Impl>::GetNLSTag;
   using NyxDicElementForwarder<Interface, Impl>::GetNLSValue;
 
-  HRESULT GetTypeName(QAVUnicodeString* name) override { NYX_FORWARD(GetTypeName(name)); }
-  HRESULT GetAccessMode(QAVUnicodeString* mode) override { NYX_FORWARD(GetAccessMode(mode)); }
-  HRESULT GetAccessor(QAVUnicodeString* accessor) override { NYX_FORWARD(GetAccessor(accessor)); }
-  WEMDicCUSTOUSERACCESS GetCustoUserAccess() const override { NYX_FORWARD_VALUE(GetCustoUserAccess()); }
+  HRESULT GetTypeName(QAVUnicodeString* name) override { return this->impl().GetTypeName(name); }
+  HRESULT GetAccessMode(QAVUnicodeString* mode) override { return this->impl().GetAccessMode(mode); }
+  HRESULT GetAccessor(QAVUnicodeString* accessor) override { return this->impl().GetAccessor(accessor); }
+  WEMDicCUSTOUSERACCESS GetCustoUserAccess() const override { return this->impl().GetCustoUserAccess(); }
   HRESULT GetNLSTag(QAVUnicodeString& tag, const WEMIDicGenericClass* context) const override {
-    NYX_FORWARD(GetNLSTag(tag, context));
+    return this->impl().GetNLSTag(tag, context);
   }
   HRESULT GetNLSValue(QAVUnicodeString& label, const WEMIDicGenericClass* context) override {
-    NYX_FORWARD(GetNLSValue(label, context));
+    return this->impl().GetNLSValue(label, context);
   }
-  HRESULT SetAccessor(const QAVUnicodeString* accessor) override { NYX_FORWARD(SetAccessor(accessor)); }
-  HRESULT SetAccessMode(const QAVUnicodeString* mode) override { NYX_FORWARD(SetAccessMode(mode)); }
-  HRESULT SetTypeName(const QAVUnicodeString* name) override { NYX_FORWARD(SetTypeName(name)); }
+  HRESULT SetAccessor(const QAVUnicodeString* accessor) override { return this->impl().SetAccessor(accessor); }
+  HRESULT SetAccessMode(const QAVUnicodeString* mode) override { return this->impl().SetAccessMode(mode); }
+  HRESULT SetTypeName(const QAVUnicodeString* name) override { return this->impl().SetTypeName(name); }
 };

@@ -8,21 +8,23 @@ template <class Interface, class Impl>
 class NyxDicWithAttributesForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
   HRESULT GetSuperElement(WEMIDicElement_var& superElement) const override {
-    NYX_FORWARD(GetSuperElement(superElement));
+    return this->impl().GetSuperElement(superElement);
   }
-  HRESULT GetSuperName(QAVString* name) override { NYX_FORWARD(GetSuperName(name)); }
-  HRESULT GetSuperName(QAVUnicodeString& name) const override { NYX_FORWARD(GetSuperName(name)); }
-  unsigned char IsaSortOf(const WEMIDicElement_var& other) const override { NYX_FORWARD_VALUE(IsaSortOf(other)); }
-  unsigned char IsaSortOfName(const QAVUnicodeString& name) const override { NYX_FORWARD_VALUE(IsaSortOfName(name)); }
-  HRESULT GetSubElements(QAVListValWEMIDicElement_var& elements) override { NYX_FORWARD(GetSubElements(elements)); }
-  unsigned char IsAbstract() const override { NYX_FORWARD_VALUE(IsAbstract()); }
+  HRESULT GetSuperName(QAVString* name) override { return this->impl().GetSuperName(name); }
+  HRESULT GetSuperName(QAVUnicodeString& name) const override { return this->impl().GetSuperName(name); }
+  unsigned char IsaSortOf(const WEMIDicElement_var& other) const override { return this->impl().IsaSortOf(other); }
+  unsigned char IsaSortOfName(const QAVUnicodeString& name) const override { return this->impl().IsaSortOfName(name); }
+  HRESULT GetSubElements(QAVListValWEMIDicElement_var& elements) override {
+    return this->impl().GetSubElements(elements);
+  }
+  unsigned char IsAbstract() const override { return this->impl().IsAbstract(); }
   HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& exposed) const override {
-    NYX_FORWARD(IsExposedForPurpose(purpose, exposed));
+    return this->impl().IsExposedForPurpose(purpose, exposed);
   }
   HRESULT GetSimple(const QAVUnicodeString& name, WEMIDicSimple_var& simple) override {
-    NYX_FORWARD(GetSimple(name, simple));
+    return this->impl().GetSimple(name, simple);
   }
   HRESULT GetSimples(QAVListValWEMIDicSimple_var& simples, unsigned char withInherited) override {
-    NYX_FORWARD(GetSimples(simples, withInherited));
+    return this->impl().GetSimples(simples, withInherited);
   }
 };

@@ -8,13 +8,17 @@ template <class Interface, class Impl>
 class NyxDicFunctionForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
   HRESULT GetImplementation(WEMIDicImplementation_var& implementation) const override {
-    NYX_FORWARD(GetImplementation(implementation));
+    return this->impl().GetImplementation(implementation);
   }
-  HRESULT getName(QAVString& name) override { NYX_FORWARD(getName(name)); }
+  HRESULT getName(QAVString& name) override { return this->impl().getName(name); }
   HRESULT getImplementations(QAVListPtrIUnknown& implementations) override {
-    NYX_FORWARD(getImplementations(implementations));
+    return this->impl().getImplementations(implementations);
   }
-  HRESULT getParameters(QAVListPtrIUnknown& parameters) override { NYX_FORWARD(getParameters(parameters)); }
-  HRESULT getInputParameters(QAVListPtrIUnknown& parameters) override { NYX_FORWARD(getInputParameters(parameters)); }
-  HRESULT getOutputParameters(QAVListPtrIUnknown& parameters) override { NYX_FORWARD(getOutputParameters(parameters)); }
+  HRESULT getParameters(QAVListPtrIUnknown& parameters) override { return this->impl().getParameters(parameters); }
+  HRESULT getInputParameters(QAVListPtrIUnknown& parameters) override {
+    return this->impl().getInputParameters(parameters);
+  }
+  HRESULT getOutputParameters(QAVListPtrIUnknown& parameters) override {
+    return this->impl().getOutputParameters(parameters);
+  }
 };

@@ -7,6 +7,6 @@
 template <class Interface, class Impl>
 class NyxDicImplementationForwarder : public QAVForwarder<Interface, Impl> {
  public:
-  HRESULT getFileLocation(QAVString& location) override { NYX_FORWARD(getFileLocation(location)); }
-  HRESULT getLanguage(QAVString& language) override { NYX_FORWARD(getLanguage(language)); }
+  HRESULT getFileLocation(QAVString& location) override { return this->impl().getFileLocation(location); }
+  HRESULT getLanguage(QAVString& language) override { return this->impl().getLanguage(language); }
 };

@@ -7,11 +7,11 @@
 template <class Interface, class Impl>
 class NyxDicParameterBForwarder : public QAVForwarder<Interface, Impl> {
  public:
-  HRESULT isMultivaluated(unsigned char& multiValuated) override { NYX_FORWARD(isMultivaluated(multiValuated)); }
-  HRESULT isInput(unsigned char& input) override { NYX_FORWARD(isInput(input)); }
-  HRESULT isOutput(unsigned char& output) override { NYX_FORWARD(isOutput(output)); }
-  HRESULT getLowerBound(int& bound) override { NYX_FORWARD(getLowerBound(bound)); }
-  HRESULT getUpperBound(int& bound) override { NYX_FORWARD(getUpperBound(bound)); }
-  HRESULT getDataType(QAVString& type) override { NYX_FORWARD(getDataType(type)); }
-  HRESULT getName(QAVString& name) override { NYX_FORWARD(getName(name)); }
+  HRESULT isMultivaluated(unsigned char& multiValuated) override { return this->impl().isMultivaluated(multiValuated); }
+  HRESULT isInput(unsigned char& input) override { return this->impl().isInput(input); }
+  HRESULT isOutput(unsigned char& output) override { return this->impl().isOutput(output); }
+  HRESULT getLowerBound(int& bound) override { return this->impl().getLowerBound(bound); }
+  HRESULT getUpperBound(int& bound) override { return this->impl().getUpperBound(bound); }
+  HRESULT getDataType(QAVString& type) override { return this->impl().getDataType(type); }
+  HRESULT getName(QAVString& name) override { return this->impl().getName(name); }
 };

@@ -8,10 +8,14 @@ template <class Interface, class Impl>
 class NyxDicSubRoutineForwarder : public QAVForwarder<Interface, Impl> {
  public:
   HRESULT getImplementations(QAVListPtrIUnknown& implementations) override {
-    NYX_FORWARD(getImplementations(implementations));
+    return this->impl().getImplementations(implementations);
   }
-  HRESULT getParameters(QAVListPtrIUnknown& parameters) override { NYX_FORWARD(getParameters(parameters)); }
-  HRESULT getName(QAVString& name) override { NYX_FORWARD(getName(name)); }
-  HRESULT getInputParameters(QAVListPtrIUnknown& parameters) override { NYX_FORWARD(getInputParameters(parameters)); }
-  HRESULT getOutputParameters(QAVListPtrIUnknown& parameters) override { NYX_FORWARD(getOutputParameters(parameters)); }
+  HRESULT getParameters(QAVListPtrIUnknown& parameters) override { return this->impl().getParameters(parameters); }
+  HRESULT getName(QAVString& name) override { return this->impl().getName(name); }
+  HRESULT getInputParameters(QAVListPtrIUnknown& parameters) override {
+    return this->impl().getInputParameters(parameters);
+  }
+  HRESULT getOutputParameters(QAVListPtrIUnknown& parameters) override {
+    return this->impl().getOutputParameters(parameters);
+  }
 };

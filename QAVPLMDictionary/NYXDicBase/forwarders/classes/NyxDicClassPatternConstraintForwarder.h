@@ -7,7 +7,7 @@
 template <class Interface, class Impl>
 class NyxDicClassPatternConstraintForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetValidityCheck(QAVString& check) const override { NYX_FORWARD(GetValidityCheck(check)); }
-  HRESULT GetRelationsPattern(QAVString& pattern) const override { NYX_FORWARD(GetRelationsPattern(pattern)); }
-  HRESULT GetIdCode(QAVString& code) const override { NYX_FORWARD(GetIdCode(code)); }
+  HRESULT GetValidityCheck(QAVString& check) const override { return this->impl().GetValidityCheck(check); }
+  HRESULT GetRelationsPattern(QAVString& pattern) const override { return this->impl().GetRelationsPattern(pattern); }
+  HRESULT GetIdCode(QAVString& code) const override { return this->impl().GetIdCode(code); }
 };

@@ -8,39 +8,39 @@ template <class Interface, class Impl>
 class NyxDicClassRuleForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
   HRESULT GetClassPatternConstraint(const QAVString& name, WEMIDicClassPatternConstraint_var& constraint) override {
-    NYX_FORWARD(GetClassPatternConstraint(name, constraint));
+    return this->impl().GetClassPatternConstraint(name, constraint);
   }
   HRESULT GetClassPatternConstraint(const QAVString& name, WEMIDicClassPatternConstraint** constraint) override {
-    NYX_FORWARD(GetClassPatternConstraint(name, constraint));
+    return this->impl().GetClassPatternConstraint(name, constraint);
   }
   HRESULT GetClassPatternConstraintList(QAVListValWEMIDicClassPatternConstraint_var& constraints) override {
-    NYX_FORWARD(GetClassPatternConstraintList(constraints));
+    return this->impl().GetClassPatternConstraintList(constraints);
   }
   HRESULT GetClassPatternConstraintList(QAVListPtrIUnknown* constraints) override {
-    NYX_FORWARD(GetClassPatternConstraintList(constraints));
+    return this->impl().GetClassPatternConstraintList(constraints);
   }
   HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation_var& relation) override {
-    NYX_FORWARD(GetSemanticRelation(name, relation));
+    return this->impl().GetSemanticRelation(name, relation);
   }
   HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation** relation) override {
-    NYX_FORWARD(GetSemanticRelation(name, relation));
+    return this->impl().GetSemanticRelation(name, relation);
   }
   HRESULT GetSemanticRelationList(QAVListValWEMIDicSemanticRelation_var& relations) override {
-    NYX_FORWARD(GetSemanticRelationList(relations));
+    return this->impl().GetSemanticRelationList(relations);
   }
   HRESULT GetSemanticRelationList(QAVListPtrIUnknown* relations) override {
-    NYX_FORWARD(GetSemanticRelationList(relations));
+    return this->impl().GetSemanticRelationList(relations);
   }
   HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint_var& constraint) override {
-    NYX_FORWARD(GetPatternConstraint(name, constraint));
+    return this->impl().GetPatternConstraint(name, constraint);
   }
   HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint** constraint) override {
-    NYX_FORWARD(GetPatternConstraint(name, constraint));
+    return this->impl().GetPatternConstraint(name, constraint);
   }
   HRESULT GetPatternConstraintList(QAVListValWEMIDicSRPatternConstraint_var& constraints) override {
-    NYX_FORWARD(GetPatternConstraintList(constraints));
+    return this->impl().GetPatternConstraintList(constraints);
   }
   HRESULT GetPatternConstraintList(QAVListPtrIUnknown* constraints) override {
-    NYX_FORWARD(GetPatternConstraintList(constraints));
+    return this->impl().GetPatternConstraintList(constraints);
   }
 };

@@ -7,33 +7,33 @@
 template <class Interface, class Impl>
 class NyxDicDisciplineForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT hasQXML5Exposure() override { NYX_FORWARD(hasQXML5Exposure()); }
-  HRESULT GetIsCustoDiscipline(unsigned char& isCusto) override { NYX_FORWARD(GetIsCustoDiscipline(isCusto)); }
+  HRESULT hasQXML5Exposure() override { return this->impl().hasQXML5Exposure(); }
+  HRESULT GetIsCustoDiscipline(unsigned char& isCusto) override { return this->impl().GetIsCustoDiscipline(isCusto); }
   HRESULT supportMethodType(const QAVString& methodType, unsigned char& supported) override {
-    NYX_FORWARD(supportMethodType(methodType, supported));
+    return this->impl().supportMethodType(methodType, supported);
   }
   HRESULT getProcedureForMethodType(const QAVString& methodType, WEMIDicProcedure** procedure) override {
-    NYX_FORWARD(getProcedureForMethodType(methodType, procedure));
+    return this->impl().getProcedureForMethodType(methodType, procedure);
   }
   HRESULT getProcedureForMethodUsage(const QAVString& usage, WEMIDicProcedure** procedure) override {
-    NYX_FORWARD(getProcedureForMethodUsage(usage, procedure));
+    return this->impl().getProcedureForMethodUsage(usage, procedure);
   }
   HRESULT getProcedureForMethodUsage(const QAVString& methodType, const QAVString& usage,
                                      WEMIDicProcedure** procedure) override {
-    NYX_FORWARD(getProcedureForMethodUsage(methodType, usage, procedure));
+    return this->impl().getProcedureForMethodUsage(methodType, usage, procedure);
   }
-  HRESULT GetCreationMode(unsigned char& mode) override { NYX_FORWARD(GetCreationMode(mode)); }
+  HRESULT GetCreationMode(unsigned char& mode) override { return this->impl().GetCreationMode(mode); }
   HRESULT IsClassInDiscipline(const QAVString* className, unsigned char& isIn) override {
-    NYX_FORWARD(IsClassInDiscipline(className, isIn));
+    return this->impl().IsClassInDiscipline(className, isIn);
   }
-  HRESULT SetIsCustoDiscipline(unsigned char isCusto) override { NYX_FORWARD(SetIsCustoDiscipline(isCusto)); }
+  HRESULT SetIsCustoDiscipline(unsigned char isCusto) override { return this->impl().SetIsCustoDiscipline(isCusto); }
   HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& exposed) const override {
-    NYX_FORWARD(IsExposedForPurpose(purpose, exposed));
+    return this->impl().IsExposedForPurpose(purpose, exposed);
   }
-  HRESULT GetClasses(QAVListPtrIUnknown* classes) override { NYX_FORWARD(GetClasses(classes)); }
-  HRESULT SetCreationMode(unsigned char mode) override { NYX_FORWARD(SetCreationMode(mode)); }
+  HRESULT GetClasses(QAVListPtrIUnknown* classes) override { return this->impl().GetClasses(classes); }
+  HRESULT SetCreationMode(unsigned char mode) override { return this->impl().SetCreationMode(mode); }
   HRESULT SetCustomerExposition(WEMDicCUSTOMEREXPOSITION exposition) override {
-    NYX_FORWARD(SetCustomerExposition(exposition));
+    return this->impl().SetCustomerExposition(exposition);
   }
-  HRESULT AddClass(const QAVString& className) override { NYX_FORWARD(AddClass(className)); }
+  HRESULT AddClass(const QAVString& className) override { return this->impl().AddClass(className); }
 };

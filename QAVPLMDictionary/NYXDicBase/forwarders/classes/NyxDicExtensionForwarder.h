@@ -7,17 +7,17 @@
 template <class Interface, class Impl>
 class NyxDicExtensionForwarder : public NyxDicClassForwarder<Interface, Impl> {
  public:
-  HRESULT GetScopes(QAVListPtrIUnknown* classes) override { NYX_FORWARD(GetScopes(classes)); }
-  HRESULT GetScopes(QAVListValWEMIDicElement_var& classes) override { NYX_FORWARD(GetScopes(classes)); }
-  unsigned char IsCustomerExtension() const override { NYX_FORWARD_VALUE(IsCustomerExtension()); }
-  unsigned char IsDeployment() const override { NYX_FORWARD_VALUE(IsDeployment()); }
-  unsigned char isIRPC() const override { NYX_FORWARD_VALUE(isIRPC()); }
+  HRESULT GetScopes(QAVListPtrIUnknown* classes) override { return this->impl().GetScopes(classes); }
+  HRESULT GetScopes(QAVListValWEMIDicElement_var& classes) override { return this->impl().GetScopes(classes); }
+  unsigned char IsCustomerExtension() const override { return this->impl().IsCustomerExtension(); }
+  unsigned char IsDeployment() const override { return this->impl().IsDeployment(); }
+  unsigned char isIRPC() const override { return this->impl().isIRPC(); }
   HRESULT GetProcedure(const QAVString& methodType, const QAVString& usage, WEMIDicProcedure** procedure) override {
-    NYX_FORWARD(GetProcedure(methodType, usage, procedure));
+    return this->impl().GetProcedure(methodType, usage, procedure);
   }
   HRESULT EnrichExtensionModelingAChapter(const QAVListValQAVAttributeInfos& attributes) override {
-    NYX_FORWARD(EnrichExtensionModelingAChapter(attributes));
+    return this->impl().EnrichExtensionModelingAChapter(attributes);
   }
-  HRESULT AddScope(const WEMIDicClass* scope) override { NYX_FORWARD(AddScope(scope)); }
-  HRESULT RemoveScope(const WEMIDicClass* scope) override { NYX_FORWARD(RemoveScope(scope)); }
+  HRESULT AddScope(const WEMIDicClass* scope) override { return this->impl().AddScope(scope); }
+  HRESULT RemoveScope(const WEMIDicClass* scope) override { return this->impl().RemoveScope(scope); }
 };

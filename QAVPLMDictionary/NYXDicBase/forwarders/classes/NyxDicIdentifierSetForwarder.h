@@ -7,8 +7,8 @@
 template <class Interface, class Impl>
 class NyxDicIdentifierSetForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT AddElement(const WEMIDicAttribute* attribute) override { NYX_FORWARD(AddElement(attribute)); }
-  HRESULT RemoveElement(const WEMIDicAttribute* attribute) override { NYX_FORWARD(RemoveElement(attribute)); }
-  HRESULT GetElements(QAVListPtrIUnknown* attributes) override { NYX_FORWARD(GetElements(attributes)); }
-  HRESULT GetOrigin(WEMIDicClass** origin) override { NYX_FORWARD(GetOrigin(origin)); }
+  HRESULT AddElement(const WEMIDicAttribute* attribute) override { return this->impl().AddElement(attribute); }
+  HRESULT RemoveElement(const WEMIDicAttribute* attribute) override { return this->impl().RemoveElement(attribute); }
+  HRESULT GetElements(QAVListPtrIUnknown* attributes) override { return this->impl().GetElements(attributes); }
+  HRESULT GetOrigin(WEMIDicClass** origin) override { return this->impl().GetOrigin(origin); }
 };

@@ -7,6 +7,6 @@
 template <class Interface, class Impl>
 class NyxDicCommentForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetFreeText(QAVUnicodeString* text) override { NYX_FORWARD(GetFreeText(text)); }
-  HRESULT SetFreeText(const QAVUnicodeString* text) override { NYX_FORWARD(SetFreeText(text)); }
+  HRESULT GetFreeText(QAVUnicodeString* text) override { return this->impl().GetFreeText(text); }
+  HRESULT SetFreeText(const QAVUnicodeString* text) override { return this->impl().SetFreeText(text); }
 };

@@ -11,36 +11,36 @@ class NyxDicElementForwarder : public QAVForwarder<Interface, Impl> {
   using Interface::GetNLSTag;
   using Interface::GetNLSValue;
 
-  WEMDicTYPE Type() override { NYX_FORWARD_VALUE(Type()); }
-  HRESULT GetName(QAVString* name) const override { NYX_FORWARD(GetName(name)); }
-  HRESULT GetPackage(WEMIDicPackage** package) override { NYX_FORWARD(GetPackage(package)); }
-  HRESULT GetPackageName(QAVString* name) override { NYX_FORWARD(GetPackageName(name)); }
-  QAVUnicodeString GetPackageName() override { NYX_FORWARD_VALUE(GetPackageName()); }
-  HRESULT GetNLSTag(QAVUnicodeString& tag) const override { NYX_FORWARD(GetNLSTag(tag)); }
-  HRESULT GetNLSValue(QAVUnicodeString& label) override { NYX_FORWARD(GetNLSValue(label)); }
-  HRESULT GetOwnedBy(WEMIDicElement_var& owner) const override { NYX_FORWARD(GetOwnedBy(owner)); }
+  WEMDicTYPE Type() override { return this->impl().Type(); }
+  HRESULT GetName(QAVString* name) const override { return this->impl().GetName(name); }
+  HRESULT GetPackage(WEMIDicPackage** package) override { return this->impl().GetPackage(package); }
+  HRESULT GetPackageName(QAVString* name) override { return this->impl().GetPackageName(name); }
+  QAVUnicodeString GetPackageName() override { return this->impl().GetPackageName(); }
+  HRESULT GetNLSTag(QAVUnicodeString& tag) const override { return this->impl().GetNLSTag(tag); }
+  HRESULT GetNLSValue(QAVUnicodeString& label) override { return this->impl().GetNLSValue(label); }
+  HRESULT GetOwnedBy(WEMIDicElement_var& owner) const override { return this->impl().GetOwnedBy(owner); }
   HRESULT GetAllAttributes(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
                            int full) const override {
-    NYX_FORWARD(GetAllAttributes(names, values, full));
+    return this->impl().GetAllAttributes(names, values, full);
   }
   HRESULT getPropertyValue(const QAVUnicodeString& name, QAVUnicodeString& value,
                            unsigned char withInherited) const override {
-    NYX_FORWARD(getPropertyValue(name, value, withInherited));
+    return this->impl().getPropertyValue(name, value, withInherited);
   }
   HRESULT getPropertyNamesAndValues(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
                                     unsigned char withInherited) const override {
-    NYX_FORWARD(getPropertyNamesAndValues(names, values, withInherited));
+    return this->impl().getPropertyNamesAndValues(names, values, withInherited);
   }
-  HRESULT SetName(const QAVString* name) override { NYX_FORWARD(SetName(name)); }
-  HRESULT GetVisibility(WEMDicVISIBILITY* visibility) override { NYX_FORWARD(GetVisibility(visibility)); }
-  HRESULT SetVisibility(WEMDicVISIBILITY visibility) override { NYX_FORWARD(SetVisibility(visibility)); }
-  HRESULT GetAlias(QAVUnicodeString* alias) override { NYX_FORWARD(GetAlias(alias)); }
-  HRESULT GetComment(WEMIDicComment** comment) override { NYX_FORWARD(GetComment(comment)); }
-  HRESULT GetOBRComment(WEMIDicOBRComment** comment) override { NYX_FORWARD(GetOBRComment(comment)); }
-  HRESULT GetURL(QAVDbBinary& url) override { NYX_FORWARD(GetURL(url)); }
-  HRESULT GetUuid(QAVDbBinary* uuid) const override { NYX_FORWARD(GetUuid(uuid)); }
-  HRESULT CreateOBRComment(WEMIDicOBRComment** created) override { NYX_FORWARD(CreateOBRComment(created)); }
-  HRESULT CreateComment(WEMIDicComment** created) override { NYX_FORWARD(CreateComment(created)); }
-  HRESULT SetUuid(const QAVDbBinary* uuid) override { NYX_FORWARD(SetUuid(uuid)); }
-  HRESULT SetAlias(const QAVUnicodeString* alias) override { NYX_FORWARD(SetAlias(alias)); }
+  HRESULT SetName(const QAVString* name) override { return this->impl().SetName(name); }
+  HRESULT GetVisibility(WEMDicVISIBILITY* visibility) override { return this->impl().GetVisibility(visibility); }
+  HRESULT SetVisibility(WEMDicVISIBILITY visibility) override { return this->impl().SetVisibility(visibility); }
+  HRESULT GetAlias(QAVUnicodeString* alias) override { return this->impl().GetAlias(alias); }
+  HRESULT GetComment(WEMIDicComment** comment) override { return this->impl().GetComment(comment); }
+  HRESULT GetOBRComment(WEMIDicOBRComment** comment) override { return this->impl().GetOBRComment(comment); }
+  HRESULT GetURL(QAVDbBinary& url) override { return this->impl().GetURL(url); }
+  HRESULT GetUuid(QAVDbBinary* uuid) const override { return this->impl().GetUuid(uuid); }
+  HRESULT CreateOBRComment(WEMIDicOBRComment** created) override { return this->impl().CreateOBRComment(created); }
+  HRESULT CreateComment(WEMIDicComment** created) override { return this->impl().CreateComment(created); }
+  HRESULT SetUuid(const QAVDbBinary* uuid) override { return this->impl().SetUuid(uuid); }
+  HRESULT SetAlias(const QAVUnicodeString* alias) override { return this->impl().SetAlias(alias); }
 };

@@ -8,7 +8,7 @@
 template <class Interface, class Impl>
 class NyxDicElementHForwarder : public QAVForwarder<Interface, Impl> {
  public:
-  HRESULT GetType(WEMDicTYPE* kind) override { NYX_FORWARD(GetType(kind)); }
-  QAVUuid getUuid() override { NYX_FORWARD_VALUE(getUuid()); }
-  NyxDicIdentificator getName() override { NYX_FORWARD_VALUE(getName()); }
+  HRESULT GetType(WEMDicTYPE* kind) override { return this->impl().GetType(kind); }
+  QAVUuid getUuid() override { return this->impl().getUuid(); }
+  NyxDicIdentificator getName() override { return this->impl().getName(); }
 };

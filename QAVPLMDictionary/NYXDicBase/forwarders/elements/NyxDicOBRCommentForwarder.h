@@ -7,8 +7,8 @@
 template <class Interface, class Impl>
 class NyxDicOBRCommentForwarder : public NyxDicCommentForwarder<Interface, Impl> {
  public:
-  HRESULT CreateRole(WEMIDicRole** created) override { NYX_FORWARD(CreateRole(created)); }
-  HRESULT GetRole(WEMIDicRole** role) override { NYX_FORWARD(GetRole(role)); }
-  HRESULT CreateShortRole(WEMIDicShortRole** created) override { NYX_FORWARD(CreateShortRole(created)); }
-  HRESULT GetShortRole(WEMIDicShortRole** shortRole) override { NYX_FORWARD(GetShortRole(shortRole)); }
+  HRESULT CreateRole(WEMIDicRole** created) override { return this->impl().CreateRole(created); }
+  HRESULT GetRole(WEMIDicRole** role) override { return this->impl().GetRole(role); }
+  HRESULT CreateShortRole(WEMIDicShortRole** created) override { return this->impl().CreateShortRole(created); }
+  HRESULT GetShortRole(WEMIDicShortRole** shortRole) override { return this->impl().GetShortRole(shortRole); }
 };

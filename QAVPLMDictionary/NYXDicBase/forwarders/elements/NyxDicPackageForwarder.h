@@ -7,137 +7,149 @@
 template <class Interface, class Impl>
 class NyxDicPackageForwarder : public QAVForwarder<Interface, Impl> {
  public:
-  WEMDicTYPE Type() override { NYX_FORWARD_VALUE(Type()); }
-  HRESULT GetName(QAVString* name) const override { NYX_FORWARD(GetName(name)); }
-  HRESULT GetNLSValue(QAVUnicodeString& label) override { NYX_FORWARD(GetNLSValue(label)); }
-  HRESULT GetNLSTag(QAVUnicodeString& tag) const override { NYX_FORWARD(GetNLSTag(tag)); }
-  WEMDicARCHITECTURE GetTargetArchitecture() override { NYX_FORWARD_VALUE(GetTargetArchitecture()); }
-  HRESULT GetVersionReleaseLevel(QAVUnicodeString* level) override { NYX_FORWARD(GetVersionReleaseLevel(level)); }
-  HRESULT GetModelerType(QAVUnicodeString& type) override { NYX_FORWARD(GetModelerType(type)); }
-  HRESULT GetModelerType(QAVUnicodeString* type) override { NYX_FORWARD(GetModelerType(type)); }
-  HRESULT GetModelerName(QAVUnicodeString& name) override { NYX_FORWARD(GetModelerName(name)); }
-  HRESULT GetModelerName(QAVUnicodeString* name) override { NYX_FORWARD(GetModelerName(name)); }
-  QAVUnicodeString GetBelongsToModeler() override { NYX_FORWARD_VALUE(GetBelongsToModeler()); }
+  WEMDicTYPE Type() override { return this->impl().Type(); }
+  HRESULT GetName(QAVString* name) const override { return this->impl().GetName(name); }
+  HRESULT GetNLSValue(QAVUnicodeString& label) override { return this->impl().GetNLSValue(label); }
+  HRESULT GetNLSTag(QAVUnicodeString& tag) const override { return this->impl().GetNLSTag(tag); }
+  WEMDicARCHITECTURE GetTargetArchitecture() override { return this->impl().GetTargetArchitecture(); }
+  HRESULT GetVersionReleaseLevel(QAVUnicodeString* level) override {
+    return this->impl().GetVersionReleaseLevel(level);
+  }
+  HRESULT GetModelerType(QAVUnicodeString& type) override { return this->impl().GetModelerType(type); }
+  HRESULT GetModelerType(QAVUnicodeString* type) override { return this->impl().GetModelerType(type); }
+  HRESULT GetModelerName(QAVUnicodeString& name) override { return this->impl().GetModelerName(name); }
+  HRESULT GetModelerName(QAVUnicodeString* name) override { return this->impl().GetModelerName(name); }
+  QAVUnicodeString GetBelongsToModeler() override { return this->impl().GetBelongsToModeler(); }
   HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& exposed) const override {
-    NYX_FORWARD(IsExposedForPurpose(purpose, exposed));
+    return this->impl().IsExposedForPurpose(purpose, exposed);
   }
   HRESULT getPropertyValue(const QAVUnicodeString& name, QAVUnicodeString& value) const override {
-    NYX_FORWARD(getPropertyValue(name, value));
+    return this->impl().getPropertyValue(name, value);
   }
   HRESULT getPropertyNamesAndValues(QAVListValQAVUnicodeString& names,
                                     QAVListValQAVUnicodeString& values) const override {
-    NYX_FORWARD(getPropertyNamesAndValues(names, values));
+    return this->impl().getPropertyNamesAndValues(names, values);
   }
   HRESULT addProperty(const QAVUnicodeString& name, const QAVUnicodeString& value) override {
-    NYX_FORWARD(addProperty(name, value));
+    return this->impl().addProperty(name, value);
   }
   HRESULT GetAllAttributes(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
                            int full) const override {
-    NYX_FORWARD(GetAllAttributes(names, values, full));
+    return this->impl().GetAllAttributes(names, values, full);
   }
-  HRESULT GetUsedPackages(QAVListPtrIUnknown* packages) override { NYX_FORWARD(GetUsedPackages(packages)); }
+  HRESULT GetUsedPackages(QAVListPtrIUnknown* packages) override { return this->impl().GetUsedPackages(packages); }
   HRESULT GetPrereqPackageNames(QAVListValQAVUnicodeString& names) override {
-    NYX_FORWARD(GetPrereqPackageNames(names));
+    return this->impl().GetPrereqPackageNames(names);
   }
   HRESULT GetUniqueKey(const QAVUnicodeString& name, WEMIDicUniqueKey_var& key) override {
-    NYX_FORWARD(GetUniqueKey(name, key));
+    return this->impl().GetUniqueKey(name, key);
   }
   HRESULT GetFunction(const QAVUnicodeString& name, WEMIDicFunction_var& function) const override {
-    NYX_FORWARD(GetFunction(name, function));
+    return this->impl().GetFunction(name, function);
   }
-  HRESULT GetClasses(QAVListPtrIUnknown* classes) override { NYX_FORWARD(GetClasses(classes)); }
-  HRESULT GetClasses(QAVListValWEMIDicClass_var& classes) override { NYX_FORWARD(GetClasses(classes)); }
-  HRESULT GetExtensions(QAVListValWEMIDicExtension_var& extensions) override { NYX_FORWARD(GetExtensions(extensions)); }
+  HRESULT GetClasses(QAVListPtrIUnknown* classes) override { return this->impl().GetClasses(classes); }
+  HRESULT GetClasses(QAVListValWEMIDicClass_var& classes) override { return this->impl().GetClasses(classes); }
+  HRESULT GetExtensions(QAVListValWEMIDicExtension_var& extensions) override {
+    return this->impl().GetExtensions(extensions);
+  }
   HRESULT GetRelationClasses(QAVListValWEMIDicRelationClass_var& relationClasses) override {
-    NYX_FORWARD(GetRelationClasses(relationClasses));
+    return this->impl().GetRelationClasses(relationClasses);
   }
   HRESULT GetGenericClasses(QAVListValWEMIDicGenericClass_var& classes) override {
-    NYX_FORWARD(GetGenericClasses(classes));
+    return this->impl().GetGenericClasses(classes);
   }
-  HRESULT GetPathTypes(QAVListValWEMIDicPathType_var& pathTypes) override { NYX_FORWARD(GetPathTypes(pathTypes)); }
-  HRESULT GetGlobalSimples(QAVListValWEMIDicSimple_var& simples) override { NYX_FORWARD(GetGlobalSimples(simples)); }
+  HRESULT GetPathTypes(QAVListValWEMIDicPathType_var& pathTypes) override {
+    return this->impl().GetPathTypes(pathTypes);
+  }
+  HRESULT GetGlobalSimples(QAVListValWEMIDicSimple_var& simples) override {
+    return this->impl().GetGlobalSimples(simples);
+  }
   HRESULT GetClassRule(const QAVString& name, WEMIDicClassRule_var& rule) override {
-    NYX_FORWARD(GetClassRule(name, rule));
+    return this->impl().GetClassRule(name, rule);
   }
-  HRESULT getFunctions(QAVListPtrIUnknown& functions) override { NYX_FORWARD(getFunctions(functions)); }
-  HRESULT GetLoadMaskCompleted(int* completed) override { NYX_FORWARD(GetLoadMaskCompleted(completed)); }
-  HRESULT SetLoadMaskCompleted(const int* completed) override { NYX_FORWARD(SetLoadMaskCompleted(completed)); }
+  HRESULT getFunctions(QAVListPtrIUnknown& functions) override { return this->impl().getFunctions(functions); }
+  HRESULT GetLoadMaskCompleted(int* completed) override { return this->impl().GetLoadMaskCompleted(completed); }
+  HRESULT SetLoadMaskCompleted(const int* completed) override { return this->impl().SetLoadMaskCompleted(completed); }
   HRESULT CreateCatalogExtension(const QAVUnicodeString& name, const QAVUnicodeString& superName,
                                  const QAVListValQAVAttributeInfos& attributes, QAVIType_var& type) override {
-    NYX_FORWARD(CreateCatalogExtension(name, superName, attributes, type));
+    return this->impl().CreateCatalogExtension(name, superName, attributes, type);
   }
-  HRESULT SetName(const QAVString* name) override { NYX_FORWARD(SetName(name)); }
-  HRESULT SetModelerName(const QAVUnicodeString* name) override { NYX_FORWARD(SetModelerName(name)); }
+  HRESULT SetName(const QAVString* name) override { return this->impl().SetName(name); }
+  HRESULT SetModelerName(const QAVUnicodeString* name) override { return this->impl().SetModelerName(name); }
   HRESULT SetCustomerExposition(WEMDicCUSTOMEREXPOSITION exposition) override {
-    NYX_FORWARD(SetCustomerExposition(exposition));
+    return this->impl().SetCustomerExposition(exposition);
   }
-  HRESULT SetModelerType(const QAVUnicodeString* type) override { NYX_FORWARD(SetModelerType(type)); }
-  HRESULT SetVersionReleaseLevel(const QAVUnicodeString* level) override { NYX_FORWARD(SetVersionReleaseLevel(level)); }
-  HRESULT AddUsedPackage(const WEMIDicPackage* package) override { NYX_FORWARD(AddUsedPackage(package)); }
+  HRESULT SetModelerType(const QAVUnicodeString* type) override { return this->impl().SetModelerType(type); }
+  HRESULT SetVersionReleaseLevel(const QAVUnicodeString* level) override {
+    return this->impl().SetVersionReleaseLevel(level);
+  }
+  HRESULT AddUsedPackage(const WEMIDicPackage* package) override { return this->impl().AddUsedPackage(package); }
   HRESULT CreateClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicClass** created) override {
-    NYX_FORWARD(CreateClass(name, uuid, created));
+    return this->impl().CreateClass(name, uuid, created);
   }
   HRESULT CreateClass(const QAVString* name, WEMIDicClass** created) override {
-    NYX_FORWARD(CreateClass(name, created));
+    return this->impl().CreateClass(name, created);
   }
   HRESULT CreatePathType(const QAVString* name, const QAVDbBinary* uuid, WEMIDicSubRelationship** created) override {
-    NYX_FORWARD(CreatePathType(name, uuid, created));
+    return this->impl().CreatePathType(name, uuid, created);
   }
   HRESULT CreateRelationClass(const QAVString* name, const QAVDbBinary* uuid,
                               WEMIDicRelationClass_var& created) override {
-    NYX_FORWARD(CreateRelationClass(name, uuid, created));
+    return this->impl().CreateRelationClass(name, uuid, created);
   }
   HRESULT CreateApplicationService(const QAVString* name, const QAVDbBinary* uuid,
                                    WEMIDicApplicationService** created) override {
-    NYX_FORWARD(CreateApplicationService(name, uuid, created));
+    return this->impl().CreateApplicationService(name, uuid, created);
   }
   HRESULT CreateExtension(const QAVString* name, const QAVDbBinary* uuid, WEMIDicExtension** created) override {
-    NYX_FORWARD(CreateExtension(name, uuid, created));
+    return this->impl().CreateExtension(name, uuid, created);
   }
   HRESULT CreateInterface(const QAVString* name, const QAVDbBinary* uuid, WEMIDicInterface** created) override {
-    NYX_FORWARD(CreateInterface(name, uuid, created));
+    return this->impl().CreateInterface(name, uuid, created);
   }
   HRESULT CreateMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicMask** created) override {
-    NYX_FORWARD(CreateMask(name, uuid, created));
+    return this->impl().CreateMask(name, uuid, created);
   }
-  HRESULT RemoveElement(const QAVString* name) override { NYX_FORWARD(RemoveElement(name)); }
-  HRESULT AddScopePackage(const WEMIDicPackage* package) override { NYX_FORWARD(AddScopePackage(package)); }
+  HRESULT RemoveElement(const QAVString* name) override { return this->impl().RemoveElement(name); }
+  HRESULT AddScopePackage(const WEMIDicPackage* package) override { return this->impl().AddScopePackage(package); }
   HRESULT CreateAttributeMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicAttributeMask** created) override {
-    NYX_FORWARD(CreateAttributeMask(name, uuid, created));
+    return this->impl().CreateAttributeMask(name, uuid, created);
   }
-  HRESULT RemoveMasks() override { NYX_FORWARD(RemoveMasks()); }
-  HRESULT GetAlias(QAVUnicodeString* alias) override { NYX_FORWARD(GetAlias(alias)); }
-  HRESULT SetAlias(const QAVUnicodeString* alias) override { NYX_FORWARD(SetAlias(alias)); }
-  HRESULT GetFileExtension(QAVUnicodeString* extension) override { NYX_FORWARD(GetFileExtension(extension)); }
-  HRESULT SetFileExtension(const QAVUnicodeString* extension) override { NYX_FORWARD(SetFileExtension(extension)); }
-  HRESULT GetScopePackages(QAVListPtrIUnknown* packages) override { NYX_FORWARD(GetScopePackages(packages)); }
+  HRESULT RemoveMasks() override { return this->impl().RemoveMasks(); }
+  HRESULT GetAlias(QAVUnicodeString* alias) override { return this->impl().GetAlias(alias); }
+  HRESULT SetAlias(const QAVUnicodeString* alias) override { return this->impl().SetAlias(alias); }
+  HRESULT GetFileExtension(QAVUnicodeString* extension) override { return this->impl().GetFileExtension(extension); }
+  HRESULT SetFileExtension(const QAVUnicodeString* extension) override {
+    return this->impl().SetFileExtension(extension);
+  }
+  HRESULT GetScopePackages(QAVListPtrIUnknown* packages) override { return this->impl().GetScopePackages(packages); }
   HRESULT GetSemanticRelationList(QAVListPtrIUnknown* relations) override {
-    NYX_FORWARD(GetSemanticRelationList(relations));
+    return this->impl().GetSemanticRelationList(relations);
   }
   HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation** relation) override {
-    NYX_FORWARD(GetSemanticRelation(name, relation));
+    return this->impl().GetSemanticRelation(name, relation);
   }
-  HRESULT GetInterfaces(QAVListPtrIUnknown* interfaces) override { NYX_FORWARD(GetInterfaces(interfaces)); }
+  HRESULT GetInterfaces(QAVListPtrIUnknown* interfaces) override { return this->impl().GetInterfaces(interfaces); }
   HRESULT CreateEnum(const QAVString* name, const QAVDbBinary* uuid, WEMIDicEnum** created) override {
-    NYX_FORWARD(CreateEnum(name, uuid, created));
+    return this->impl().CreateEnum(name, uuid, created);
   }
   HRESULT getFunction(const QAVString& name, WEMIDicFunction** function) override {
-    NYX_FORWARD(getFunction(name, function));
+    return this->impl().getFunction(name, function);
   }
-  HRESULT GetComment(WEMIDicComment** comment) override { NYX_FORWARD(GetComment(comment)); }
+  HRESULT GetComment(WEMIDicComment** comment) override { return this->impl().GetComment(comment); }
   HRESULT GetElementR(const QAVString* name, WEMIDicElement** element) override {
-    NYX_FORWARD(GetElementR(name, element));
+    return this->impl().GetElementR(name, element);
   }
   HRESULT GetElements(WEMDicTYPE kind, QAVListPtrIUnknown* elements) override {
-    NYX_FORWARD(GetElements(kind, elements));
+    return this->impl().GetElements(kind, elements);
   }
-  HRESULT GetElements(QAVListPtrIUnknown* elements) override { NYX_FORWARD(GetElements(elements)); }
-  HRESULT GetAllElements(QAVListPtrIUnknown* elements) override { NYX_FORWARD(GetAllElements(elements)); }
+  HRESULT GetElements(QAVListPtrIUnknown* elements) override { return this->impl().GetElements(elements); }
+  HRESULT GetAllElements(QAVListPtrIUnknown* elements) override { return this->impl().GetAllElements(elements); }
   HRESULT GetElement(const QAVString* name, WEMIDicElement** element) override {
-    NYX_FORWARD(GetElement(name, element));
+    return this->impl().GetElement(name, element);
   }
-  HRESULT GetUuid(QAVDbBinary* uuid) const override { NYX_FORWARD(GetUuid(uuid)); }
-  HRESULT GetOBRComment(WEMIDicOBRComment** comment) override { NYX_FORWARD(GetOBRComment(comment)); }
-  HRESULT CreateOBRComment(WEMIDicOBRComment** created) override { NYX_FORWARD(CreateOBRComment(created)); }
-  HRESULT CreateComment(WEMIDicComment** created) override { NYX_FORWARD(CreateComment(created)); }
+  HRESULT GetUuid(QAVDbBinary* uuid) const override { return this->impl().GetUuid(uuid); }
+  HRESULT GetOBRComment(WEMIDicOBRComment** comment) override { return this->impl().GetOBRComment(comment); }
+  HRESULT CreateOBRComment(WEMIDicOBRComment** created) override { return this->impl().CreateOBRComment(created); }
+  HRESULT CreateComment(WEMIDicComment** created) override { return this->impl().CreateComment(created); }
 };

@@ -8,24 +8,24 @@ template <class Interface, class Impl>
 class NyxDicEnvironmentForwarder : public QAVForwarder<Interface, Impl> {
  public:
   HRESULT AddCustoPackage(const QAVUnicodeString& packageName, int authoring) override {
-    NYX_FORWARD(AddCustoPackage(packageName, authoring));
+    return this->impl().AddCustoPackage(packageName, authoring);
   }
   HRESULT GetAuthoringPackageNames(QAVListValQAVUnicodeString& names) override {
-    NYX_FORWARD(GetAuthoringPackageNames(names));
+    return this->impl().GetAuthoringPackageNames(names);
   }
   HRESULT GetUsablePackageNames(const QAVUnicodeString& modelerName, QAVListValQAVUnicodeString& names) const override {
-    NYX_FORWARD(GetUsablePackageNames(modelerName, names));
+    return this->impl().GetUsablePackageNames(modelerName, names);
   }
   HRESULT GetUsablePackageNames(QAVListValQAVUnicodeString& names) const override {
-    NYX_FORWARD(GetUsablePackageNames(names));
+    return this->impl().GetUsablePackageNames(names);
   }
   HRESULT GetUsableClassNames(const QAVUnicodeString& modelerName, const QAVUnicodeString& coreTypeName,
                               QAVListValQAVUnicodeString& names) const override {
-    NYX_FORWARD(GetUsableClassNames(modelerName, coreTypeName, names));
+    return this->impl().GetUsableClassNames(modelerName, coreTypeName, names);
   }
   HRESULT AddPackage(const QAVUnicodeString& packageName, int authoring) override {
-    NYX_FORWARD(AddPackage(packageName, authoring));
+    return this->impl().AddPackage(packageName, authoring);
   }
-  WEMDicADMINTYPE Type() override { NYX_FORWARD_VALUE(Type()); }
-  HRESULT GetName(QAVUnicodeString& name) const override { NYX_FORWARD(GetName(name)); }
+  WEMDicADMINTYPE Type() override { return this->impl().Type(); }
+  HRESULT GetName(QAVUnicodeString& name) const override { return this->impl().GetName(name); }
 };

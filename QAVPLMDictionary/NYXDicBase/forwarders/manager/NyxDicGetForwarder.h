@@ -7,7 +7,7 @@
 template <class Interface, class Impl>
 class NyxDicGetForwarder : public QAVForwarder<Interface, Impl> {
  public:
-  HRESULT Get(WEMIDicMgr_var& manager, WEMIDicStream& stream) override { NYX_FORWARD(Get(manager, stream)); }
-  HRESULT Get(WEMIDicMgr_var& manager) override { NYX_FORWARD(Get(manager)); }
-  HRESULT Get(WEMIDicMgr** manager) override { NYX_FORWARD(Get(manager)); }
+  HRESULT Get(WEMIDicMgr_var& manager, WEMIDicStream& stream) override { return this->impl().Get(manager, stream); }
+  HRESULT Get(WEMIDicMgr_var& manager) override { return this->impl().Get(manager); }
+  HRESULT Get(WEMIDicMgr** manager) override { return this->impl().Get(manager); }
 };

@@ -7,5 +7,5 @@
 template <class Interface, class Impl>
 class NyxDicModelerForwarder : public QAVForwarder<Interface, Impl> {
  public:
-  HRESULT GetRootPackageName(QAVUnicodeString& name) const override { NYX_FORWARD(GetRootPackageName(name)); }
+  HRESULT GetRootPackageName(QAVUnicodeString& name) const override { return this->impl().GetRootPackageName(name); }
 };

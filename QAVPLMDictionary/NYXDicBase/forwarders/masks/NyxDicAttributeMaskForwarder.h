@@ -7,35 +7,41 @@
 template <class Interface, class Impl>
 class NyxDicAttributeMaskForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetTarget(WEMIDicElement** target) override { NYX_FORWARD(GetTarget(target)); }
-  HRESULT GetTarget(WEMIDicSimple** target) override { NYX_FORWARD(GetTarget(target)); }
-  HRESULT SetTarget(const WEMIDicElement* target) override { NYX_FORWARD(SetTarget(target)); }
-  HRESULT SetTarget(const WEMIDicSimple* target) override { NYX_FORWARD(SetTarget(target)); }
+  HRESULT GetTarget(WEMIDicElement** target) override { return this->impl().GetTarget(target); }
+  HRESULT GetTarget(WEMIDicSimple** target) override { return this->impl().GetTarget(target); }
+  HRESULT SetTarget(const WEMIDicElement* target) override { return this->impl().SetTarget(target); }
+  HRESULT SetTarget(const WEMIDicSimple* target) override { return this->impl().SetTarget(target); }
   HRESULT GetAuthorizedValues(QAVListValQAVUnicodeString& values, unsigned char translated) override {
-    NYX_FORWARD(GetAuthorizedValues(values, translated));
+    return this->impl().GetAuthorizedValues(values, translated);
   }
   HRESULT SetAuthorizedValue(const WEMIDicEnumerator* enumerator) override {
-    NYX_FORWARD(SetAuthorizedValue(enumerator));
+    return this->impl().SetAuthorizedValue(enumerator);
   }
   HRESULT SetAuthorizedValues(const QAVListValQAVUnicodeString& values) override {
-    NYX_FORWARD(SetAuthorizedValues(values));
+    return this->impl().SetAuthorizedValues(values);
   }
   HRESULT GetAuthorizedValueEnum(WEMIDicEnum** enumeration) override {
-    NYX_FORWARD(GetAuthorizedValueEnum(enumeration));
+    return this->impl().GetAuthorizedValueEnum(enumeration);
   }
-  HRESULT GetHelpValues(QAVListValQAVUnicodeString& values) override { NYX_FORWARD(GetHelpValues(values)); }
-  HRESULT GetHelpValueEnum(WEMIDicEnum** enumeration) override { NYX_FORWARD(GetHelpValueEnum(enumeration)); }
-  HRESULT SetHelpValue(const WEMIDicEnumerator* enumerator) override { NYX_FORWARD(SetHelpValue(enumerator)); }
-  HRESULT SetHelpValueEnum(const WEMIDicEnum* enumeration) override { NYX_FORWARD(SetHelpValueEnum(enumeration)); }
-  HRESULT SetHelpValues(const QAVListValQAVUnicodeString& values) override { NYX_FORWARD(SetHelpValues(values)); }
-  HRESULT GetDefaultValue(WEMIDicEnumerator** enumerator) override { NYX_FORWARD(GetDefaultValue(enumerator)); }
+  HRESULT GetHelpValues(QAVListValQAVUnicodeString& values) override { return this->impl().GetHelpValues(values); }
+  HRESULT GetHelpValueEnum(WEMIDicEnum** enumeration) override { return this->impl().GetHelpValueEnum(enumeration); }
+  HRESULT SetHelpValue(const WEMIDicEnumerator* enumerator) override { return this->impl().SetHelpValue(enumerator); }
+  HRESULT SetHelpValueEnum(const WEMIDicEnum* enumeration) override {
+    return this->impl().SetHelpValueEnum(enumeration);
+  }
+  HRESULT SetHelpValues(const QAVListValQAVUnicodeString& values) override {
+    return this->impl().SetHelpValues(values);
+  }
+  HRESULT GetDefaultValue(WEMIDicEnumerator** enumerator) override { return this->impl().GetDefaultValue(enumerator); }
   HRESULT GetDefaultValue(QAVUnicodeString& value, int* index, unsigned char translated) override {
-    NYX_FORWARD(GetDefaultValue(value, index, translated));
+    return this->impl().GetDefaultValue(value, index, translated);
   }
-  HRESULT SetDefaultValue(const WEMIDicEnumerator* enumerator) override { NYX_FORWARD(SetDefaultValue(enumerator)); }
-  HRESULT SetDefaultValue(const QAVUnicodeString& value) override { NYX_FORWARD(SetDefaultValue(value)); }
-  HRESULT SetValidValue(const WEMIDicEnumerator* enumerator) override { NYX_FORWARD(SetValidValue(enumerator)); }
+  HRESULT SetDefaultValue(const WEMIDicEnumerator* enumerator) override {
+    return this->impl().SetDefaultValue(enumerator);
+  }
+  HRESULT SetDefaultValue(const QAVUnicodeString& value) override { return this->impl().SetDefaultValue(value); }
+  HRESULT SetValidValue(const WEMIDicEnumerator* enumerator) override { return this->impl().SetValidValue(enumerator); }
   HRESULT GetValidValueTargets(QAVListPtrIUnknown* enumerators) override {
-    NYX_FORWARD(GetValidValueTargets(enumerators));
+    return this->impl().GetValidValueTargets(enumerators);
   }
 };

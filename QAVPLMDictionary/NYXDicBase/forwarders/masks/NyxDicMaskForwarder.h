@@ -7,24 +7,24 @@
 template <class Interface, class Impl>
 class NyxDicMaskForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetOperation(QAVUnicodeString* operation) override { NYX_FORWARD(GetOperation(operation)); }
-  HRESULT GetTarget(WEMIDicClass** target) override { NYX_FORWARD(GetTarget(target)); }
-  HRESULT GetTarget(WEMIDicElement** target) override { NYX_FORWARD(GetTarget(target)); }
-  HRESULT SetTarget(const WEMIDicGenericClass* target) override { NYX_FORWARD(SetTarget(target)); }
+  HRESULT GetOperation(QAVUnicodeString* operation) override { return this->impl().GetOperation(operation); }
+  HRESULT GetTarget(WEMIDicClass** target) override { return this->impl().GetTarget(target); }
+  HRESULT GetTarget(WEMIDicElement** target) override { return this->impl().GetTarget(target); }
+  HRESULT SetTarget(const WEMIDicGenericClass* target) override { return this->impl().SetTarget(target); }
   HRESULT CreateUsingAttributeMask(const QAVUnicodeString* name, const QAVDbBinary* uuid,
                                    WEMIDicUsingAttributeMask** created) override {
-    NYX_FORWARD(CreateUsingAttributeMask(name, uuid, created));
+    return this->impl().CreateUsingAttributeMask(name, uuid, created);
   }
   HRESULT GetElements(QAVListPtrIUnknown* entries, int volatiles) const override {
-    NYX_FORWARD(GetElements(entries, volatiles));
+    return this->impl().GetElements(entries, volatiles);
   }
-  HRESULT SetOperation(const QAVUnicodeString* operation) override { NYX_FORWARD(SetOperation(operation)); }
+  HRESULT SetOperation(const QAVUnicodeString* operation) override { return this->impl().SetOperation(operation); }
   HRESULT CreateAnonymousAttributeMask(WEMIDicElement* target, WEMIDicAttributeMask** created) override {
-    NYX_FORWARD(CreateAnonymousAttributeMask(target, created));
+    return this->impl().CreateAnonymousAttributeMask(target, created);
   }
   HRESULT CreateAnonymousUsingAttributeMask(WEMIDicAttributeMask* attributeMask,
                                             QAVAnonymousUsingAttributeMaskDefinition& definition) override {
-    NYX_FORWARD(CreateAnonymousUsingAttributeMask(attributeMask, definition));
+    return this->impl().CreateAnonymousUsingAttributeMask(attributeMask, definition);
   }
-  void dump() const override { NYX_FORWARD_VOID(dump()); }
+  void dump() const override { this->impl().dump(); }
 };

@@ -8,9 +8,9 @@ template <class Interface, class Impl>
 class NyxDicBeginWithPathForwarder : public NyxDicPathOfInstancesConstraintForwarder<Interface, Impl> {
  public:
   HRESULT GetRelationDefinition(QAVString& definition) const override {
-    NYX_FORWARD(GetRelationDefinition(definition));
+    return this->impl().GetRelationDefinition(definition);
   }
   HRESULT GetRemainingAuthorizedTypeExpr(QAVString& expression) const override {
-    NYX_FORWARD(GetRemainingAuthorizedTypeExpr(expression));
+    return this->impl().GetRemainingAuthorizedTypeExpr(expression);
   }
 };

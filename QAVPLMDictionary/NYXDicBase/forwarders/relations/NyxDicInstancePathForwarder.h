@@ -7,5 +7,5 @@
 template <class Interface, class Impl>
 class NyxDicInstancePathForwarder : public NyxDicPathOfInstancesConstraintForwarder<Interface, Impl> {
  public:
-  HRESULT GetPositionInPath(int& position) const override { NYX_FORWARD(GetPositionInPath(position)); }
+  HRESULT GetPositionInPath(int& position) const override { return this->impl().GetPositionInPath(position); }
 };

@@ -8,6 +8,6 @@ template <class Interface, class Impl>
 class NyxDicPathOfInstancesConstraintForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
   HRESULT GetAuthorizedTypeExpr(QAVString& expression) const override {
-    NYX_FORWARD(GetAuthorizedTypeExpr(expression));
+    return this->impl().GetAuthorizedTypeExpr(expression);
   }
 };

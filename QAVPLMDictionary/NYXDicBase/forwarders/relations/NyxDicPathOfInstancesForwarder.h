@@ -7,19 +7,19 @@
 template <class Interface, class Impl>
 class NyxDicPathOfInstancesForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetMinDepth(int& depth) const override { NYX_FORWARD(GetMinDepth(depth)); }
-  HRESULT GetMaxDepth(int& depth) const override { NYX_FORWARD(GetMaxDepth(depth)); }
+  HRESULT GetMinDepth(int& depth) const override { return this->impl().GetMinDepth(depth); }
+  HRESULT GetMaxDepth(int& depth) const override { return this->impl().GetMaxDepth(depth); }
   HRESULT IsEndingWithAMovable(unsigned char& isMovable) const override {
-    NYX_FORWARD(IsEndingWithAMovable(isMovable));
+    return this->impl().IsEndingWithAMovable(isMovable);
   }
-  unsigned char IsEndingWithAMovable() const override { NYX_FORWARD_VALUE(IsEndingWithAMovable()); }
+  unsigned char IsEndingWithAMovable() const override { return this->impl().IsEndingWithAMovable(); }
   HRESULT GetAllInstancesPath(WEMIDicAllInstancesPath** constraint) const override {
-    NYX_FORWARD(GetAllInstancesPath(constraint));
+    return this->impl().GetAllInstancesPath(constraint);
   }
   HRESULT GetBeginWithPath(WEMIDicBeginWithPath** constraint) const override {
-    NYX_FORWARD(GetBeginWithPath(constraint));
+    return this->impl().GetBeginWithPath(constraint);
   }
   HRESULT GetInstancePathList(QAVListPtrIUnknown* constraints) const override {
-    NYX_FORWARD(GetInstancePathList(constraints));
+    return this->impl().GetInstancePathList(constraints);
   }
 };

@@ -9,14 +9,16 @@ class NyxDicPathTypeForwarder : public NyxDicWithAttributesForwarder<Interface, 
  public:
   HRESULT GetPathCharacteristics(QAVUnicodeString& pathTypeName, QAVUnicodeString& role,
                                  QAVUnicodeString& category) const override {
-    NYX_FORWARD(GetPathCharacteristics(pathTypeName, role, category));
+    return this->impl().GetPathCharacteristics(pathTypeName, role, category);
   }
-  unsigned char IsMultivaluated() const override { NYX_FORWARD_VALUE(IsMultivaluated()); }
-  unsigned char IsAdaptativeToMinor() const override { NYX_FORWARD_VALUE(IsAdaptativeToMinor()); }
-  unsigned char IsRerouteOnEffectivity() const override { NYX_FORWARD_VALUE(IsRerouteOnEffectivity()); }
+  unsigned char IsMultivaluated() const override { return this->impl().IsMultivaluated(); }
+  unsigned char IsAdaptativeToMinor() const override { return this->impl().IsAdaptativeToMinor(); }
+  unsigned char IsRerouteOnEffectivity() const override { return this->impl().IsRerouteOnEffectivity(); }
   HRESULT GetSynchroSensitivity(WEMDicSYNCHROSENSITIVITY& sensitivity) const override {
-    NYX_FORWARD(GetSynchroSensitivity(sensitivity));
+    return this->impl().GetSynchroSensitivity(sensitivity);
   }
-  HRESULT GetOrientation(WEMDicORIENTATION& orientation) const override { NYX_FORWARD(GetOrientation(orientation)); }
-  HRESULT GetProtection(WEMDicPROTECTION& protection) const override { NYX_FORWARD(GetProtection(protection)); }
+  HRESULT GetOrientation(WEMDicORIENTATION& orientation) const override {
+    return this->impl().GetOrientation(orientation);
+  }
+  HRESULT GetProtection(WEMDicPROTECTION& protection) const override { return this->impl().GetProtection(protection); }
 };

@@ -8,43 +8,47 @@ template <class Interface, class Impl>
 class NyxDicRelationClassForwarder : public NyxDicGenericClassForwarder<Interface, Impl> {
  public:
   HRESULT GetSubClauses(QAVListValWEMIDicSubClause_var& subClauses, unsigned char withInherited) const override {
-    NYX_FORWARD(GetSubClauses(subClauses, withInherited));
+    return this->impl().GetSubClauses(subClauses, withInherited);
   }
   HRESULT GetSubClauseNameList(QAVListValQAVUnicodeString& names, unsigned char withInherited) const override {
-    NYX_FORWARD(GetSubClauseNameList(names, withInherited));
+    return this->impl().GetSubClauseNameList(names, withInherited);
   }
   HRESULT GetSuperRelationClasses(QAVListValWEMIDicRelationClass_var& superClasses) override {
-    NYX_FORWARD(GetSuperRelationClasses(superClasses));
+    return this->impl().GetSuperRelationClasses(superClasses);
   }
   HRESULT SetSuperRelationClass(const WEMIDicRelationClass* superClass) override {
-    NYX_FORWARD(SetSuperRelationClass(superClass));
+    return this->impl().SetSuperRelationClass(superClass);
   }
   HRESULT CreateSubRelationship(const QAVString* name, const QAVDbBinary* uuid,
                                 WEMIDicSubRelationship** created) override {
-    NYX_FORWARD(CreateSubRelationship(name, uuid, created));
+    return this->impl().CreateSubRelationship(name, uuid, created);
   }
   HRESULT GetSuperRelationClass(WEMIDicRelationClass_var& superClass) const override {
-    NYX_FORWARD(GetSuperRelationClass(superClass));
+    return this->impl().GetSuperRelationClass(superClass);
   }
   HRESULT GetSuperRelationClass(WEMIDicRelationClass** superClass) const override {
-    NYX_FORWARD(GetSuperRelationClass(superClass));
+    return this->impl().GetSuperRelationClass(superClass);
   }
-  HRESULT GetSubClauseList(QAVListPtrIUnknown* subClauses) const override { NYX_FORWARD(GetSubClauseList(subClauses)); }
-  HRESULT GetMaturityAttributeName(QAVString& name) override { NYX_FORWARD(GetMaturityAttributeName(name)); }
-  HRESULT GetRevisionAttributeName(QAVString& name) override { NYX_FORWARD(GetRevisionAttributeName(name)); }
-  HRESULT GetMajorRevisionAttributeName(QAVString& name) override { NYX_FORWARD(GetMajorRevisionAttributeName(name)); }
+  HRESULT GetSubClauseList(QAVListPtrIUnknown* subClauses) const override {
+    return this->impl().GetSubClauseList(subClauses);
+  }
+  HRESULT GetMaturityAttributeName(QAVString& name) override { return this->impl().GetMaturityAttributeName(name); }
+  HRESULT GetRevisionAttributeName(QAVString& name) override { return this->impl().GetRevisionAttributeName(name); }
+  HRESULT GetMajorRevisionAttributeName(QAVString& name) override {
+    return this->impl().GetMajorRevisionAttributeName(name);
+  }
   HRESULT GetSubRelationshipByName(const QAVUnicodeString& name, WEMIDicSubRelationship** found) override {
-    NYX_FORWARD(GetSubRelationshipByName(name, found));
+    return this->impl().GetSubRelationshipByName(name, found);
   }
   HRESULT GetAllSubRelationships(QAVListPtrIUnknown* paths, unsigned char withInherited) override {
-    NYX_FORWARD(GetAllSubRelationships(paths, withInherited));
+    return this->impl().GetAllSubRelationships(paths, withInherited);
   }
   HRESULT GetClassListBySubClause(const QAVUnicodeString& subClauseName, QAVListValWEMIDicClass_var& classes) override {
-    NYX_FORWARD(GetClassListBySubClause(subClauseName, classes));
+    return this->impl().GetClassListBySubClause(subClauseName, classes);
   }
-  HRESULT GetMaskList(QAVListPtrIUnknown* masks) const override { NYX_FORWARD(GetMaskList(masks)); }
+  HRESULT GetMaskList(QAVListPtrIUnknown* masks) const override { return this->impl().GetMaskList(masks); }
   HRESULT GetElementList(QAVListPtrIUnknown* elements, unsigned char all, WEMDicTYPE kind) const override {
-    NYX_FORWARD(GetElementList(elements, all, kind));
+    return this->impl().GetElementList(elements, all, kind);
   }
-  HRESULT GetPersistentName(QAVString& name) override { NYX_FORWARD(GetPersistentName(name)); }
+  HRESULT GetPersistentName(QAVString& name) override { return this->impl().GetPersistentName(name); }
 };

@@ -7,10 +7,12 @@
 template <class Interface, class Impl>
 class NyxDicSRContextConstraintForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT IsExplicit(unsigned char& isExplicit) const override { NYX_FORWARD(IsExplicit(isExplicit)); }
-  unsigned char IsExplicit() const override { NYX_FORWARD_VALUE(IsExplicit()); }
-  unsigned char IsImplicit() const override { NYX_FORWARD_VALUE(IsImplicit()); }
-  unsigned char IsUserDefined() const override { NYX_FORWARD_VALUE(IsUserDefined()); }
-  HRESULT GetContextDefinition(QAVString& definition) const override { NYX_FORWARD(GetContextDefinition(definition)); }
-  HRESULT GetValidityCheck(QAVString& check) const override { NYX_FORWARD(GetValidityCheck(check)); }
+  HRESULT IsExplicit(unsigned char& isExplicit) const override { return this->impl().IsExplicit(isExplicit); }
+  unsigned char IsExplicit() const override { return this->impl().IsExplicit(); }
+  unsigned char IsImplicit() const override { return this->impl().IsImplicit(); }
+  unsigned char IsUserDefined() const override { return this->impl().IsUserDefined(); }
+  HRESULT GetContextDefinition(QAVString& definition) const override {
+    return this->impl().GetContextDefinition(definition);
+  }
+  HRESULT GetValidityCheck(QAVString& check) const override { return this->impl().GetValidityCheck(check); }
 };

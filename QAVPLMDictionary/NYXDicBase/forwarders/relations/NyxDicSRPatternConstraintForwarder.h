@@ -7,10 +7,12 @@
 template <class Interface, class Impl>
 class NyxDicSRPatternConstraintForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetIdCode(QAVString& code) const override { NYX_FORWARD(GetIdCode(code)); }
-  HRESULT GetValidityCheck(QAVString& check) const override { NYX_FORWARD(GetValidityCheck(check)); }
+  HRESULT GetIdCode(QAVString& code) const override { return this->impl().GetIdCode(code); }
+  HRESULT GetValidityCheck(QAVString& check) const override { return this->impl().GetValidityCheck(check); }
   HRESULT GetLastAuthorizedTypeExpr(QAVString& expression) const override {
-    NYX_FORWARD(GetLastAuthorizedTypeExpr(expression));
+    return this->impl().GetLastAuthorizedTypeExpr(expression);
   }
-  HRESULT GetPathOfInstances(WEMIDicPathOfInstances** path) const override { NYX_FORWARD(GetPathOfInstances(path)); }
+  HRESULT GetPathOfInstances(WEMIDicPathOfInstances** path) const override {
+    return this->impl().GetPathOfInstances(path);
+  }
 };

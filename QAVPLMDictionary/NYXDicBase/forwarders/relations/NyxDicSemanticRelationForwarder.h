@@ -7,21 +7,21 @@
 template <class Interface, class Impl>
 class NyxDicSemanticRelationForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetAllowedTargetPath(QAVString& path) override { NYX_FORWARD(GetAllowedTargetPath(path)); }
+  HRESULT GetAllowedTargetPath(QAVString& path) override { return this->impl().GetAllowedTargetPath(path); }
   HRESULT GetContextConstraint(const QAVString& name, WEMIDicSRContextConstraint** constraint) override {
-    NYX_FORWARD(GetContextConstraint(name, constraint));
+    return this->impl().GetContextConstraint(name, constraint);
   }
   HRESULT GetContextConstraint(WEMIDicSRContextConstraint** constraint) override {
-    NYX_FORWARD(GetContextConstraint(constraint));
+    return this->impl().GetContextConstraint(constraint);
   }
   HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint** constraint) override {
-    NYX_FORWARD(GetPatternConstraint(name, constraint));
+    return this->impl().GetPatternConstraint(name, constraint);
   }
   HRESULT GetContextConstraintList(QAVListPtrIUnknown* constraints) override {
-    NYX_FORWARD(GetContextConstraintList(constraints));
+    return this->impl().GetContextConstraintList(constraints);
   }
   HRESULT GetPatternConstraintList(QAVListPtrIUnknown* constraints) override {
-    NYX_FORWARD(GetPatternConstraintList(constraints));
+    return this->impl().GetPatternConstraintList(constraints);
   }
-  unsigned char IsMinorSensitive() const override { NYX_FORWARD_VALUE(IsMinorSensitive()); }
+  unsigned char IsMinorSensitive() const override { return this->impl().IsMinorSensitive(); }
 };

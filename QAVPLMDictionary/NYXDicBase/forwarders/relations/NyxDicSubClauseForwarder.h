@@ -8,15 +8,17 @@ template <class Interface, class Impl>
 class NyxDicSubClauseForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
   HRESULT GetTargetClasses(QAVListValWEMIDicGenericClass_var& classes) const override {
-    NYX_FORWARD(GetTargetClasses(classes));
+    return this->impl().GetTargetClasses(classes);
   }
-  WEMDicSUBCLAUSEBEHAVIOR GetMinorRevisionBehavior() override { NYX_FORWARD_VALUE(GetMinorRevisionBehavior()); }
-  WEMDicSUBCLAUSEBEHAVIOR GetCloneBehavior() override { NYX_FORWARD_VALUE(GetCloneBehavior()); }
-  WEMDicCARDINALITY GetCardinality() override { NYX_FORWARD_VALUE(GetCardinality()); }
-  unsigned char PropagatesMofify() const override { NYX_FORWARD_VALUE(PropagatesMofify()); }
-  unsigned char PropagatesConnection() const override { NYX_FORWARD_VALUE(PropagatesConnection()); }
-  HRESULT GetTargetClass(WEMIDicClass** target) const override { NYX_FORWARD(GetTargetClass(target)); }
-  HRESULT GetTargetClassName(QAVUnicodeString& name) const override { NYX_FORWARD(GetTargetClassName(name)); }
-  HRESULT GetTargetElement(WEMIDicElement** target) const override { NYX_FORWARD(GetTargetElement(target)); }
-  HRESULT GetTargetElementName(QAVUnicodeString& name) const override { NYX_FORWARD(GetTargetElementName(name)); }
+  WEMDicSUBCLAUSEBEHAVIOR GetMinorRevisionBehavior() override { return this->impl().GetMinorRevisionBehavior(); }
+  WEMDicSUBCLAUSEBEHAVIOR GetCloneBehavior() override { return this->impl().GetCloneBehavior(); }
+  WEMDicCARDINALITY GetCardinality() override { return this->impl().GetCardinality(); }
+  unsigned char PropagatesMofify() const override { return this->impl().PropagatesMofify(); }
+  unsigned char PropagatesConnection() const override { return this->impl().PropagatesConnection(); }
+  HRESULT GetTargetClass(WEMIDicClass** target) const override { return this->impl().GetTargetClass(target); }
+  HRESULT GetTargetClassName(QAVUnicodeString& name) const override { return this->impl().GetTargetClassName(name); }
+  HRESULT GetTargetElement(WEMIDicElement** target) const override { return this->impl().GetTargetElement(target); }
+  HRESULT GetTargetElementName(QAVUnicodeString& name) const override {
+    return this->impl().GetTargetElementName(name);
+  }
 };

@@ -8,7 +8,7 @@ template <class Interface, class Impl>
 class NyxDicUniqueKeyForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
   HRESULT GetUKAttributes(QAVListValWEMIDicSimple_var& simples) const override {
-    NYX_FORWARD(GetUKAttributes(simples));
+    return this->impl().GetUKAttributes(simples);
   }
-  unsigned char IsIncludingComposer() const override { NYX_FORWARD_VALUE(IsIncludingComposer()); }
+  unsigned char IsIncludingComposer() const override { return this->impl().IsIncludingComposer(); }
 };

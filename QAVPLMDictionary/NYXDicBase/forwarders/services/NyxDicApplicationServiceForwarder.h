@@ -7,6 +7,6 @@
 template <class Interface, class Impl>
 class NyxDicApplicationServiceForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetReleaseLevel(const char*& level) const override { NYX_FORWARD(GetReleaseLevel(level)); }
-  HRESULT SetReleaseLevel(const char* level) override { NYX_FORWARD(SetReleaseLevel(level)); }
+  HRESULT GetReleaseLevel(const char*& level) const override { return this->impl().GetReleaseLevel(level); }
+  HRESULT SetReleaseLevel(const char* level) override { return this->impl().SetReleaseLevel(level); }
 };

@@ -8,22 +8,24 @@ template <class Interface, class Impl>
 class NyxDicInterfaceForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
   HRESULT GetSuperInterface(WEMIDicInterface** superInterface) override {
-    NYX_FORWARD(GetSuperInterface(superInterface));
+    return this->impl().GetSuperInterface(superInterface);
   }
   HRESULT SetSuperInterface(const WEMIDicInterface* superInterface) override {
-    NYX_FORWARD(SetSuperInterface(superInterface));
+    return this->impl().SetSuperInterface(superInterface);
   }
   HRESULT CreateServiceW(const QAVString* name, const QAVDbBinary* uuid, WEMIDicService** created) override {
-    NYX_FORWARD(CreateService(name, uuid, created));
+    return this->impl().CreateService(name, uuid, created);
   }
   HRESULT GetService(const QAVString* name, WEMIDicService** service, unsigned char withInherited) override {
-    NYX_FORWARD(GetService(name, service, withInherited));
+    return this->impl().GetService(name, service, withInherited);
   }
   HRESULT GetServices(QAVListPtrWEMIDicService& services, unsigned char withInherited) override {
-    NYX_FORWARD(GetServices(services, withInherited));
+    return this->impl().GetServices(services, withInherited);
   }
   HRESULT CreateSimple(const QAVString* name, const QAVDbBinary* uuid, WEMIDicSimple** created) override {
-    NYX_FORWARD(CreateSimple(name, uuid, created));
+    return this->impl().CreateSimple(name, uuid, created);
   }
-  HRESULT GetAttributes(QAVListPtrWEMIDicAttribute& attributes) override { NYX_FORWARD(GetAttributes(attributes)); }
+  HRESULT GetAttributes(QAVListPtrWEMIDicAttribute& attributes) override {
+    return this->impl().GetAttributes(attributes);
+  }
 };

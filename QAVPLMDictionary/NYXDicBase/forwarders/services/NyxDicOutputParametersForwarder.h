@@ -9,11 +9,11 @@ class NyxDicOutputParametersForwarder : public NyxDicElementForwarder<Interface,
  public:
   HRESULT CreateSimpleParameter(const QAVString* name, const QAVDbBinary* uuid,
                                 WEMIDicSimpleParameter** created) override {
-    NYX_FORWARD(CreateSimpleParameter(name, uuid, created));
+    return this->impl().CreateSimpleParameter(name, uuid, created);
   }
   HRESULT CreateRelationshipParameter(const QAVString* name, const QAVDbBinary* uuid,
                                       WEMIDicRelationshipParameter** created) override {
-    NYX_FORWARD(CreateRelationshipParameter(name, uuid, created));
+    return this->impl().CreateRelationshipParameter(name, uuid, created);
   }
-  HRESULT GetParameters(QAVListPtrIUnknown* parameters) override { NYX_FORWARD(GetParameters(parameters)); }
+  HRESULT GetParameters(QAVListPtrIUnknown* parameters) override { return this->impl().GetParameters(parameters); }
 };

@@ -7,6 +7,6 @@
 template <class Interface, class Impl>
 class NyxDicRelationshipParameterForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetTarget(WEMIDicClass** target) override { NYX_FORWARD(GetTarget(target)); }
-  HRESULT SetTarget(const WEMIDicClass* target) override { NYX_FORWARD(SetTarget(target)); }
+  HRESULT GetTarget(WEMIDicClass** target) override { return this->impl().GetTarget(target); }
+  HRESULT SetTarget(const WEMIDicClass* target) override { return this->impl().SetTarget(target); }
 };

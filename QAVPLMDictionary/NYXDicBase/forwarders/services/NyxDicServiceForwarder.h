@@ -8,25 +8,29 @@ template <class Interface, class Impl>
 class NyxDicServiceForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
   HRESULT CreateInputParameters(WEMIDicInputParameters** created) override {
-    NYX_FORWARD(CreateInputParameters(created));
+    return this->impl().CreateInputParameters(created);
   }
   HRESULT CreateOutputParameters(WEMIDicOutputParameters** created) override {
-    NYX_FORWARD(CreateOutputParameters(created));
+    return this->impl().CreateOutputParameters(created);
   }
   HRESULT CreateReturnParameter(WEMIDicReturnParameter** created) override {
-    NYX_FORWARD(CreateReturnParameter(created));
+    return this->impl().CreateReturnParameter(created);
   }
   HRESULT GetInputParameters(WEMIDicInputParameters** parameters) override {
-    NYX_FORWARD(GetInputParameters(parameters));
+    return this->impl().GetInputParameters(parameters);
   }
   HRESULT GetOutputParameters(WEMIDicOutputParameters** parameters) override {
-    NYX_FORWARD(GetOutputParameters(parameters));
+    return this->impl().GetOutputParameters(parameters);
   }
   HRESULT GetReturnParameter(WEMIDicReturnParameter** parameter) override {
-    NYX_FORWARD(GetReturnParameter(parameter));
+    return this->impl().GetReturnParameter(parameter);
   }
-  HRESULT GetSecurityPattern(WEMDicSECURITYPATTERN* pattern) override { NYX_FORWARD(GetSecurityPattern(pattern)); }
-  HRESULT SetSecurityPattern(WEMDicSECURITYPATTERN pattern) override { NYX_FORWARD(SetSecurityPattern(pattern)); }
-  HRESULT GetWriteAccess(unsigned char* writes) override { NYX_FORWARD(GetWriteAccess(writes)); }
-  HRESULT SetWriteAccess(unsigned char writes) override { NYX_FORWARD(SetWriteAccess(writes)); }
+  HRESULT GetSecurityPattern(WEMDicSECURITYPATTERN* pattern) override {
+    return this->impl().GetSecurityPattern(pattern);
+  }
+  HRESULT SetSecurityPattern(WEMDicSECURITYPATTERN pattern) override {
+    return this->impl().SetSecurityPattern(pattern);
+  }
+  HRESULT GetWriteAccess(unsigned char* writes) override { return this->impl().GetWriteAccess(writes); }
+  HRESULT SetWriteAccess(unsigned char writes) override { return this->impl().SetWriteAccess(writes); }
 };

@@ -7,8 +7,8 @@
 template <class Interface, class Impl>
 class NyxDicSimpleParameterForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetMaxLength(int* length) override { NYX_FORWARD(GetMaxLength(length)); }
-  HRESULT SetMaxLength(int length) override { NYX_FORWARD(SetMaxLength(length)); }
-  HRESULT SetPrimitive(const WEMIDicPrimitive* primitive) override { NYX_FORWARD(SetPrimitive(primitive)); }
-  HRESULT GetPrimitive(WEMIDicPrimitive** primitive) override { NYX_FORWARD(GetPrimitive(primitive)); }
+  HRESULT GetMaxLength(int* length) override { return this->impl().GetMaxLength(length); }
+  HRESULT SetMaxLength(int length) override { return this->impl().SetMaxLength(length); }
+  HRESULT SetPrimitive(const WEMIDicPrimitive* primitive) override { return this->impl().SetPrimitive(primitive); }
+  HRESULT GetPrimitive(WEMIDicPrimitive** primitive) override { return this->impl().GetPrimitive(primitive); }
 };

@@ -7,24 +7,26 @@
 template <class Interface, class Impl>
 class NyxDicEnumForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT CreateEnumValue(const QAVString* name, int value) override { NYX_FORWARD(CreateEnumValue(name, value)); }
-  HRESULT GetEnumValue(const QAVString* name, int* value) override { NYX_FORWARD(GetEnumValue(name, value)); }
-  HRESULT RemoveEnumValue(const QAVString* name) override { NYX_FORWARD(RemoveEnumValue(name)); }
-  HRESULT GetEnumValues(QAVListValQAVString* names) override { NYX_FORWARD(GetEnumValues(names)); }
+  HRESULT CreateEnumValue(const QAVString* name, int value) override {
+    return this->impl().CreateEnumValue(name, value);
+  }
+  HRESULT GetEnumValue(const QAVString* name, int* value) override { return this->impl().GetEnumValue(name, value); }
+  HRESULT RemoveEnumValue(const QAVString* name) override { return this->impl().RemoveEnumValue(name); }
+  HRESULT GetEnumValues(QAVListValQAVString* names) override { return this->impl().GetEnumValues(names); }
   HRESULT CreateEnumerator(const QAVString* name, const QAVDbBinary* uuid, WEMIDicEnumerator** created) override {
-    NYX_FORWARD(CreateEnumerator(name, uuid, created));
+    return this->impl().CreateEnumerator(name, uuid, created);
   }
   HRESULT GetEnumerator(const QAVString* name, WEMIDicEnumerator** enumerator) override {
-    NYX_FORWARD(GetEnumerator(name, enumerator));
+    return this->impl().GetEnumerator(name, enumerator);
   }
-  HRESULT RemoveEnumerator(const QAVString* name) override { NYX_FORWARD(RemoveEnumerator(name)); }
-  HRESULT GetEnumerators(QAVListPtrIUnknown* enumerators) override { NYX_FORWARD(GetEnumerators(enumerators)); }
-  HRESULT SetPrimitive(const WEMIDicPrimitive* primitive) override { NYX_FORWARD(SetPrimitive(primitive)); }
-  HRESULT GetPrimitive(WEMIDicPrimitive** primitive) override { NYX_FORWARD(GetPrimitive(primitive)); }
+  HRESULT RemoveEnumerator(const QAVString* name) override { return this->impl().RemoveEnumerator(name); }
+  HRESULT GetEnumerators(QAVListPtrIUnknown* enumerators) override { return this->impl().GetEnumerators(enumerators); }
+  HRESULT SetPrimitive(const WEMIDicPrimitive* primitive) override { return this->impl().SetPrimitive(primitive); }
+  HRESULT GetPrimitive(WEMIDicPrimitive** primitive) override { return this->impl().GetPrimitive(primitive); }
   HRESULT SetCustomerExposition(WEMDicCUSTOMEREXPOSITION exposition) override {
-    NYX_FORWARD(SetCustomerExposition(exposition));
+    return this->impl().SetCustomerExposition(exposition);
   }
   HRESULT IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose, unsigned char& exposed) const override {
-    NYX_FORWARD(IsExposedForPurpose(purpose, exposed));
+    return this->impl().IsExposedForPurpose(purpose, exposed);
   }
 };

@@ -7,6 +7,6 @@
 template <class Interface, class Impl>
 class NyxDicEnumeratorForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT SetValue(int value) override { NYX_FORWARD(SetValue(value)); }
-  HRESULT GetValue(int* value) override { NYX_FORWARD(GetValue(value)); }
+  HRESULT SetValue(int value) override { return this->impl().SetValue(value); }
+  HRESULT GetValue(int* value) override { return this->impl().GetValue(value); }
 };

@@ -7,6 +7,6 @@
 template <class Interface, class Impl>
 class NyxDicPrimitiveForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  WEMDicPRIMITIVEType Primitive() override { NYX_FORWARD_VALUE(Primitive()); }
-  WEMDicPRIMITIVEType PrimitiveType() override { NYX_FORWARD_VALUE(PrimitiveType()); }
+  WEMDicPRIMITIVEType Primitive() override { return this->impl().Primitive(); }
+  WEMDicPRIMITIVEType PrimitiveType() override { return this->impl().PrimitiveType(); }
 };

@@ -7,11 +7,13 @@
 template <class Interface, class Impl>
 class NyxDicRangeClauseForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetTag(QAVUnicodeString& tag) const override { NYX_FORWARD(GetTag(tag)); }
-  HRESULT GetValue(QAVUnicodeString& value) const override { NYX_FORWARD(GetValue(value)); }
+  HRESULT GetTag(QAVUnicodeString& tag) const override { return this->impl().GetTag(tag); }
+  HRESULT GetValue(QAVUnicodeString& value) const override { return this->impl().GetValue(value); }
   HRESULT GetRangeSubClauseList(QAVListPtrIUnknown& subClauses) const override {
-    NYX_FORWARD(GetRangeSubClauseList(subClauses));
+    return this->impl().GetRangeSubClauseList(subClauses);
   }
-  HRESULT GetProgramName(QAVUnicodeString& name) const override { NYX_FORWARD(GetProgramName(name)); }
-  HRESULT GetProgramArgument(QAVUnicodeString& argument) const override { NYX_FORWARD(GetProgramArgument(argument)); }
+  HRESULT GetProgramName(QAVUnicodeString& name) const override { return this->impl().GetProgramName(name); }
+  HRESULT GetProgramArgument(QAVUnicodeString& argument) const override {
+    return this->impl().GetProgramArgument(argument);
+  }
 };

@@ -7,5 +7,7 @@
 template <class Interface, class Impl>
 class NyxDicRangeForwarder : public NyxDicElementForwarder<Interface, Impl> {
  public:
-  HRESULT GetRangeClauseList(QAVListPtrIUnknown& clauses) const override { NYX_FORWARD(GetRangeClauseList(clauses)); }
+  HRESULT GetRangeClauseList(QAVListPtrIUnknown& clauses) const override {
+    return this->impl().GetRangeClauseList(clauses);
+  }
 };

@@ -1,0 +1,98 @@
+#include "tests/fuzz/FuzzRound.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
+#include "QAVPLMDictionary/QAVPLMDictionary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Names that no seed holds, so that an input does not take them by chance.
+constexpr char kGoodPackage[] = R"(<Package Name="Good7f3c91d2">
+  <Class Name="Base7f3c91d2"><Simple Name="Size" Type="Integer" DefaultValue="42"/></Class>
+  <Class Name="Derived7f3c91d2" SuperName="Base7f3c91d2"/>
+</Package>)";
+
+/// The installation of this process.
+class Workplace {
+ public:
+  Workplace() {
+    std::string pattern = (fs::temp_directory_path() / "dictionary-fuzz-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) std::abort();
+    root = pattern;
+    fs::copy(QAV_SOURCE_DIR "/examples/installation", root, fs::copy_options::recursive);
+    std::ofstream(root / "metadata/Good7f3c91d2.metadata") << kGoodPackage;
+    setenv("QAVDictionaryPath", root.c_str(), true);
+    setenv("XDG_CACHE_HOME", (root / "scratch").c_str(), true);
+    setenv("TMPDIR", root.c_str(), true);
+  }
+  ~Workplace() { fs::remove_all(root); }
+
+  fs::path root;
+};
+
+const fs::path& installation() {
+  static const Workplace workplace;
+  return workplace.root;
+}
+
+void questionAttributes(WEMIDicWithAttributes& owner) {
+  QAVListValWEMIDicSimple_var attributes;
+  owner.GetSimples(attributes, true);
+  for (const WEMIDicSimple_var& attribute : attributes) {
+    QAVUnicodeString text;
+    QAVListValQAVUnicodeString values;
+    attribute->GetDefaultValue(text, nullptr);
+    attribute->GetAuthorizedValues(values, true);
+  }
+}
+
+void question(NyxDicPackage& package) {
+  QAVUnicodeString text;
+  package.buildCacheBuffer(text);
+  NyxDicTagWriter writer(text, 0, NyxDicTagWriter::Layout::Indented);
+  package.writeXML(writer);
+
+  QAVListPtrNyxDicEmofObject elements;
+  package.getNestedDeclarations(elements);
+  for (NyxDicEmofObject* element : elements) {
+    if (const WEMIDicWithAttributes_var owner = static_cast<QAVBaseUnknown*>(element)) questionAttributes(*owner);
+  }
+}
+
+bool goodPackageAnswers(NyxDictionary& dictionary) {
+  WEMIDicClass_var derived;
+  WEMIDicSimple_var size;
+  QAVUnicodeString value;
+  return dictionary.LoadPackageFromRunTimeView("Good7f3c91d2") == S_OK &&
+         dictionary.GetClass("Derived7f3c91d2", derived, false) == S_OK && derived->GetSimple("Size", size) == S_OK &&
+         size->GetDefaultValue(value, nullptr) == S_OK && value == "42";
+}
+
+}  // namespace
+
+FuzzRound::FuzzRound() {
+  fs::remove_all(installation() / "scratch");
+  _dictionary = QAVMakeRef<NyxDictionary>(false);
+}
+
+FuzzRound::~FuzzRound() {
+  for (NyxDicPackage* package : _dictionary->getPackages()) question(*package);
+  if (!goodPackageAnswers(*_dictionary)) std::abort();
+}
+
+QAVUnicodeString FuzzRound::path(std::string_view file) const { return (installation() / file).c_str(); }
+
+void FuzzRound::write(std::string_view file, std::string_view text) const {
+  std::ofstream(installation() / file, std::ios::binary) << text;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+  fuzz(FuzzRound(), {reinterpret_cast<const char*>(bytes), size});
+  return 0;
+}

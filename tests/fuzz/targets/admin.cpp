@@ -1,0 +1,7 @@
+#include "tests/fuzz/FuzzRound.h"
+
+void fuzz(const FuzzRound& round, std::string_view input) {
+  round.write("Fuzzed.adm", input);
+  round.dictionary().LoadAdmin("Fuzzed", true, false);
+  round.dictionary().SaveAdminAsXMLFile(round.path("saved.adm"));
+}
