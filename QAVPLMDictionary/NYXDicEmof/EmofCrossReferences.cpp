@@ -1,5 +1,7 @@
 // How the elements of behaviour files record their cross references and bind them.
 
+#include <utility>
+
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofPackage.h"

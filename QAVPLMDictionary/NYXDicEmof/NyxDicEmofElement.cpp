@@ -112,19 +112,16 @@ HRESULT NyxDicEmofElement::refuseValue(std::string_view name, const NyxDicEmofEl
 
 // ---- Writing --------------------------------------------------------------------------------------------------------
 
-HRESULT NyxDicEmofElement::listXMLAttributes(XMLAttributes&) const {
+HRESULT NyxDicEmofElement::listXMLAttributes(NyxDicXMLAttributes&) const {
   NYX_ERROR("method is not implemented for element '" << *this << "'");
   return E_NOTIMPL;
 }
 
 HRESULT NyxDicEmofElement::GetAllAttributes(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
                                             int /*isDetailed*/) const {
-  XMLAttributes attributes;
+  NyxDicXMLAttributes attributes;
   const HRESULT rc = listXMLAttributes(attributes);
-  for (const auto& [name, value] : attributes) {
-    names.Append(name);
-    values.Append(value);
-  }
+  attributes.appendTo(names, values);
   return rc;
 }
 
@@ -159,9 +156,9 @@ HRESULT NyxDicEmofElement::checkHasTag() const {
 
 HRESULT NyxDicEmofElement::openTag(NyxDicTagWriter& writer) const {
   writer.open(GetTag());
-  XMLAttributes attributes;
+  NyxDicXMLAttributes attributes;
   const HRESULT rc = listXMLAttributes(attributes);
-  for (const auto& [name, value] : attributes) writer.attribute(name, value);
+  attributes.writeTo(writer);
   return rc;
 }
 
@@ -175,8 +172,8 @@ HRESULT NyxDicEmofElement::writeWithContents(NyxDicTagWriter& writer) const {
   return writer.close();
 }
 
-void NyxDicEmofElement::writeReference(NyxDicTagWriter& writer, std::string_view propertyName, std::string_view href) {
-  writer.open(propertyName);
+HRESULT NyxDicEmofElement::writeReference(NyxDicTagWriter& writer, std::string_view tag, std::string_view href) {
+  writer.open(tag);
   writer.attribute("href", href);
-  writer.close();
+  return writer.close();
 }

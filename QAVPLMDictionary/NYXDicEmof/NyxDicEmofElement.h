@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofObject.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicXLink.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 #include "platform/component/QAVRef.h"
 
@@ -73,17 +73,18 @@ class NyxDicEmofElement : public NyxDicEmofObject {
   /// What `buildCacheBuffer` writes. The base has no written form.
   virtual HRESULT writeCache(NyxDicTagWriter& writer) const;
 
- protected:
-  using XMLAttributes = std::vector<std::pair<const char*, QAVUnicodeString>>;
+  /// Writes `<tag href="..."/>`.
+  static HRESULT writeReference(NyxDicTagWriter& writer, std::string_view tag, std::string_view href);
 
+ protected:
   /// The base has none: an error line and `E_NOTIMPL`.
-  virtual HRESULT listXMLAttributes(XMLAttributes& attributes) const;
+  virtual HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const;
   /// Opens the tag with its attributes; the caller closes it.
   HRESULT openTag(NyxDicTagWriter& writer) const;
   /// Writes the tag around the contained elements.
   HRESULT writeWithContents(NyxDicTagWriter& writer) const;
   void writeContents(NyxDicTagWriter& writer) const;
-  static void writeReference(NyxDicTagWriter& writer, std::string_view propertyName, std::string_view href);
+  
 
   /// Writes the elements of a property that are of the class, contained or not.
   template <class Element>

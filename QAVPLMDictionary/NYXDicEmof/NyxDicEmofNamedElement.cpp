@@ -12,12 +12,12 @@ HRESULT NyxDicEmofNamedElement::addPropertyValue(std::string_view name, std::str
   return name == "Name" ? S_OK : NyxDicEmofElement::addPropertyValue(name, value);
 }
 
-HRESULT NyxDicEmofNamedElement::listXMLAttributes(XMLAttributes& attributes) const {
-  attributes.emplace_back("Name", _Name.asQUS());
+HRESULT NyxDicEmofNamedElement::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  attributes.add("Name", _Name);
   return S_OK;
 }
 
-void NyxDicEmofNamedElement::addIfDifferent(XMLAttributes& attributes, const char* name,
+void NyxDicEmofNamedElement::addIfDifferent(NyxDicXMLAttributes& attributes, const char* name,
                                             const NyxDicIdentificator& value, const NyxDicIdentificator& written) {
-  if (!value.IsNull() && value != written) attributes.emplace_back(name, value.asQUS());
+  if (!value.IsNull() && value != written) attributes.add(name, value);
 }

@@ -18,10 +18,10 @@ class NyxDicEmofNamedElement : public NyxDicEmofElement {
   HRESULT addPropertyValue(std::string_view name, std::string_view value) override;
 
  protected:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 
   /// Name and id are mostly one text, which is written once. This adds the other of the two when it says more.
-  static void addIfDifferent(XMLAttributes& attributes, const char* name, const NyxDicIdentificator& value,
+  static void addIfDifferent(NyxDicXMLAttributes& attributes, const char* name, const NyxDicIdentificator& value,
                              const NyxDicIdentificator& written);
 
  private:

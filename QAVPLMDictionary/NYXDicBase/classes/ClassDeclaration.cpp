@@ -3,7 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClassDetails.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"

@@ -6,7 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"

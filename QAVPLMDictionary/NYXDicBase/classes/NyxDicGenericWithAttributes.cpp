@@ -6,7 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/FailedTag.h"
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 
 using AttributeWords::yesOrNo;

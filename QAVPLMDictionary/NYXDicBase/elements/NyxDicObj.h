@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofObject.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentity.h"
 #include "platform/collections/QAVOmxIter.h"

@@ -2,7 +2,6 @@
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofPackage.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
-#include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 namespace {
@@ -63,7 +62,5 @@ void NyxDikHref::reportIllegalTarget(const NyxDicEmofElement& target, const char
 
 HRESULT NyxDikHref::write(NyxDicTagWriter& writer, std::string_view tag, const NyxDicObj& holder) const {
   if (_text.empty()) return NYX_ERROR(_member << " data member is NULL for '" << holder.GetXNLSTag() << "'");
-  writer.open(tag);
-  writer.attribute("href", _text);
-  return writer.close();
+  return NyxDicEmofElement::writeReference(writer, tag, _text);
 }

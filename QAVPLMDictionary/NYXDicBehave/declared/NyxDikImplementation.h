@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
-#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikCodeLocation.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicCodeLocation.h"
 
 /// The code of a `NyxDikFunction`. It answers `WEMIDicImplementation`.
 class NyxDikImplementation : public NyxDicElement {
@@ -20,5 +20,5 @@ class NyxDikImplementation : public NyxDicElement {
   HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeCacheElement(writer); }
 
  private:
-  NyxDikCodeLocation _code;
+  NyxDicCodeLocation _code;
 };

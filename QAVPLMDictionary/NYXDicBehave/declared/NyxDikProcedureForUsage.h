@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
-#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikCodeLocation.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicCodeLocation.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 
 class NyxDicProcedure;
@@ -39,7 +39,7 @@ class NyxDikProcedureForUsage : public NyxDicElement {
 
   QAVUnicodeString _usageHref;
   QAVUnicodeString _usedProcedureHref;
-  NyxDikCodeLocation _code;
+  NyxDicCodeLocation _code;
   NyxDicLink<NyxDicUsage> _usage;
   NyxDicLink<NyxDicProcedure> _usedProcedure;
   NyxDicLink<NyxDicProcedure> _localProcedure;  ///< Its only lasting reference.

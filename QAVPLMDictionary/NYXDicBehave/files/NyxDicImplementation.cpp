@@ -1,30 +1,23 @@
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicImplementation.h"
 
 HRESULT NyxDicImplementation::getFileLocation(QAVString& location) const {
-  location = _fileLocation;
+  location.assign(_code.fileLocation);
   return S_OK;
 }
 
 HRESULT NyxDicImplementation::getLanguage(QAVString& language) const {
-  language = _language;
+  language.assign(_code.language);
   return S_OK;
 }
 
 HRESULT NyxDicImplementation::addPropertyValue(std::string_view name, std::string_view value) {
-  if (name == "FileLocation") {
-    _fileLocation = QAVString(value);
-  } else if (name == "Language") {
-    _language = QAVString(value);
-  } else {
-    return NyxDicEmofNamedElement::addPropertyValue(name, value);
-  }
-  return S_OK;
+  return _code.set(name, value) ? S_OK : NyxDicEmofNamedElement::addPropertyValue(name, value);
 }
 
-HRESULT NyxDicImplementation::listXMLAttributes(XMLAttributes& attributes) const {
-  attributes.emplace_back("Name", getName().view());
-  attributes.emplace_back("FileLocation", _fileLocation.view());
-  attributes.emplace_back("Language", _language.view());
+HRESULT NyxDicImplementation::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  attributes.add("Name", getName().view());
+  attributes.add("FileLocation", _code.fileLocation);
+  attributes.add("Language", _code.language);
   addIfDifferent(attributes, "id", id(), getName());
   return S_OK;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicCodeLocation.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofNamedElement.h"
 
 /// Where the code of a procedure lies, and in which language.
@@ -12,15 +13,14 @@ class NyxDicImplementation : public NyxDicEmofNamedElement {
   HRESULT getFileLocation(QAVString& location) const;
   HRESULT getLanguage(QAVString& language) const;
   /// Whether the code is in the language of the knowledge library.
-  bool isTLQ() const { return _language == "TLQ"; }
+  bool isTLQ() const { return _code.language == "TLQ"; }
 
   using NyxDicEmofNamedElement::addPropertyValue;
   HRESULT addPropertyValue(std::string_view name, std::string_view value) override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeWithContents(writer); }
 
  private:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 
-  QAVString _fileLocation;
-  QAVString _language;
+  NyxDicCodeLocation _code;
 };

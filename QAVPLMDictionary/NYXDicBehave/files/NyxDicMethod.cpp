@@ -43,9 +43,9 @@ HRESULT NyxDicMethod::addPendingHypertextReference(const QAVUnicodeString& href,
   return NyxDicEmofElement::addPendingHypertextReference(href, propertyName);
 }
 
-HRESULT NyxDicMethod::listXMLAttributes(XMLAttributes& attributes) const {
+HRESULT NyxDicMethod::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
   if (_implementationType != NyxDicImplementationType::NotSet) {
-    attributes.emplace_back(_ImplementationTypeATT, implementationTypeWord(_implementationType));
+    attributes.add(_ImplementationTypeATT, implementationTypeWord(_implementationType));
   }
   return S_OK;
 }

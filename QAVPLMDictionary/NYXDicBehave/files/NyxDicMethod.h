@@ -27,7 +27,7 @@ class NyxDicMethod : public NyxDicEmofElement {
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
 
  private:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 
   QAVUnicodeString _realizeMethodTypeHref;
   NyxDicImplementationType _implementationType = NyxDicImplementationType::NotSet;

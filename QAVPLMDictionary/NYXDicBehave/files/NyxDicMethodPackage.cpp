@@ -9,7 +9,7 @@ HRESULT NyxDicMethodPackage::createPropertyElement(std::string_view name, NyxDic
   return NYX_ERROR(" Could not create the property " << name);
 }
 
-HRESULT NyxDicMethodPackage::listXMLAttributes(XMLAttributes& attributes) const {
-  attributes.emplace_back("xmlns", "PLMDictionaryMethod");
+HRESULT NyxDicMethodPackage::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  attributes.add("xmlns", "PLMDictionaryMethod");
   return NyxDicEmofPackage::listXMLAttributes(attributes);
 }

@@ -13,5 +13,5 @@ class NyxDicMethodPackage : public NyxDicEmofPackage {
   HRESULT createPropertyElement(std::string_view name, NyxDicEmofElement*& created, std::string_view type) override;
 
  private:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 };

@@ -14,8 +14,8 @@ HRESULT NyxDicMethodType::createPropertyElement(std::string_view name, NyxDicEmo
   return NYX_ERROR("Could not create the property " << name);
 }
 
-HRESULT NyxDicMethodType::listXMLAttributes(XMLAttributes& attributes) const {
-  attributes.emplace_back("id", idOrName().view());
+HRESULT NyxDicMethodType::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  attributes.add("id", idOrName().view());
   addIfDifferent(attributes, "Name", getName(), idOrName());
   return S_OK;
 }

@@ -19,5 +19,5 @@ class NyxDicMethodType : public NyxDicEmofNamedElement {
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
 
  private:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 };

@@ -1,6 +1,5 @@
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicParameter.h"
 
-#include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/behaviour/WEMIDicParameterB.h"
 
 namespace {
@@ -97,16 +96,15 @@ HRESULT NyxDicParameter::addPropertyValue(std::string_view name, std::string_vie
   return S_OK;
 }
 
-HRESULT NyxDicParameter::listXMLAttributes(XMLAttributes& attributes) const {
-  using mq::string_algo::toString;
-  attributes.emplace_back("Name", _parameterName.view());
-  attributes.emplace_back("Direction", _direction.view());
-  if (_order != 0) attributes.emplace_back("Order", toString(_order));
-  attributes.emplace_back("DataType", _dataType.view());
-  attributes.emplace_back("MultiValuated", _isMultiValuated ? "Yes" : "No");
+HRESULT NyxDicParameter::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  attributes.add("Name", _parameterName.view());
+  attributes.add("Direction", _direction.view());
+  if (_order != 0) attributes.add("Order", _order);
+  attributes.add("DataType", _dataType.view());
+  attributes.add("MultiValuated", _isMultiValuated ? "Yes" : "No");
   if (_isMultiValuated && (_lower != 0 || _upper != kUnbounded)) {
-    attributes.emplace_back("Lower", toString(_lower));
-    attributes.emplace_back("Upper", toString(_upper));
+    attributes.add("Lower", _lower);
+    attributes.add("Upper", _upper);
   }
   addIfDifferent(attributes, "id", id(), _parameterName);
   return S_OK;

@@ -39,7 +39,7 @@ class NyxDicParameter : public NyxDicEmofNamedElement {
   HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeWithContents(writer); }
 
  private:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 
   int _lower = 0;
   int _upper = kUnbounded;

@@ -17,19 +17,17 @@ HRESULT NyxDicProcedureForUsage::getUsage(NyxDicUsage** usage) const { return ge
 HRESULT NyxDicProcedureForUsage::getUsedProcedure(NyxDicProcedure** procedure) const {
   const HRESULT rc = getTypedValue("UsedProcedure", procedure);
   if (rc != S_FALSE || !makesLocalProcedure()) return rc;
-  *procedure = new NyxDicProcedure(_fileLocation, _language);
+  *procedure = new NyxDicProcedure(_code.fileLocation, _code.language);
   return S_OK;
 }
 
 bool NyxDicProcedureForUsage::makesLocalProcedure() const {
   QAVListPtrNyxDicEmofElement referenced;
-  return !_fileLocation.empty() && !_language.empty() && getPropertyValues("UsedProcedure", referenced) == S_FALSE;
+  return !_code.fileLocation.empty() && !_code.language.empty() && getPropertyValues("UsedProcedure", referenced) == S_FALSE;
 }
 
 HRESULT NyxDicProcedureForUsage::addPropertyValue(std::string_view name, std::string_view value) {
-  if (name != "FileLocation" && name != "Language") return NyxDicEmofElement::addPropertyValue(name, value);
-  (name == "Language" ? _language : _fileLocation) = QAVUnicodeString(value);
-  return S_OK;
+  return _code.set(name, value) ? S_OK : NyxDicEmofElement::addPropertyValue(name, value);
 }
 
 HRESULT NyxDicProcedureForUsage::createPropertyElement(std::string_view name, NyxDicEmofElement*& created,
@@ -49,9 +47,8 @@ HRESULT NyxDicProcedureForUsage::addPendingHypertextReference(const QAVUnicodeSt
   return NyxDicEmofElement::addPendingHypertextReference(href, propertyName);
 }
 
-HRESULT NyxDicProcedureForUsage::listXMLAttributes(XMLAttributes& attributes) const {
-  if (!_fileLocation.empty()) attributes.emplace_back("FileLocation", _fileLocation);
-  if (!_language.empty()) attributes.emplace_back("Language", _language);
+HRESULT NyxDicProcedureForUsage::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  _code.listIn(attributes);
   return S_OK;
 }
 
@@ -67,6 +64,5 @@ HRESULT NyxDicProcedureForUsage::writeCache(NyxDicTagWriter& writer) const {
 HRESULT NyxDicProcedureForUsage::writeHref(NyxDicTagWriter& writer, const char* propertyName,
                                            const QAVUnicodeString& href) const {
   if (href.empty()) return NYX_ERROR("failed to recover " << propertyName << " href for '" << getXNLSTag() << "'");
-  writeReference(writer, propertyName, href);
-  return S_OK;
+  return writeReference(writer, propertyName, href);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicCodeLocation.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofElement.h"
 
 class NyxDicProcedure;
@@ -28,12 +29,11 @@ class NyxDicProcedureForUsage : public NyxDicEmofElement {
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
 
  private:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeHref(NyxDicTagWriter& writer, const char* propertyName, const QAVUnicodeString& href) const;
 
   QAVUnicodeString _usageHref;
   QAVUnicodeString _usedProcedureHref;
-  QAVUnicodeString _fileLocation;
-  QAVUnicodeString _language;
+  NyxDicCodeLocation _code;
   std::vector<QAVRef<NyxDicEmofElement>> _nestedUsages;
 };

@@ -9,7 +9,7 @@ HRESULT NyxDicProcedurePackage::createPropertyElement(std::string_view name, Nyx
   return NYX_ERROR("Could not create the property '" << name << "'");
 }
 
-HRESULT NyxDicProcedurePackage::listXMLAttributes(XMLAttributes& attributes) const {
-  attributes.emplace_back("xmlns", "PLMDictionaryProcedure");
+HRESULT NyxDicProcedurePackage::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  attributes.add("xmlns", "PLMDictionaryProcedure");
   return NyxDicEmofPackage::listXMLAttributes(attributes);
 }

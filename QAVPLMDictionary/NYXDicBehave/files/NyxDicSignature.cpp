@@ -46,8 +46,8 @@ HRESULT NyxDicSignature::createPropertyElement(std::string_view name, NyxDicEmof
   return NYX_ERROR(" Could not create the property " << name);
 }
 
-HRESULT NyxDicSignature::listXMLAttributes(XMLAttributes& attributes) const {
-  attributes.emplace_back("id", id().view());
+HRESULT NyxDicSignature::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  attributes.add("id", id().view());
   addIfDifferent(attributes, "Name", getName(), id());
   return S_OK;
 }

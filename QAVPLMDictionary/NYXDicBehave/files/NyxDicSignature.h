@@ -27,5 +27,5 @@ class NyxDicSignature : public NyxDicEmofNamedElement {
  private:
   using Selection = NyxDicParameter::Selection;
 
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 };

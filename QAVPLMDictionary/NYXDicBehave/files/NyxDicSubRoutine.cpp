@@ -95,8 +95,8 @@ HRESULT NyxDicSubRoutine::createPropertyElement(std::string_view name, NyxDicEmo
   return NYX_ERROR(" Could not create the property " << name << " for " << getName());
 }
 
-HRESULT NyxDicSubRoutine::listXMLAttributes(XMLAttributes& attributes) const {
-  attributes.emplace_back("Name", getName().view());
+HRESULT NyxDicSubRoutine::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
+  attributes.add("Name", getName().view());
   addIfDifferent(attributes, "id", id(), getName());
   return S_OK;
 }

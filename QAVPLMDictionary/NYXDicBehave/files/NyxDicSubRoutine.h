@@ -33,7 +33,7 @@ class NyxDicSubRoutine : public NyxDicEmofNamedElement {
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
 
  private:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override;
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   /// Fails unless there is exactly one implementation.
   HRESULT isTLQ(bool& isTLQ) const;
   HRESULT listParameters(NyxDicParameter::Selection selection, QAVListPtrIUnknown& parameters) const;

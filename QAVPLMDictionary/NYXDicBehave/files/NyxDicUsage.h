@@ -12,9 +12,9 @@ class NyxDicUsage : public NyxDicEmofNamedElement {
   HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeWithContents(writer); }
 
  private:
-  HRESULT listXMLAttributes(XMLAttributes& attributes) const override {
-    attributes.emplace_back("Name", getName().view());
-    attributes.emplace_back("id", idOrName().view());
+  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override {
+    attributes.add("Name", getName().view());
+    attributes.add("id", idOrName().view());
     return S_OK;
   }
 };

@@ -1,4 +1,4 @@
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 
 /// Where some code lies and what it is written in: the XML attributes "FileLocation" and "Language".
-struct NyxDikCodeLocation {
+struct NyxDicCodeLocation {
   /// Both answer false, and do nothing, for any other attribute.
-  bool set(std::string_view tag, const QAVUnicodeString& value) {
+  bool set(std::string_view tag, std::string_view value) {
     const auto field = fieldOf(tag);
-    if (field) this->*field = value;
+    if (field) (this->*field).assign(value);
     return field != nullptr;
   }
   bool get(std::string_view tag, QAVUnicodeString& value) const {
@@ -26,8 +26,8 @@ struct NyxDikCodeLocation {
   QAVUnicodeString language;
 
  private:
-  static QAVUnicodeString NyxDikCodeLocation::*fieldOf(std::string_view tag) {
-    if (tag == "FileLocation") return &NyxDikCodeLocation::fileLocation;
-    return tag == "Language" ? &NyxDikCodeLocation::language : nullptr;
+  static QAVUnicodeString NyxDicCodeLocation::*fieldOf(std::string_view tag) {
+    if (tag == "FileLocation") return &NyxDicCodeLocation::fileLocation;
+    return tag == "Language" ? &NyxDicCodeLocation::language : nullptr;
   }
 };
