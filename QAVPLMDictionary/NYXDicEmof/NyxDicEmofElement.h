@@ -51,7 +51,8 @@ class NyxDicEmofElement : public NyxDicEmofObject {
   HRESULT getPropertyValue(std::string_view name, NyxDicEmofElement** element) const;
   /// Appends the elements of a property; `S_FALSE` when there is none.
   HRESULT getPropertyValues(std::string_view name, QAVListPtrNyxDicEmofElement& elements) const;
-  /// Appends the contained elements, property by property.
+  /// Property by property.
+  std::vector<NyxDicEmofElement*> containedElements() const;
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
 
   // Cross references
@@ -84,7 +85,6 @@ class NyxDicEmofElement : public NyxDicEmofObject {
   /// Writes the tag around the contained elements.
   HRESULT writeWithContents(NyxDicTagWriter& writer) const;
   void writeContents(NyxDicTagWriter& writer) const;
-  
 
   /// Writes the elements of a property that are of the class, contained or not.
   template <class Element>
@@ -111,7 +111,6 @@ class NyxDicEmofElement : public NyxDicEmofObject {
     bool isContained;
   };
 
-  std::vector<NyxDicEmofElement*> containedElements() const;
   HRESULT refuseValue(std::string_view name, const NyxDicEmofElement& value) const;
   HRESULT bindReference(const NyxDicXLinkProperty& reference);
   HRESULT checkHasTag() const;

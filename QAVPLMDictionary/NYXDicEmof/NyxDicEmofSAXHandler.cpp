@@ -21,7 +21,16 @@ void addProperties(NyxDicEmofElement& element, const QAVISAXAttributes_var& attr
 HRESULT NyxDicEmofSAXHandler::StartDocument() {
   _currentElements.clear();
   _currentPackage.reset();
+  _packagesOfDocument.clear();
   return S_OK;
+}
+
+void NyxDicEmofSAXHandler::withdrawPackages() {
+  NyxEmofDictionary* dictionary = NyxEmofDictionary::getInstance();
+  for (const auto& package : _packagesOfDocument) {
+    if (dictionary && package) dictionary->withdrawPackage(*package.get());
+  }
+  _packagesOfDocument.clear();
 }
 
 HRESULT NyxDicEmofSAXHandler::StartElement(const QAVUnicodeString&, const QAVUnicodeString& localName,
@@ -59,7 +68,7 @@ HRESULT NyxDicEmofSAXHandler::ProcessEmofPackage(const QAVUnicodeString& localNa
   if (!dictionary)
     return NYX_ERROR("NyxEmofDictionary::getInstance() failed to recover the instance of the dictionary");
   dictionary->addPackage(*package);
-  _currentPackage = package;
+  _currentPackage = _packagesOfDocument.emplace_back(package);
   if (newElement) *newElement = package;
   return S_OK;
 }

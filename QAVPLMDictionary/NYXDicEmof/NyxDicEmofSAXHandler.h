@@ -30,9 +30,13 @@ class NyxDicEmofSAXHandler : public QAVSAXDefaultHandler {
   /// Gives the enclosing element a reference. One without "#" names an element of the current package.
   virtual HRESULT ProcessHref(const QAVUnicodeString& localName, const QAVISAXAttributes_var& attributes);
 
+  /// Takes the packages of the latest document out of the dictionary again; see `NyxEmofDictionary::withdrawPackage`.
+  void withdrawPackages();
+
  private:
   NyxDicEmofElement* enclosingElement() const;
 
+  std::vector<NyxDicLink<NyxDicEmofPackage>> _packagesOfDocument;
   NyxDicLink<NyxDicEmofPackage> _currentPackage;
   /// One entry for each open tag; null for a reference and for an element that failed.
   std::vector<NyxDicLink<NyxDicEmofElement>> _currentElements;

@@ -1,5 +1,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
 
+#include <algorithm>
+
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofFactory.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofSAXHandler.h"
@@ -22,7 +24,7 @@ bool removeEnding(std::string_view& name, std::string_view ending) {
 NyxEmofDictionary* NyxEmofDictionary::_instance = nullptr;
 NyxDictionary* NyxEmofDictionary::_parentDictionary = nullptr;
 
-NyxEmofDictionary::NyxEmofDictionary() { createParser(); }
+NyxEmofDictionary::NyxEmofDictionary() : _handler(QAVMakeRef<NyxDicEmofSAXHandler>()) { createParser(); }
 
 NyxEmofDictionary::~NyxEmofDictionary() {
   if (_instance == this) {
@@ -47,6 +49,7 @@ HRESULT NyxEmofDictionary::FlushAll() {
   _packagesByName.clear();
   for (const auto& package : _ownedPackages) package->FlushAll();
   _ownedPackages.clear();
+  _withdrawnPackages.clear();
   return S_OK;
 }
 
@@ -63,15 +66,16 @@ HRESULT NyxEmofDictionary::createParser() {
       FAILED(reader->SetFeature(QAVSAXXMLReaderOptions::NamespacePrefixFeature, true))) {
     return NYX_ERROR("SetFeature failed");
   }
-  const auto handler = QAVMakeRef<NyxDicEmofSAXHandler>();
-  if (FAILED(reader->SetContentHandler(handler.get()))) return NYX_ERROR("SetContentHandler failed");
-  if (FAILED(reader->SetErrorHandler(handler.get()))) return NYX_ERROR("SetErrorHandler failed");
+  if (FAILED(reader->SetContentHandler(_handler.get()))) return NYX_ERROR("SetContentHandler failed");
+  if (FAILED(reader->SetErrorHandler(_handler.get()))) return NYX_ERROR("SetErrorHandler failed");
   _reader = reader;
   return S_OK;
 }
 
 HRESULT NyxEmofDictionary::parseXMIDocument(const QAVUnicodeString& path) {
   if (!_reader) return E_FAIL;
+  // The reader does not announce a file that fails before its first byte.
+  _handler->StartDocument();
   QAVISAXInputSource_var source;
   if (FAILED(_saxFactory->CreateInputSourceFromFile(path, path, source))) {
     return NYX_ERROR("CreateInputSourceFromFile failed for " << path);
@@ -92,6 +96,23 @@ void NyxEmofDictionary::addPackage(NyxDicEmofPackage& package) {
   const NyxDicIdentificator name = package.getName();
   if (!_packagesByName.insert({name, &package})) _packagesByName.find(name)->value = &package;
 }
+
+void NyxEmofDictionary::withdrawPackage(NyxDicEmofPackage& package) {
+  _withdrawnPackages.insert(&package);
+  forgetReferencesIn(package);
+
+  const NyxDicIdentificator name = package.getName();
+  const auto former = std::find_if(_ownedPackages.rbegin(), _ownedPackages.rend(), [&](const auto& candidate) {
+    return candidate->getName() == name && !_withdrawnPackages.contains(candidate.get());
+  });
+  if (former == _ownedPackages.rend()) {
+    _packagesByName.erase(name);
+  } else {
+    _packagesByName.replace(name, {name, former->get()});
+  }
+}
+
+void NyxEmofDictionary::withdrawLatestFile() { _handler->withdrawPackages(); }
 
 NyxDicEmofPackage* NyxEmofDictionary::findPackage(std::string_view name) const {
   const auto* entry = _packagesByName.find(name);
@@ -147,6 +168,12 @@ QAVListValQAVUnicodeString NyxEmofDictionary::getLoadedPackageNames() const {
 HRESULT NyxEmofDictionary::addElementWithHrefToSolve(NyxDicEmofElement* element) {
   if (element) _elementsToSolve.insert({element, Origin::SoundFile});
   return S_OK;
+}
+
+void NyxEmofDictionary::forgetReferencesIn(NyxDicEmofElement& element) {
+  _elementsToSolve.erase(NyxDicLink(&element));
+  // The classes of the elements, not the file, bound the depth.
+  for (NyxDicEmofElement* child : element.containedElements()) forgetReferencesIn(*child);
 }
 
 HRESULT NyxEmofDictionary::solvePendingReferences() {

@@ -8,6 +8,7 @@
 #include "platform/component/QAVHandle.h"
 
 class NyxDicEmofFactory;
+class NyxDicEmofSAXHandler;
 class NyxDictionary;
 class QAVISAXXMLReader;
 class QAVIXMLSAX2Factory;
@@ -36,6 +37,10 @@ class NyxEmofDictionary {
 
   /// Takes the place of any package of that name, whose elements live on for those who point to them.
   void addPackage(NyxDicEmofPackage& package);
+
+  /// Takes back a package whose document has failed. Its references wait no longer, and the package that it replaced
+  /// gets its name back. Its elements too live on for those who point to them.
+  virtual void withdrawPackage(NyxDicEmofPackage& package);
   /// The package of a name or a file name, which is loaded when it is missing. Null and `E_FAIL` when there is none.
   HRESULT getPackage(const QAVUnicodeString& name, NyxDicEmofPackage*& package);
   /// In order of loading.
@@ -55,6 +60,11 @@ class NyxEmofDictionary {
   /// Makes this the instance, with the factory that its files are read through.
   void becomeInstance(std::unique_ptr<NyxDicEmofFactory> factory);
 
+  /// Withdraws whatever the latest `parseXMIDocument` has read.
+  void withdrawLatestFile();
+
+  NyxDicEmofPackage* findPackage(std::string_view name) const;
+
   /// Loads what may hold a package that `getPackage` misses. The base knows of no place to look.
   virtual HRESULT loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile);
 
@@ -65,7 +75,7 @@ class NyxEmofDictionary {
   enum class Origin { SoundFile, BrokenFile };
 
   HRESULT createParser();
-  NyxDicEmofPackage* findPackage(std::string_view name) const;
+  void forgetReferencesIn(NyxDicEmofElement& element);
 
   static NyxEmofDictionary* _instance;
   static NyxDictionary* _parentDictionary;
@@ -73,7 +83,9 @@ class NyxEmofDictionary {
   std::unique_ptr<NyxDicEmofFactory> _factory;
   QAVHandle<QAVIXMLSAX2Factory> _saxFactory;
   QAVHandle<QAVISAXXMLReader> _reader;
+  QAVRef<NyxDicEmofSAXHandler> _handler;
   NyxOrderedMap<NyxDicIdentificator, NyxDicEmofPackage*> _packagesByName;
-  std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< Those that were replaced too.
+  std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< Replaced and withdrawn ones too.
+  NyxOrderedSet<const NyxDicEmofPackage*> _withdrawnPackages;
   NyxOrderedMap<NyxDicLink<NyxDicEmofElement>, Origin> _elementsToSolve;
 };

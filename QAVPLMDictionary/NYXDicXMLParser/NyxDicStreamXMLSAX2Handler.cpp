@@ -210,6 +210,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::undoIfFailed(HRESULT result) {
   NYX_TRACE(0, "*** An error was encountered while loading the Dictionary from a stream");
   dropOpenElements();
   _transaction.reset();
+  _behaviourHandler->withdrawPackages();
   return result;
 }
 

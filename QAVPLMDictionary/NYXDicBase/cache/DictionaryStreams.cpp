@@ -105,10 +105,13 @@ class StreamDraft {
 
   HRESULT addBehaviourPackage(const QAVUnicodeString& fileName) {
     NyxDicEmofPackage* package = nullptr;
-    _dictionary.behaveDictionary().getPackage(fileName, package);
-    if (package) return write(*package);
-    NYX_ERROR("Package '" << fileName << "' was not found");
-    return S_FALSE;
+    NyxBehaveDictionary& behaviour = _dictionary.behaveDictionary();
+    if (FAILED(behaviour.getPackage(fileName, package))) {
+      NYX_ERROR("Package '" << fileName << "' was not found");
+      return S_FALSE;
+    }
+    // The file may have been read only now, and a reference is written only once it is bound.
+    return FAILED(behaviour.solvePendingReferences()) ? E_FAIL : write(*package);
   }
 
   NyxDictionary& _dictionary;
@@ -134,7 +137,8 @@ HRESULT buildPackageText(const NyxDicEmofPackage& package, QAVUnicodeString& tex
 
 HRESULT writeStarterStream(NyxDictionary& dictionary, bool fromCurrentMemoryContent) {
   StreamDraft stream(dictionary);
-  if (FAILED(stream.open(dictionary.getMetadataStarterFilePath(), "<!-- starter stream is built from memory -->\n"))) return E_FAIL;
+  if (FAILED(stream.open(dictionary.getMetadataStarterFilePath(), "<!-- starter stream is built from memory -->\n")))
+    return E_FAIL;
 
   const bool takesAll = fromCurrentMemoryContent || dictionary.startupLists().startsWithEntireCache();
   StreamPackageNames names = takesAll ? loadedPackageNames(dictionary) : starterPackagesOf(dictionary);
@@ -152,10 +156,12 @@ HRESULT writeStarterStream(NyxDictionary& dictionary, bool fromCurrentMemoryCont
   return stream.close(SiteData::kStarterMethodFiles);
 }
 
-HRESULT writeStreamOfPackage(NyxDictionary& dictionary, const QAVUnicodeString& name, const QAVUnicodeString& directory) {
+HRESULT writeStreamOfPackage(NyxDictionary& dictionary, const QAVUnicodeString& name,
+                             const QAVUnicodeString& directory) {
   if (name.empty()) return NYX_ERROR(_INVALID_INPUT << " 'iPackageName' is NULL");
   if (!dictionary.isPackageLoaded(name)) return NYX_ERROR("Package '" << name << "' is not loaded");
-  const QAVUnicodeString path = QAVMakePath(directory.empty() ? dictionary.getMetadataStreamCachePath() : directory, name + NyxDicCacheSuffix::kStarterStream);
+  const QAVUnicodeString path = QAVMakePath(directory.empty() ? dictionary.getMetadataStreamCachePath() : directory,
+                                            name + NyxDicCacheSuffix::kStarterStream);
   if (!isSafeFileNamePart(name)) return StreamDraft::refuse(path);
 
   StreamDraft stream(dictionary);

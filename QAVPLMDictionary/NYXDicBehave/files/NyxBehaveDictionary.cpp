@@ -43,9 +43,18 @@ HRESULT NyxBehaveDictionary::FlushAll() {
   _ProceduresByName.clear();
   _ProcedurePackageToBeLoaded.clear();
   _ProcedurePackageAlreadyLoaded.clear();
+  _brokenProcedureFiles.clear();
   _methodFilesTried.clear();
   _isLoaded = false;
   return NyxEmofDictionary::FlushAll();
+}
+
+void NyxBehaveDictionary::withdrawPackage(NyxDicEmofPackage& package) {
+  NyxEmofDictionary::withdrawPackage(package);
+  for (const NyxDicEmofElement* element : package.containedElements()) {
+    if (const auto* procedure = nyx_element_cast<NyxDicProcedure>(element)) withdrawProcedure(*procedure);
+  }
+  if (!findPackage(package.getName().view())) _ProcedurePackageAlreadyLoaded.erase(package.getFileName());
 }
 
 // ---- Whole directories ----------------------------------------------------------------------------------------------
@@ -90,11 +99,11 @@ HRESULT NyxBehaveDictionary::readListedFile(const QAVUnicodeString& path) {
 // ---- Single files ---------------------------------------------------------------------------------------------------
 
 HRESULT NyxBehaveDictionary::loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile) {
+  // Reading a file again could not bring the package, and its references would come back here without end.
   if (!isMethodFile) {
-    if (SUCCEEDED(loadProcedureFile(name))) return S_OK;
+    if (!_brokenProcedureFiles.contains(name) && SUCCEEDED(loadProcedureFile(name))) return S_OK;
     return NYX_ERROR("NyxBehaveDictionary::loadProcedureFile('" << name << "') failed");
   }
-  // Reading a file again could not bring the package, and its references would come back here without end.
   if (SUCCEEDED(readMethodFiles(/*onlyNewOnes=*/true))) return S_OK;
   NYX_ERROR("NyxDictionary::loadPrereqMethodPackages() failed !'");
   NYX_CALL_STACK();
@@ -115,13 +124,11 @@ HRESULT NyxBehaveDictionary::loadProcedureFile(const QAVUnicodeString& fileName)
 bool NyxBehaveDictionary::readCachedProcedureFile(const QAVUnicodeString& fileName) {
   const QAVUnicodeString path = findBehaviourFile(cacheDirectories(), fileName);
   if (path.empty()) return false;
-  const std::size_t knownBefore = _ProceduresByName.size();
   if (SUCCEEDED(parseXMIDocument(path))) return true;
 
   NYX_TRACE(0, "NyxEmofDictionary::parseXMIDocument() failed to parse file '" << path << "'");
-  // The half-built procedures must leave their names to those of the installed file.
-  std::size_t position = 0;
-  _ProceduresByName.eraseIf([&](const auto&) { return position++ >= knownBefore; });
+  // Half-built procedures must not stand in for those of the installed file.
+  withdrawLatestFile();
   return false;
 }
 
@@ -135,6 +142,7 @@ HRESULT NyxBehaveDictionary::readInstalledProcedureFile(const QAVUnicodeString& 
     return E_FAIL;
   }
   if (SUCCEEDED(parseXMIDocument(path))) return S_OK;
+  _brokenProcedureFiles.insert(fileName);
   return NYX_ERROR("NyxEmofDictionary::parseXMIDocument() failed to parse file '" << path << "'");
 }
 

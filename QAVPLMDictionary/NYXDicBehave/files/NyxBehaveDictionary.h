@@ -19,6 +19,9 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   std::unique_ptr<NyxDicEmofFactory> newFactory() const override;
   HRESULT FlushAll() override;
 
+  /// Its procedures give up their names, and its file may be read again.
+  void withdrawPackage(NyxDicEmofPackage& package) override;
+
   // Loading. An operation that reads several files stops at the first that fails, and binds no reference.
 
   /// Reads every file, and does bind the references. A second call gives an error line and `S_FALSE`.
@@ -58,5 +61,6 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   NyxOrderedMap<NyxDicIdentificator, NyxDicProcedure*> _ProceduresByName;
   NyxOrderedSet<QAVUnicodeString> _ProcedurePackageToBeLoaded;
   NyxOrderedSet<QAVUnicodeString> _ProcedurePackageAlreadyLoaded;
-  NyxOrderedSet<QAVUnicodeString> _methodFilesTried;  ///< By path.
+  NyxOrderedSet<QAVUnicodeString> _brokenProcedureFiles;  ///< By name.
+  NyxOrderedSet<QAVUnicodeString> _methodFilesTried;      ///< By path.
 };

@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
@@ -84,9 +85,10 @@ HRESULT NyxDicInterface::GetService(const QAVString* name, WEMIDicService** serv
 
 HRESULT NyxDicInterface::GetServices(QAVListPtrNyxDicObj& services, unsigned char withInherited) const {
   const auto levels = lineage(withInherited);
+  const std::unordered_set<const NyxDicObj*> listed(services.begin(), services.end());
   for (const NyxDicInterface* level : levels) {
     for (NyxDicObj* service : level->_services) {
-      if (!services.Locate(service)) services.Append(service);
+      if (!listed.contains(service)) services.Append(service);
     }
   }
   return okUnlessEmpty(levels.back()->_services);

@@ -1,7 +1,9 @@
 #include <fstream>
 
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicSignature.h"
 #include "tests/dictionary/behaviourfiles/BehaviourSite.h"
 
 using testing::HasSubstr;
@@ -146,6 +148,34 @@ TEST(BehaviourLoading, ABrokenCachedFileLeavesItsNamesToTheInstalledOne) {
     EXPECT_TRUE(procedureNamed("Cached"));
     EXPECT_FALSE(procedureNamed("Installed"));
   });
+}
+
+TEST(BehaviourLoading, ABrokenFileThatRefersToItselfIsNotReadWithoutEnd) {
+  BehaviourSite site;
+  site.write("metadata/procedures/Bad.proc",
+             "<ProcedurePackage Name='Other'><Procedure Name='X'><Signature href='Bad.proc#S'/>");
+  site.package("P", "", "UseProcedures='Bad'");
+  const Outcome outcome = site.run([] { EXPECT_EQ(loadPackages("P"), S_OK); });
+  EXPECT_EQ(occurrencesOf("Parse failed for ", outcome.errors), 1);
+}
+
+TEST(BehaviourLoading, AReferenceBindsToWhatAHostHasRegisteredInAPackage) {
+  BehaviourSite site;
+  site.procedures("Geo", "<Procedure Name='Area'><Signature href='P.metadata#S'/></Procedure>");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadText("P", ""), S_OK);
+    const auto signature = QAVMakeRef<NyxDicSignature>();
+    signature->addPropertyValue("id", "S");
+    ASSERT_EQ(theDictionary().findPackage("P")->registerElementWithID(signature.get()), S_OK);
+    ASSERT_EQ(loadText("Q", "", "UseProcedures='Geo'"), S_OK);
+    EXPECT_EQ(parametersOf(procedureNamed("Area")), "");
+
+    QAVUnicodeString text;
+    EXPECT_EQ(signature->buildCacheBufferOpenTag(text), S_OK);
+    EXPECT_EQ(signature->buildCacheBufferCloseTag(text += ">"), S_OK);
+    EXPECT_EQ(text, "<Signature id=\"S\"></Signature>\n");
+  });
+  EXPECT_EQ(outcome.errors, "");
 }
 
 TEST(BehaviourLoading, AFileNameLeadsIntoASubdirectoryButNeverOut) {

@@ -93,6 +93,8 @@ TEST_F(ProcedureLookup, EachKindOfTypeAnswersOrPassesTheQuestionOn) {
           typeText("Extension", "Name='SubOwn' SuperName='Own'", exportMethod("AsFather")) +
           typeText("Extension", "Name='Plain' ScopeNames='Part'") +
           typeText("Extension", "Name='Scoped' ScopeNames='Part;Refusing' Discipline='Yes'") +
+          typeText("PathType", "Name='Link'") +
+          typeText("Extension", "Name='Linked' ScopeNames='Link;Part' Discipline='Yes'") +
           typeText("Extension", "Name='UnderOwn' SuperName='Own' Discipline='Yes'"),
       "ModelerType='Top' UseNames='Base'");
   site.package("Site", typeText("Class", "Name='Custom' SuperName='Part'", exportMethod("Self", "Two")),
@@ -105,7 +107,7 @@ TEST_F(ProcedureLookup, EachKindOfTypeAnswersOrPassesTheQuestionOn) {
         {"Undecided", "Two no S_FALSE"},  {"Overruling", "S_FALSE yes S_OK"}, {"Orphan", "E_FAIL no E_FAIL"},
         {"Trade", "One no S_FALSE"},      {"Custom", "One yes S_OK"},         {"Own", "Two yes S_OK"},
         {"SubOwn", "Two yes S_OK"},       {"Plain", "S_FALSE no S_FALSE"},    {"Scoped", "One no S_FALSE"},
-        {"UnderOwn", "Two no S_FALSE"},
+        {"UnderOwn", "Two no S_FALSE"},   {"Linked", "One no S_FALSE"},
     };
     for (const auto& [name, answers] : cases) EXPECT_EQ(answersOf(genericClassNamed(name)), answers) << name;
     EXPECT_EQ(answersOf(theDictionary().getDiscipline("Trade")), "One no S_FALSE");

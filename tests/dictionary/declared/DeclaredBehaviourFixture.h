@@ -1,19 +1,13 @@
 #pragma once
 
-#include "tests/support/model/Inspection.h"
-#include "tests/support/model/Site.h"
+#include "tests/dictionary/behaviourfiles/BehaviourSite.h"
 
 /// A site with one method file and one procedure file for packages to refer to.
-class GeometrySite : public Site {
+class GeometrySite : public BehaviourSite {
  public:
   GeometrySite() {
-    write("metadata/methods/Shapes.meth", R"(<MethodPackage xmlns="PLMDictionaryMethod" Name="Shapes">
-      <MethodType id="Measure"><Usage Name="Area" id="Area"/><Usage Name="Volume" id="Volume"/></MethodType>
-    </MethodPackage>)");
-    write("metadata/procedures/Geo.proc", R"(<ProcedurePackage xmlns="PLMDictionaryProcedure" Name="Geo">
-      <Procedure Name="ComputeArea" id="ComputeArea"/>
-      <Signature id="AreaSig"/>
-    </ProcedurePackage>)");
+    methods("Shapes", "<MethodType id='Measure'><Usage id='Area'/><Usage id='Volume'/></MethodType>");
+    procedures("Geo", "<Procedure Name='ComputeArea'/><Signature id='AreaSig'/>");
   }
 
   /// The error lines of a load that must fail.

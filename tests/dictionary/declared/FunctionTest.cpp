@@ -91,8 +91,8 @@ TEST(DeclaredFunction, AParameterKeepsItsValueWhenANewOneIsRefused) {
     QAVUnicodeString value;
     EXPECT_EQ(parameter->getAttribute("Direction", value), E_FAIL);
 
-    const char* cases[][3] = {{"Lower", "0", "-1"},  {"Upper", "-1", "-2"},      {"Upper", "7", "many"},
-                              {"Order", "1", "0"},   {"Direction", "out", "In"}, {"DataType", "Date", "Float"}};
+    const char* cases[][3] = {{"Lower", "0", "-1"}, {"Upper", "-1", "-2"},      {"Upper", "7", "many"},
+                              {"Order", "1", "0"},  {"Direction", "out", "In"}, {"DataType", "Date", "Float"}};
     for (const auto& [tag, accepted, refused] : cases) {
       EXPECT_EQ(parameter->setAttribute(tag, accepted), S_OK) << tag;
       EXPECT_EQ(parameter->setAttribute(tag, refused), E_FAIL) << tag;
@@ -101,6 +101,22 @@ TEST(DeclaredFunction, AParameterKeepsItsValueWhenANewOneIsRefused) {
     }
   });
   EXPECT_THAT(outcome.errors, HasSubstr("Unexpected value: Order=\"0\""));
+}
+
+TEST(DeclaredBehaviour, NamesAndUuidsAreCheckedAtBuildTime) {
+  const BadDeclaration cases[] = {
+      {R"(<Function Name="a b"/>)", " Invalid Name format for 'Function' a b"},
+      {R"(<Signature id="a b"/>)", "Invalid Name format for Signature 'a b'; "},
+      {R"(<Operation Name="a b"/>)", " Invalid Name format for Operation a b; "},
+      {R"(<ApplicationService Name="A" Uuid="x"/>)", "Invalid Uuid format for ApplicationService 'A' [x]"},
+      {R"(<Interface Name="I"><Service Name="a b"/></Interface>)", " Invalid Name format for Service 'a b' []"},
+  };
+  Site site;
+  site.checkPackages("P");
+  for (const auto& bad : cases) {
+    site.checkedPackage("P", bad.content);
+    EXPECT_THAT(site.run([] { EXPECT_EQ(loadChecked("P"), E_FAIL); }).errors, HasSubstr(bad.errorLine));
+  }
 }
 
 TEST(DeclaredFunction, BadDeclarationsFailTheLoad) {

@@ -151,6 +151,30 @@ TEST(Interface, BadDeclarationsFailTheLoad) {
   }
 }
 
+TEST(Interface, ItsPropertiesReadBackFromACacheAndSpoilNoExport) {
+  Site().run([] {
+    ASSERT_EQ(loadText("P", R"(<Interface Name="I" Colour="red"><Service Name="S" Size="2"/></Interface>
+                               <Operation Name="O" Colour="blue"/>)"),
+              S_OK);
+    const std::string cached = cacheTextOf(interfaceNamed("P", "I").get());
+    const std::string exported = xmlTextOf(interfaceNamed("P", "I").get()) + xmlTextOf(elementNamed("P", "O").get());
+    EXPECT_THAT(cached, testing::AllOf(HasSubstr("red"), HasSubstr("Size")));
+    ASSERT_EQ(loadText("Cached", cached), S_OK);
+    EXPECT_EQ(cacheTextOf(interfaceNamed("Cached", "I").get()), cached);
+    EXPECT_EQ(loadText("Exported", exported), S_OK);
+  });
+}
+
+TEST(Interface, ItsSuperIsWrittenByNameWhenReferencesAreSolvedSo) {
+  Site site;
+  site.set("NYXDIC_SolveRefByName");
+  site.run([] {
+    ASSERT_EQ(loadText("P", R"(<Interface Name="A"/><Interface Name="B"/>)"), S_OK);
+    ASSERT_EQ(interfaceNamed("P", "B")->SetSuperInterface(interfaceNamed("P", "A").get()), S_OK);
+    EXPECT_EQ(cacheTextOf(interfaceNamed("P", "B").get()), "<Interface Name=\"B\" SuperName=\"A\"/>\n");
+  });
+}
+
 TEST(Interface, TheGlobalFunctionsAreTheServicesOfOnePackage) {
   Site site;
   const Outcome outcome = site.run([] {
