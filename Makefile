@@ -9,7 +9,7 @@ SOURCES = $(shell find platform QAVPLMDictionary tests examples benchmarks -name
 build = cmake --preset $(1) $(3) >/dev/null && cmake --build build/$(1) --parallel $(JOBS) $(if $(2),--target $(2))
 run_tests = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: test demo demo-cache bench sanitize fuzz package-test format check-format tidy clean
+.PHONY: test demo demo-cache demo-check bench sanitize fuzz package-test format check-format tidy clean
 
 # Builds everything and runs all tests.
 test: needs-build needs-test
@@ -27,6 +27,14 @@ demo-cache: needs-build
 	@rm -rf build/demo-cache && mkdir build/demo-cache
 	@for start in cold warm; do QAVDictionaryPath=$(CURDIR)/examples/installation \
 	  build/release/bin/start_from_cache examples/installation/server.stream build/demo-cache || exit; done
+
+# Checks a draft package that has mistakes in it, and leaves the reports in build/demo-check. Exit code 1 says "faulty".
+demo-check: needs-build
+	@$(call build,release,check_package,-DBUILD_TESTING=OFF)
+	@mkdir -p build/demo-check
+	@QAVDictionaryPath=$(CURDIR)/examples/installation \
+	  build/release/bin/check_package examples/drafts Accessories build/demo-check 2>build/demo-check/NYXDicCheckMetadata.log; \
+	  test $$? = 1
 
 # Measures speed and memory; see docs/performance.md. BENCH_FLAGS goes to Google Benchmark.
 bench: needs-build needs-bench

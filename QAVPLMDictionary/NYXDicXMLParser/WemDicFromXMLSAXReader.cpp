@@ -160,9 +160,14 @@ class LoadingRounds {
   int _round = 1;
 };
 
-void checkDeclarations() {
+/// The findings are check errors: none fails the load.
+void checkDeclarations(const NyxDictionary& dictionary, const NyxDicLoadTransaction::Packages& packages) {
   if (NyxDicEnvVarMgr::getInstance().rememberCheckBuildTime()) {
     NYX_TRACE(0, "Now proceeding to PLM declarations checks:...");
+    for (const auto& [name, source] : packages) {
+      NyxDicPackage* package = dictionary.isPackageToBeChecked(name) ? dictionary.findPackage(name) : nullptr;
+      if (package && FAILED(package->checkBuildTime())) NYX_ERROR("checkBuildTime() failed for Package '" << name << "'");
+    }
     return;
   }
   static bool wasSaid = false;
@@ -203,7 +208,7 @@ HRESULT finishLoad(NyxDictionary& dictionary, const NyxDicLoadTransaction::Packa
   if (FAILED(dictionary.SolvePendingReferences())) {
     return NYX_ERROR("Could not solve all pending references after XML parsing");
   }
-  if (buildTimeMode) checkDeclarations();
+  if (buildTimeMode) checkDeclarations(dictionary, packages);
   if (FAILED(createDisciplines(dictionary, packages))) return E_FAIL;
   publishPackages(dictionary, packages);
   if (!packages.empty()) dictionary.SetLastModTimestamp();

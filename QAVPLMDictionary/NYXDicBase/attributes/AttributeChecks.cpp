@@ -1,5 +1,6 @@
 // The build-time checks of one attribute.
 
+#include "QAVPLMDictionary/NYXDicBase/elements/LogCheckError.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeInternals.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/EnumAsRange.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"

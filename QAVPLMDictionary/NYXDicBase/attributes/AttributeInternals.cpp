@@ -22,11 +22,4 @@ bool isStrictlyChecked(const NyxDicAttribute& attribute) {
   return dictionary && dictionary->isBuildTime() && dictionary->isPackageToBeChecked(attribute.GetPackageName());
 }
 
-void logCheckError(const NyxDicAttribute& attribute, const char* errorId,
-                   const QAVListValQAVUnicodeString& parameters) {
-  if (NyxDictionary* dictionary = attribute.dictionary()) {
-    dictionary->logCheckError(errorId, attribute.GetXNLSTag(), parameters);
-  }
-}
-
 }  // namespace AttributeInternals

@@ -66,7 +66,4 @@ bool mayDeclareMandatory(const NyxDicAttribute& attribute);
 /// to be checked, and everywhere under `NYXDIC_DumpCheckError`.
 bool isStrictlyChecked(const NyxDicAttribute& attribute);
 
-/// Records a check error on the attribute, provided it is in a dictionary.
-void logCheckError(const NyxDicAttribute& attribute, const char* errorId, const QAVListValQAVUnicodeString& parameters);
-
 }  // namespace AttributeInternals

@@ -1,5 +1,6 @@
 // How an attribute takes the XML attributes and the properties of its declaration.
 
+#include "QAVPLMDictionary/NYXDicBase/elements/LogCheckError.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeInternals.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/EnumAsRange.h"

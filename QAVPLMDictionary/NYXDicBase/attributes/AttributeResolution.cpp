@@ -1,5 +1,6 @@
 // The references of a declaration: kept as texts while a package is read, and bound at the end of the load.
 
+#include "QAVPLMDictionary/NYXDicBase/elements/LogCheckError.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeInternals.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/EnumAsRange.h"

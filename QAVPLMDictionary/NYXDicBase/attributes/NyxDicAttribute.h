@@ -29,6 +29,8 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   enum ExplicitParameter {
     ExplicitLower = 1,
     ExplicitUpper = 2,
+    ExplicitType = 3,  ///< Only a caller marks this one and the next.
+    ExplicitTargetRef = 4,
     ExplicitOBRExposition = 5,
     ExplicitCollectionType = 7,
   };

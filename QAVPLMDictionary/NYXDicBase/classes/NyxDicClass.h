@@ -38,6 +38,8 @@ class NyxDicClass : public NyxDicClassOrExtension {
   HRESULT ComputeSystemAttribute() override;
   /// Only its identifier set can fail a class: the findings of the generic and the PLM checks are just reported.
   HRESULT CheckIntegrity() override;
+  /// Also checks the export-scope method, a discipline as super, and "Structured".
+  HRESULT checkBuildTime() override;
 
   // ---- Members ------------------------------------------------------------------------------------------------------
 

@@ -15,6 +15,9 @@ class NyxDicClassOrExtension : public NyxDicGenericClass {
   /// Fails when an own attribute is exposed further than the class. Also turns off "Newable" on a class that only
   /// programs may use.
   virtual HRESULT CheckPLMIntegrity();
+  /// Checks the name, the exposition, the derivation and the own simple attributes. Every rule runs, and records its
+  /// findings as check errors.
+  virtual HRESULT checkBuildTime();
   /// Whether the property "lowobjectcount", own or inherited, is "Yes".
   unsigned char IsLowObjectCount() const;
 

@@ -1,14 +1,11 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/FailedTag.h"
 
-#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/LogCheckError.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 HRESULT reportFailedTag(const NyxDicObj& element, const QAVUnicodeString& tag, const QAVUnicodeString& value) {
-  const QAVUnicodeString elementTag = element.GetXNLSTag();
-  if (NyxDictionary* dictionary = element.dictionary()) {
-    dictionary->logCheckError("FailedToProcessTag", elementTag, QAVListValQAVUnicodeString{tag, value});
-  }
-  return NYX_ERROR("Failed to process tag " << tag << "='" << value << "' while processing '" << elementTag << "'");
+  logCheckError(element, "FailedToProcessTag", {tag, value});
+  return NYX_ERROR("Failed to process tag " << tag << "='" << value << "' while processing '" << element.GetXNLSTag() << "'");
 }
 
 HRESULT checkReadBack(const NyxDicElement& element, const QAVUnicodeString& tag, const QAVUnicodeString& value,

@@ -77,6 +77,7 @@ HRESULT NyxDicPackage::GetCustomerExposition(WEMDicCUSTOMEREXPOSITION& expositio
   const bool isImplied = isCurrentModel() && (IsDeployment() || IsSpecialization());
   if (isImplied && _declaration.exposition == WEMDicCUSTOMEREXPOSITION_UNDEF) {
     _declaration.exposition = WEMDicCUSTOMEREXPOSITION_PROGRAMMER;
+    _declaration.isExpositionImplied = true;
   }
   exposition = _declaration.exposition;
   return S_OK;
@@ -84,6 +85,7 @@ HRESULT NyxDicPackage::GetCustomerExposition(WEMDicCUSTOMEREXPOSITION& expositio
 
 HRESULT NyxDicPackage::SetCustomerExposition(WEMDicCUSTOMEREXPOSITION exposition) {
   _declaration.exposition = exposition;
+  _declaration.isExpositionImplied = false;
   return S_OK;
 }
 

@@ -349,6 +349,12 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT CreateCatalogExtension(const QAVUnicodeString& name, const QAVUnicodeString& superName,
                                  const QAVListValQAVAttributeInfos& attributes, QAVIType_var& type);
 
+  // Checking
+
+  /// Checks the declaration against the current model, then every class and extension. The findings are recorded as
+  /// check errors, and all but a missing exposition or a duplicate name give `E_FAIL`.
+  HRESULT checkBuildTime();
+
   // Writing and removal
 
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;

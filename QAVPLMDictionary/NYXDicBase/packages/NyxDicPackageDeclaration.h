@@ -21,6 +21,7 @@ struct NyxDicPackageDeclaration {
   QAVUnicodeString versionReleaseLevel;
   WEMDicCUSTOMEREXPOSITION exposition = WEMDicCUSTOMEREXPOSITION_UNDEF;
   NyxDicModelerType modelerType = NyxDicModelerType::Unknown;
+  bool isExpositionImplied = false;  ///< It was not declared: `GetCustomerExposition` has supplied it.
   bool isIRPC = true;
   bool isXMLUnsafe = false;
 

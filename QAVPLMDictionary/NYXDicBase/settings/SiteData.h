@@ -118,4 +118,14 @@ inline constexpr std::string_view kDelegatedClassInstantiationMethod = "QAVDeleg
 /// The classes that describe the site itself. They are searched in all vaults, unless `HWO_VAULT_NO_HACK` is set.
 inline constexpr std::string_view kDataSetupClasses[] = {"PLMDataSetup", "PLMDataSetupResource"};
 
+/// The packages that pass the build-time checks whatever their namespace. The first two always belong here.
+inline constexpr std::string_view kPackagesOfAnyNamespace[] = {kAbstractPackage, kCorePackage};
+
+/// The packages whose classes need no "ExportScope" method.
+inline constexpr std::string_view kPackagesWithoutExportScope[] = {kCorePackage, kAbstractPackage, "HISTORY",
+                                                                   kNonIRPCRootPackage, "RELATION"};
+
+/// The page that explains the metadata check. The heading of the HTML report links to it.
+inline constexpr std::string_view kMetadataCheckHelpAddress = "https://plm.example/help/metadata-check";
+
 }  // namespace SiteData
