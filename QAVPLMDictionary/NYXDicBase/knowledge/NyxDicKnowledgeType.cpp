@@ -94,8 +94,7 @@ bool NyxDicKnowledgeType::computeOwnType() {
   GetJyrSuperType(isExposed);
 
   if (_jyrCacheComputed == Level::Attributes && _details->describedClassCount != localWalk().size()) {
-    _jyrCacheComputed = Level::Properties;
-    _details->attributes.clear();
+    RefreshAttributesIfNecessary();
   }
   return isNew;
 }
@@ -127,7 +126,8 @@ void NyxDicKnowledgeType::setSuperType(const QAVIType_var& super) {
 
 std::vector<NyxDicGenericClass*> NyxDicKnowledgeType::localWalk() const {
   std::vector<NyxDicGenericClass*> classes{&_class};
-  for (auto* super = _class.getSuperGenericClass(); super && !super->isPublic(); super = super->getSuperGenericClass()) {
+  for (auto* super = _class.getSuperGenericClass(); super && !super->isPublic();
+       super = super->getSuperGenericClass()) {
     classes.push_back(super);
   }
   return classes;
@@ -139,8 +139,11 @@ void NyxDicKnowledgeType::describeAttributes() {
   details().attributes.describe(classes);
 }
 
+/// Only drops them: it is also called in the middle of a removal, when nothing should be looked up or published.
 void NyxDicKnowledgeType::RefreshAttributesIfNecessary() {
-  if (_jyrCacheComputed == Level::Attributes) describeAttributes();
+  if (_jyrCacheComputed != Level::Attributes) return;
+  _jyrCacheComputed = Level::Properties;
+  _details->attributes.clear();
 }
 
 void NyxDicKnowledgeType::cleanJyrCache() {
