@@ -4,6 +4,7 @@
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
+#include "platform/collections/QAVLists.h"
 
 /// Links to elements of any package that have distinct names, in order of insertion. An element that is removed from
 /// the dictionary is no longer listed, and need not tell anyone.
@@ -20,6 +21,13 @@ class NyxDicLinkList {
       if (entry.value) listed.push_back(entry.value.get());
     }
     return listed;
+  }
+
+  /// The names that the elements have now.
+  QAVListValQAVUnicodeString names() const {
+    QAVListValQAVUnicodeString names;
+    for (const Element* element : elements()) names.Append(element->getName().asQUS());
+    return names;
   }
 
   /// Null when there is none.

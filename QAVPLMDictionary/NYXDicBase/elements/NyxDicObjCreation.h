@@ -26,3 +26,12 @@ Element* NyxDicObjCreateIfNotExists(const NyxDicIdentity& identity, NyxHashList&
   const auto creator = []() -> NyxDicObj* { return new Element; };
   return static_cast<Element*>(NyxDicObjCreateIfNotExists(identity, children, owner, creator));
 }
+
+/// The same as the body of a create operation: `created`, unless null, receives the child, or null with `E_FAIL`.
+template <class Element>
+HRESULT createListedChild(const NyxDicIdentity& identity, NyxHashList& children, const NyxDicObj& owner,
+                          Element** created) {
+  Element* const child = NyxDicObjCreateIfNotExists<Element>(identity, children, &owner);
+  if (created) *created = child;
+  return child ? S_OK : E_FAIL;
+}

@@ -207,11 +207,8 @@ HRESULT NyxDicSubClause::getAttribute(const QAVUnicodeString& tag, QAVUnicodeStr
 
 HRESULT NyxDicSubClause::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
   if (const HRESULT rc = NyxDicElement::listXMLAttributes(attributes); FAILED(rc)) return rc;
-  QAVListValQAVUnicodeString boundNames;
-  for (const NyxDicElement* target : _Targets.elements()) boundNames.Append(target->Name());
-
-  if (!boundNames.empty()) {
-    attributes.add("TargetName", concatNameList(boundNames));
+  if (!_Targets.empty()) {
+    attributes.add("TargetName", concatNameList(_Targets.names()));
   } else {
     attributes.add("TargetNames", _TargetNames == kEveryTarget ? _TargetNames : _TargetNames + kUnresolvedTargetsMark);
   }

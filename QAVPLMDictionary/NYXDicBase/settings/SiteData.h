@@ -41,15 +41,6 @@ inline constexpr std::string_view kOwnerRelationship = "V_Owner";
 
 }  // namespace CoreTypes
 
-/// The package, and its two enumerations, that list the legal roles and semantics of a relationship.
-namespace RelationEnums {
-
-inline constexpr std::string_view kPackage = "RELATION_ENUMS";
-inline constexpr std::string_view kRoles = "C_RoleEnum";
-inline constexpr std::string_view kSemantics = "C_SemanticsEnum";
-
-}  // namespace RelationEnums
-
 /// The packages of the abstract root types and of the core types.
 inline constexpr std::string_view kAbstractPackage = "PLMABSTRACT";
 inline constexpr std::string_view kCorePackage = "RIDIZOZ";
@@ -61,11 +52,14 @@ inline constexpr std::string_view kSecurityPackages[] = {kAbstractPackage, kCore
 /// The package whose enumerations are cached as such, and whose attributes refer to them by name.
 inline constexpr std::string_view kMappingPackage = "WSPMAPPING";
 
-/// The resource packages that the library knows by name, and the enumeration of relation roles in the second.
+/// The resource packages that the library knows by name.
 inline constexpr std::string_view kGlobalFunctionsPackage = "PLMGlobalFunctions";
 inline constexpr std::string_view kRelationEnumsPackage = "RELATION_ENUMS";
 inline constexpr std::string_view kAdminSchemaPackage = "WEMAdminSchema";
+
+/// The enumerations of `kRelationEnumsPackage` that list the legal roles and semantics of a relationship.
 inline constexpr std::string_view kRoleEnum = "C_RoleEnum";
+inline constexpr std::string_view kSemanticsEnum = "C_SemanticsEnum";
 
 struct RenamedPackage {
   std::string_view formerName;

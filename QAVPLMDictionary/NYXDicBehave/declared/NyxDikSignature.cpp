@@ -5,9 +5,7 @@
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 
 HRESULT NyxDikSignature::createParameter(const QAVString* name, NyxDikParameter** created) {
-  auto* parameter = NyxDicObjCreateIfNotExists<NyxDikParameter>({name, nullptr}, _parameters, this);
-  if (created) *created = parameter;
-  return parameter ? S_OK : E_FAIL;
+  return createListedChild({name, nullptr}, _parameters, *this, created);
 }
 
 HRESULT NyxDikSignature::listXMLAttributes(NyxDicXMLAttributes& attributes) const {

@@ -55,9 +55,7 @@ bool NyxDicInterface::isOrDerivesFrom(const NyxDicInterface& other) const {
 // Services
 
 HRESULT NyxDicInterface::createService(const QAVString* name, const QAVDbBinary* uuid, NyxDicService** created) {
-  auto* service = NyxDicObjCreateIfNotExists<NyxDicService>({name, uuid}, _services, this);
-  if (created) *created = service;
-  return service ? S_OK : E_FAIL;
+  return createListedChild({name, uuid}, _services, *this, created);
 }
 
 HRESULT NyxDicInterface::CreateService(const QAVString* name, const QAVDbBinary* uuid, WEMIDicService** created) {

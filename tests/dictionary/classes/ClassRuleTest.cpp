@@ -9,6 +9,7 @@ constexpr const char* kRule = R"(
     <SRPatternConstraint Name="Pattern"/>
     <ClassPatternConstraint Name="B" IdCode="7" ValidityCheck="a &lt; b" RelationsPattern="x*" Uuid="ignored"/>
     <ClassPatternConstraint Name="A"/>
+    <Property Name="Note" Value="n"/>
   </ClassRule>)";
 
 WEMIDicClassRule_var loadedRule() {
@@ -21,7 +22,7 @@ TEST(ClassRule, KeepsThreeFamiliesOfChildrenAndReadsBackFromItsExport) {
   const Outcome outcome = Site().run([] {
     ASSERT_EQ(loadText("Rules", kRule), S_OK);
     const std::string exported = xmlTextOf(loadedRule().get());
-    EXPECT_THAT(exported, testing::ContainsRegex(R"(Name="A" IdCode=""/>.*<SRPatternConstraint.*<SemanticRelation)"));
+    EXPECT_THAT(exported, testing::ContainsRegex(R"(<Property.*Name="A" IdCode=""/>.*<SRPatternConstraint.*<SemanticRelation)"));
     EXPECT_THAT(exported, testing::Not(testing::HasSubstr("gnored")));
     ASSERT_EQ(removePackage("Rules"), S_OK);
     ASSERT_EQ(loadText("Rules", exported), S_OK);
@@ -40,10 +41,22 @@ TEST(ClassRule, KeepsThreeFamiliesOfChildrenAndReadsBackFromItsExport) {
     QAVString text;
     EXPECT_EQ(constraints[1]->GetValidityCheck(text), S_OK);
     EXPECT_EQ(text, "a < b");
+    EXPECT_EQ(constraints[1]->GetRelationsPattern(text), S_OK);
+    EXPECT_EQ(text, "x*");
     EXPECT_EQ(constraints[2]->GetRelationsPattern(text), S_FALSE);
     EXPECT_EQ(constraints[2]->GetIdCode(text), E_FAIL);
   });
   EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(ClassRule, IsLeftOutOfTheCacheTextOfItsPackage) {
+  const Outcome outcome = Site().run([] {
+    ASSERT_EQ(loadText("Rules", std::string(kRule) + R"(<SemanticRelation Name="Kept"/>)"), S_OK);
+    const std::string cached = cacheTextOf(packageNamed("Rules").get());
+    EXPECT_THAT(cached, testing::HasSubstr("Kept"));
+    EXPECT_THAT(cached, testing::Not(testing::HasSubstr("Constraint")));
+  });
+  EXPECT_THAT(outcome.errors, testing::HasSubstr("cache persistency is not implemented for element '"));
 }
 
 TEST(ClassRule, RefusesAnUnknownAttributeAndARepeatedName) {

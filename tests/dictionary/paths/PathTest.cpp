@@ -136,6 +136,25 @@ TEST(Path, OutlivesItsTypeItsRoleAndTheSuperOfItsClass) {
   });
 }
 
+TEST(Path, TakesARoleAndAnAllowedTargetPathFromItsCaller) {
+  PathSite().run([] {
+    ASSERT_EQ(loadPathsOfA(R"(<Path Name="p" RoleName="Driver"/>)"), S_OK);
+    NyxDicPath& path = *implementationOf<NyxDicPath>(pathNamed("A", "p"));
+    const auto role = receive<WEMIDicEnumerator>([](auto out) { return QAVPLMGetRoleEnumValue("Follower", *out); });
+    EXPECT_EQ(path.SetRoleEnumerator(role.get()), S_OK);
+    EXPECT_EQ(path.SetRoleEnumerator(nullptr), E_FAIL);
+    EXPECT_THAT(cacheTextOf(pathNamed("A", "p").get()), HasSubstr(R"(RoleName="Follower")"));
+
+    const QAVString key = "AllowedTargetPath", allowed = "A/B";
+    QAVString text;
+    EXPECT_EQ(path.GetAllowedTargetPath(text), S_FALSE);
+    EXPECT_EQ(path.setProperty(&allowed, &allowed), E_FAIL);
+    EXPECT_EQ(path.setProperty(&key, &allowed), S_OK);
+    EXPECT_EQ(path.GetAllowedTargetPath(text), S_OK);
+    EXPECT_EQ(text, allowed);
+  });
+}
+
 TEST(Path, KeepsItsPropertiesOnTheCacheTagWhereTheyCanStand) {
   PathSite().run([] {
     ASSERT_EQ(loadPathsOfA(R"(

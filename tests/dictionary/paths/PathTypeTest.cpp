@@ -68,6 +68,39 @@ TEST(PathType, KeepsTheTargetsThatExistAsLongAsTheyDo) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(PathType, TakesATargetWithABlankInItsName) {
+  PathSite().run([] {
+    ASSERT_EQ(loadOverBase(R"(<Class Name="Part"/><Class Name="Part Family"/>
+                              <PathType Name="T" TargetNames="Part Family"/>)"), S_OK);
+    EXPECT_EQ(targetNamesOf("T"), "Part Family");
+  });
+}
+
+TEST(PathType, NoPropertyMakesItsCacheTextUnreadable) {
+  const std::pair<std::string, std::string> properties[] = {
+      {"Note", "a&quot; Orientation=&quot;In&lt;"},
+      {"MultiValuated", "Yes"},
+      {"Protection", "User"},
+      {"SynchroSensitivity", "Often"},
+      {"CustomerExposition", "Everyone"},
+      {"TargetNames", "E"},
+  };
+  const Outcome outcome = PathSite().run([&] {
+    ASSERT_EQ(loadText("Q", R"(<Class Name="C"/><Extension Name="E" ScopeNames="C"/>)"), S_OK);
+    for (const auto& [name, value] : properties) {
+      SCOPED_TRACE(name);
+      ASSERT_EQ(loadOverBase("<PathType Name='T'><Property Name='" + name + "' Value='" + value + "'/></PathType>"), S_OK);
+      const std::string exported = xmlTextOf(pathTypeNamed("T").get());
+      const std::string cached = cacheTextOf(pathTypeNamed("T").get());
+      ASSERT_EQ(removePackage("P"), S_OK);
+      ASSERT_EQ(loadOverBase(cached), S_OK);
+      EXPECT_EQ(xmlTextOf(pathTypeNamed("T").get()), exported);
+      ASSERT_EQ(removePackage("P"), S_OK);
+    }
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(PathType, SurvivesATargetWhosePackageFailsToLoadOnDemand) {
   Site site;
   site.package("Broken", R"(<Class Name="Doomed"><ReuseGlobalSimple Name="NoGlobal"/></Class>)");

@@ -49,6 +49,7 @@ TEST(FlatTable, KeepsItsColumnsApartFromThoseOfSubTablesAndTakesThemAlong) {
     EXPECT_EQ(columnsOf(loadedTable(1), true), (Texts{"A", "C"}));
     EXPECT_EQ(columnsOf(loadedTable(2), false), Texts{"D"});
     EXPECT_EQ(loadedTable(1).getPropertyValue("AddOnly"), "Yes");
+    EXPECT_THAT(cacheTextOf(packageNamed("Tables").get()), testing::Not(HasSubstr("FlatTable")));
 
     const auto valuesOf = [](const NyxDicColumn* column) {
       Texts values;

@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "tests/support/model/FixedLocator.h"
 #include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
@@ -89,6 +90,15 @@ TEST_F(RelationClass, TellsWhatMayStandAtEachEnd) {
     QAVListPtrIUnknown pointers;
     EXPECT_EQ(theManager()->GetClassListByRelationClassSubClause("Holds", "*", &pointers), S_OK);
     EXPECT_EQ(takeNames(pointers), (Texts{"PLMPort", "Folder", "A"}));
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST_F(RelationClass, FindsTheSameTargetsWhenReferencesAreSolvedByName) {
+  site.set("NYXDIC_SolveRefByName");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Links"), S_OK);
+    expectTheDeclaredTargets();
   });
   EXPECT_EQ(outcome.errors, "");
 }
@@ -201,6 +211,13 @@ TEST_F(RelationClass, PackagesMayGoInEitherOrder) {
     QAVUnicodeString text;
     EXPECT_EQ(end->GetTargetElementName(text), E_FAIL);
     EXPECT_EQ(end->GetNLSTag(text), E_FAIL);
+  });
+}
+
+TEST_F(RelationClass, IsNotCheckedAgainAtLaterLoads) {
+  site.run([] {
+    ASSERT_EQ(loadPackages("Links"), S_OK);
+    EXPECT_TRUE(theDictionary().pendingReferences()[NyxDicQueue::CheckRelationClass].empty());
   });
 }
 

@@ -61,6 +61,20 @@ TEST_F(UniqueKey, IsListedByItsClassItsExtensionAndTheirHeirs) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST_F(UniqueKey, ReadsBackWithItsAttributesReversedOnceMore) {
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Keys"), S_OK);
+    for (const auto write : {cacheTextOf, xmlTextOf}) {
+      const Texts before = attributesOfKey(keysOf("Item")[1]);
+      const std::string text = write(keysOf("Item")[1].get());
+      ASSERT_EQ(removePackage("Keys"), S_OK);
+      ASSERT_EQ(loadText("Keys", text), S_OK);
+      EXPECT_EQ(attributesOfKey(keysOf("Item")[1]), Texts(before.rbegin(), before.rend()));
+    }
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST_F(UniqueKey, TheFirstStandsForAMissingIdentifierSet) {
   site.run([] {
     ASSERT_EQ(loadPackages("Keys"), S_OK);

@@ -65,9 +65,7 @@ bool NyxDicClassOperation::mayLackClass() const {
 // The attributes
 
 HRESULT NyxDicClassOperation::createAttributeOperation(const QAVString* name, NyxDicAttributeOperation** created) {
-  auto* child = NyxDicObjCreateIfNotExists<NyxDicAttributeOperation>({name, nullptr}, _attributeOperations, this);
-  if (created) *created = child;
-  return child ? S_OK : E_FAIL;
+  return createListedChild({name, nullptr}, _attributeOperations, *this, created);
 }
 
 HRESULT NyxDicClassOperation::getAttributeOperations(QAVListPtrNyxDicEmofObject* operations) const {

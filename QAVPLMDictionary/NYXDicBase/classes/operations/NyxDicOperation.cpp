@@ -7,9 +7,7 @@
 HRESULT NyxDicOperation::createClassOperation(const QAVString* className, NyxDicClassOperation** created) {
   NyxDicIdentity identity(className, nullptr);
   identity.name = NyxDicClassOperation::nameFor(identity.name, name());
-  auto* child = NyxDicObjCreateIfNotExists<NyxDicClassOperation>(identity, _classOperations, this);
-  if (created) *created = child;
-  return child ? S_OK : E_FAIL;
+  return createListedChild(identity, _classOperations, *this, created);
 }
 
 HRESULT NyxDicOperation::createClassOperation(const QAVString* className, const QAVDbBinary* uuid,

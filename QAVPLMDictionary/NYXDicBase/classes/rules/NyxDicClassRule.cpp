@@ -6,26 +6,12 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSRPatternConstraint.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSemanticRelation.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/OptionalChildren.h"
-#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTracer.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClassPatternConstraint.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicSRPatternConstraint.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicSemanticRelation.h"
 
 namespace {
-
-template <class Child>
-HRESULT createInFamily(NyxHashList& family, const NyxDicIdentity& identity, const NyxDicObj& rule, Child** created) {
-  Child* const child = NyxDicObjCreateIfNotExists<Child>(identity, family, &rule);
-  if (created) *created = child;
-  return child ? S_OK : E_FAIL;
-}
-
-/// Leaves `found` as it is for a miss.
-template <class Out>
-HRESULT handOutOfFamily(const NyxHashList& family, const QAVString& name, Out& found) {
-  const NyxDicObj* child = family.Search(&name);
-  return child ? mq::bind_Interface(child, found) : S_FALSE;
-}
 
 template <class Handles>
 HRESULT listFamily(const NyxHashList& family, Handles& handles, const char* kindName) {
@@ -42,7 +28,7 @@ HRESULT listFamily(const NyxHashList& family, Handles& handles, const char* kind
 // Class pattern constraints
 
 HRESULT NyxDicClassRule::createClassPatternConstraint(const QAVString* name, NyxDicClassPatternConstraint** created) {
-  return createInFamily(_classPatternConstraints, {name, nullptr}, *this, created);
+  return createListedChild({name, nullptr}, _classPatternConstraints, *this, created);
 }
 
 HRESULT NyxDicClassRule::getClassPatternConstraint(const QAVString& name, NyxDicClassPatternConstraint** found) const {
@@ -51,11 +37,11 @@ HRESULT NyxDicClassRule::getClassPatternConstraint(const QAVString& name, NyxDic
 
 HRESULT NyxDicClassRule::GetClassPatternConstraint(const QAVString& name,
                                                    WEMIDicClassPatternConstraint_var& found) const {
-  return handOutOfFamily(_classPatternConstraints, name, found);
+  return bindIfPresent(_classPatternConstraints.Search(&name), found);
 }
 
 HRESULT NyxDicClassRule::GetClassPatternConstraint(const QAVString& name, WEMIDicClassPatternConstraint** found) const {
-  return handOutOfFamily(_classPatternConstraints, name, found);
+  return bindIfPresent(_classPatternConstraints.Search(&name), found);
 }
 
 HRESULT NyxDicClassRule::getClassPatternConstraintList(QAVListPtrNyxDicObj& constraints) const {
@@ -73,7 +59,10 @@ HRESULT NyxDicClassRule::GetClassPatternConstraintList(QAVListPtrIUnknown* const
 // Pattern constraints
 
 HRESULT NyxDicClassRule::createSRPatternConstraint(const QAVString* name, NyxDicSRPatternConstraint** created) {
-  return createInFamily(_patternConstraints, {name, nullptr}, *this, created);
+  NYX_TRACE(0, _START << "this='" << GetXNLSTag() << "'");
+  const HRESULT rc = createListedChild({name, nullptr}, _patternConstraints, *this, created);
+  NYX_TRACE(0, NyxDicTracer::lexicalCast(rc));
+  return rc;
 }
 
 HRESULT NyxDicClassRule::getPatternConstraint(const QAVString& name, NyxDicSRPatternConstraint** found) const {
@@ -81,11 +70,11 @@ HRESULT NyxDicClassRule::getPatternConstraint(const QAVString& name, NyxDicSRPat
 }
 
 HRESULT NyxDicClassRule::GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint_var& found) const {
-  return handOutOfFamily(_patternConstraints, name, found);
+  return bindIfPresent(_patternConstraints.Search(&name), found);
 }
 
 HRESULT NyxDicClassRule::GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint** found) const {
-  return handOutOfFamily(_patternConstraints, name, found);
+  return bindIfPresent(_patternConstraints.Search(&name), found);
 }
 
 HRESULT NyxDicClassRule::getPatternConstraintList(QAVListPtrNyxDicObj& constraints) const {
@@ -104,7 +93,7 @@ HRESULT NyxDicClassRule::GetPatternConstraintList(QAVListPtrIUnknown* constraint
 
 HRESULT NyxDicClassRule::createSemanticRelation(const QAVString* name, const QAVDbBinary* uuid,
                                                 NyxDicSemanticRelation** created) {
-  return createInFamily(_semanticRelations, {name, uuid}, *this, created);
+  return createListedChild({name, uuid}, _semanticRelations, *this, created);
 }
 
 HRESULT NyxDicClassRule::getSemanticRelation(const QAVString& name, NyxDicSemanticRelation** found) const {
@@ -112,11 +101,11 @@ HRESULT NyxDicClassRule::getSemanticRelation(const QAVString& name, NyxDicSemant
 }
 
 HRESULT NyxDicClassRule::GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation_var& found) const {
-  return handOutOfFamily(_semanticRelations, name, found);
+  return bindIfPresent(_semanticRelations.Search(&name), found);
 }
 
 HRESULT NyxDicClassRule::GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation** found) const {
-  return handOutOfFamily(_semanticRelations, name, found);
+  return bindIfPresent(_semanticRelations.Search(&name), found);
 }
 
 HRESULT NyxDicClassRule::getSemanticRelationList(QAVListPtrNyxDicObj& relations) const {

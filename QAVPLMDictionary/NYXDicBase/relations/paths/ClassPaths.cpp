@@ -24,9 +24,7 @@ HRESULT appendPathsOf(const NyxDicGenericClass& owner, Interfaces& interfaces, u
 
 HRESULT NyxDicGenericClass::createSubRelationship(const QAVString* name, const QAVDbBinary* uuid,
                                                   NyxDicPath** created) {
-  auto* const path = NyxDicObjCreateIfNotExists<NyxDicPath>({name, uuid}, _SubRelationships, this);
-  if (created) *created = path;
-  return path ? S_OK : E_FAIL;
+  return createListedChild({name, uuid}, _SubRelationships, *this, created);
 }
 
 HRESULT NyxDicGenericClass::getSubRelationships(QAVListPtrNyxDicObj& paths, unsigned char inherited) const {
@@ -46,7 +44,7 @@ HRESULT NyxDicGenericClass::GetSubRelationships(QAVListValWEMIDicSubRelationship
 
 HRESULT NyxDicGenericClass::GetSubRelationships(QAVListPtrIUnknown* paths, unsigned char inherited) const {
   NYX_CALL_STACK_ONCE();
-  return paths ? appendPathsOf(*this, *paths, inherited) : NYX_ERROR("Invalid input argument");
+  return paths ? appendPathsOf(*this, *paths, inherited) : NYX_ERROR(_INVALID_INPUT);
 }
 
 HRESULT NyxDicGenericClass::GetSubRelationshipByName(const QAVUnicodeString& name,

@@ -3,6 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/IndexRecordBuilder.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/PathCacheText.h"
@@ -22,6 +23,12 @@ HRESULT readWord(const PathWords::Word<Code> (&words)[count], const QAVUnicodeSt
   if (!read) return NYX_ERROR("Invalid value: " << tag << "='" << value << "'");
   code = *read;
   return S_OK;
+}
+
+PropertyPlace placeInCacheOfPathType(const NyxDicProperty& property) {
+  const bool isUnknownWord = !AttributeWords::codeOf(PathWords::kSynchroSensitivities, property.getValue());
+  const bool mayBeRefused = property.name() == "TargetNames" || (property.name() == "SynchroSensitivity" && isUnknownWord);
+  return mayBeRefused ? PropertyPlace::Nested : PropertyPlace::OnTag;
 }
 
 }  // namespace
@@ -69,7 +76,7 @@ HRESULT NyxDicPathType::addTarget(NyxDicGenericClass& target) { return _targets.
 
 HRESULT NyxDicPathType::solveTargetNames() {
   HRESULT rc = S_OK;
-  for (const QAVUnicodeString& targetName : parseNameList(_declaredTargetNames)) {
+  for (const QAVUnicodeString& targetName : parseNameList(_declaredTargetNames, /*semicolonOnly=*/true)) {
     NyxDictionary* const model = dictionary();
     if (!model) return E_FAIL;
 
@@ -91,9 +98,7 @@ HRESULT NyxDicPathType::solveTargetNames() {
 }
 
 QAVUnicodeString NyxDicPathType::targetNames() const {
-  QAVListValQAVUnicodeString names;
-  for (const NyxDicGenericClass* target : _targets.elements()) names.Append(target->Name());
-  return names.empty() ? _declaredTargetNames : concatNameList(names);
+  return _targets.empty() ? _declaredTargetNames : concatNameList(_targets.names());
 }
 
 // Reading, writing and removal
@@ -154,13 +159,13 @@ HRESULT NyxDicPathType::listXMLAttributes(NyxDicXMLAttributes& attributes) const
     const std::string_view word = characteristicWord(tag);
     if (word != defaultValue || attributes.isDetailed()) attributes.add(tag, word);
   }
-  if (const QAVUnicodeString names = targetNames(); !names.empty())
-    addUnderUnsafeRule(attributes, "TargetNames", names);
+  const QAVUnicodeString names = targetNames();
+  if (!names.empty()) addUnderUnsafeRule(attributes, "TargetNames", names);
   return S_OK;
 }
 
 HRESULT NyxDicPathType::writeCache(NyxDicTagWriter& writer) const {
-  return writePathCacheText(writer, GetTag(), *this, [](const NyxDicProperty&) { return PropertyPlace::OnTag; });
+  return writePathCacheText(writer, GetTag(), *this, placeInCacheOfPathType);
 }
 
 QAVUnicodeString NyxDicPathType::getIndexData() const {

@@ -4,15 +4,24 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/PathWords.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 
 namespace {
 
-bool canStandBeside(const NyxDicXMLAttributes& attributes, std::string_view name) {
-  // The reader would take these for the element's own, and might refuse the whole cache.
-  if (name == "Uuid" || name == "SuperName" || name == "xmlns") return false;
-  return NyxDicTagWriter::isName(name) && !attributes.contains(name);
+/// Whether the reader of a path or a path type, taking the property for the element's own attribute, might refuse it,
+/// and the whole cache with it.
+bool mayFailTheReading(std::string_view name, std::string_view value) {
+  if (name == "Protection") return !AttributeWords::codeOf(PathWords::kProtections, value);
+  if (name == kCustomerExpositionTag) return !parseCustomerExposition(value);
+  return name == "Uuid" || name == "SuperName" || name == "xmlns";
+}
+
+bool canStandBeside(const NyxDicXMLAttributes& attributes, const NyxDicProperty& property) {
+  const std::string_view name = property.name().view();
+  return NyxDicTagWriter::isName(name) && !attributes.contains(name) && !mayFailTheReading(name, property.getValue());
 }
 
 }  // namespace
@@ -29,7 +38,7 @@ HRESULT writePathCacheText(NyxDicTagWriter& writer, std::string_view tag, const 
   for (const NyxDicProperty* property : element.properties().as<NyxDicProperty>()) {
     const PropertyPlace place = placeOf(*property);
     if (place == PropertyPlace::Omitted) continue;
-    if (place == PropertyPlace::OnTag && canStandBeside(attributes, property->name().view())) {
+    if (place == PropertyPlace::OnTag && canStandBeside(attributes, *property)) {
       if (std::exchange(isFirstOnTag, false)) writer.raw("\n");
       writer.attribute(property->name().view(), property->getValue());
     } else {

@@ -28,13 +28,13 @@ HRESULT NyxDicPath::getRoleEnumerator(NyxDicEnumerator*& enumerator) const {
 }
 
 HRESULT NyxDicPath::setRoleEnumerator(const NyxDicEnumerator* enumerator) {
-  if (!enumerator) return NYX_ERROR("Invalid input argument");
+  if (!enumerator) return NYX_ERROR(_INVALID_INPUT);
   _roleEnumerator = const_cast<NyxDicEnumerator*>(enumerator);
   return S_OK;
 }
 
 HRESULT NyxDicPath::SetRoleEnumerator(const WEMIDicEnumerator* enumerator) {
-  if (!enumerator) return NYX_ERROR("Invalid input argument");
+  if (!enumerator) return NYX_ERROR(_INVALID_INPUT);
   const auto* implementation = mq::nyx_cast<NyxDicEnumerator*>(enumerator);
   if (!implementation) return NYX_ERROR(" (NyxDicEnumerator*) iEnumerator->GetImpl() failed");
   return setRoleEnumerator(implementation);
@@ -43,13 +43,14 @@ HRESULT NyxDicPath::SetRoleEnumerator(const WEMIDicEnumerator* enumerator) {
 HRESULT NyxDicPath::solveRoleName() { return reportTag(bindRoleByName(), "RoleName", _RoleName); }
 
 HRESULT NyxDicPath::bindRoleByName() {
-  using namespace SiteData::RelationEnums;
+  using SiteData::kRelationEnumsPackage;
+  using SiteData::kRoleEnum;
   if (_RoleName.empty()) return NYX_ERROR("_RoleName is NULL");
 
-  const NyxDicPackage* package = dictionary() ? dictionary()->getPackage(QAVUnicodeString(kPackage)) : nullptr;
-  if (!package) return NYX_ERROR("Failed to recover Package '" << kPackage << "'");
-  const auto* roles = nyx_element_cast<NyxDicEnum>(package->getElement(kRoles));
-  if (!roles) return NYX_ERROR("Failed to recover Enum '" << kRoles << "'");
+  const NyxDicPackage* package = dictionary() ? dictionary()->getPackage(QAVUnicodeString(kRelationEnumsPackage)) : nullptr;
+  if (!package) return NYX_ERROR("Failed to recover Package '" << kRelationEnumsPackage << "'");
+  const auto* roles = nyx_element_cast<NyxDicEnum>(package->getElement(kRoleEnum));
+  if (!roles) return NYX_ERROR("Failed to recover Enum '" << kRoleEnum << "'");
   const NyxDicEnumerator* role = roles->getEnumerator(_RoleName);
   if (!role)
     return NYX_ERROR("Failed to recover Enumerator '" << _RoleName << "' from '" << roles->GetXNLSTag() << "'");

@@ -21,7 +21,7 @@ HRESULT findRelationEnum(std::string_view enumName, EnumHandle& found) {
   WEMIDicMgr_var manager;
   if (const HRESULT rc = GetWEMIDicMgr(manager); FAILED(rc)) return rc;
   WEMIDicPackage_var package;
-  HRESULT rc = manager->GetPackage(QAVUnicodeString(SiteData::RelationEnums::kPackage), package);
+  HRESULT rc = manager->GetPackage(QAVUnicodeString(SiteData::kRelationEnumsPackage), package);
   if (FAILED(rc) || !package) return asMiss(rc);
 
   QAVListPtrIUnknown listed;
@@ -76,19 +76,19 @@ HRESULT findRelationEnumerator(std::string_view enumName, int value, WEMIDicEnum
 }  // namespace
 
 HRESULT QAVPLMGetRoleEnumValue(const QAVUnicodeString& name, WEMIDicEnumerator*& enumerator) {
-  return findRelationEnumerator(SiteData::RelationEnums::kRoles, name, enumerator);
+  return findRelationEnumerator(SiteData::kRoleEnum, name, enumerator);
 }
 
 HRESULT QAVPLMGetRoleEnumValue(int value, WEMIDicEnumerator*& enumerator) {
-  return findRelationEnumerator(SiteData::RelationEnums::kRoles, value, enumerator);
+  return findRelationEnumerator(SiteData::kRoleEnum, value, enumerator);
 }
 
 HRESULT QAVPLMGetSemanticsEnumValue(const QAVUnicodeString& name, WEMIDicEnumerator*& enumerator) {
-  return findRelationEnumerator(SiteData::RelationEnums::kSemantics, name, enumerator);
+  return findRelationEnumerator(SiteData::kSemanticsEnum, name, enumerator);
 }
 
 HRESULT QAVPLMGetSemanticsEnumValue(int value, WEMIDicEnumerator*& enumerator) {
-  return findRelationEnumerator(SiteData::RelationEnums::kSemantics, value, enumerator);
+  return findRelationEnumerator(SiteData::kSemanticsEnum, value, enumerator);
 }
 
 HRESULT QAVPLMCheckEnumValue(WEMIDicEnumerator* enumerator, const QAVString& enumName) {

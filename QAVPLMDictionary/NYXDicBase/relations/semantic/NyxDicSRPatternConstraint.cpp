@@ -8,19 +8,6 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/OptionalChildren.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicPathOfInstances.h"
 
-HRESULT NyxDicSRPatternConstraint::GetIdCode(QAVString& code) const {
-  code = _idCode;
-  return code.empty() ? E_FAIL : S_OK;
-}
-
-HRESULT NyxDicSRPatternConstraint::GetValidityCheck(QAVString& check) const {
-  return okUnlessEmpty(check = _validityCheck);
-}
-
-HRESULT NyxDicSRPatternConstraint::GetLastAuthorizedTypeExpr(QAVString& expression) const {
-  return okUnlessEmpty(expression = _lastAuthorizedTypes);
-}
-
 HRESULT NyxDicSRPatternConstraint::createPathOfInstances(NyxDicPathOfInstances** created) {
   if (_pathOfInstances) return NYX_ERROR("Element " << _pathOfInstances << " already exists within " << this);
   _pathOfInstances = NyxDicObjCreate<NyxDicPathOfInstances>(NyxDicIdentity(name()), *this);
@@ -37,31 +24,6 @@ HRESULT NyxDicSRPatternConstraint::GetPathOfInstances(WEMIDicPathOfInstances** p
   return bindIfPresent(_pathOfInstances, path);
 }
 
-NyxDicSRPatternConstraint::Field NyxDicSRPatternConstraint::fieldOf(std::string_view key) {
-  if (key == "IdCode") return &NyxDicSRPatternConstraint::_idCode;
-  if (key == "ValidityCheck") return &NyxDicSRPatternConstraint::_validityCheck;
-  if (key == "LastAuthorizedTypeExpr") return &NyxDicSRPatternConstraint::_lastAuthorizedTypes;
-  return nullptr;
-}
-
-HRESULT NyxDicSRPatternConstraint::setProperty(const QAVString* key, const QAVString* value) {
-  if (!key || !value) return E_FAIL;
-  if (*key == "Name") return setName(NyxDicIdentificator(*value));
-  const Field field = fieldOf(*key);
-  if (!field) return E_FAIL;
-  this->*field = *value;
-  return S_OK;
-}
-
-HRESULT NyxDicSRPatternConstraint::getProperty(const QAVString* key, QAVString* value) const {
-  if (!key || !value) return E_FAIL;
-  if (*key == "Name") return GetName(value);
-  const Field field = fieldOf(*key);
-  if (!field) return E_FAIL;
-  *value = this->*field;
-  return S_OK;
-}
-
 HRESULT NyxDicSRPatternConstraint::acceptOwner(const NyxDicObj* owner) const {
   if (!owner) return NYX_ERROR("input argument is NULL");
   switch (owner->kind()) {
@@ -70,14 +32,6 @@ HRESULT NyxDicSRPatternConstraint::acceptOwner(const NyxDicObj* owner) const {
     case WEMDicCLASSRULE: return S_OK;
     default: return NYX_ERROR("illegal input argument: " << owner);
   }
-}
-
-HRESULT NyxDicSRPatternConstraint::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
-  attributes.add("Name", name());
-  attributes.add("IdCode", _idCode);
-  if (!_validityCheck.empty()) attributes.add("ValidityCheck", _validityCheck);
-  if (!_lastAuthorizedTypes.empty()) attributes.add("LastAuthorizedTypeExpr", _lastAuthorizedTypes);
-  return S_OK;
 }
 
 HRESULT NyxDicSRPatternConstraint::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {

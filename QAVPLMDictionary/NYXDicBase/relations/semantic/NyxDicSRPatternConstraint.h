@@ -1,22 +1,18 @@
 #pragma once
 
-#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicPatternConstraint.h"
 
 class NyxDicPathOfInstances;
 
 /// Says what a semantic relation or a path may lead through, and to; a class rule can have one too. It answers
 /// `WEMIDicSRPatternConstraint`.
-class NyxDicSRPatternConstraint : public NyxDicElement {
-  QAV_DECLARE_CLASS(NyxDicSRPatternConstraint, NyxDicElement);
+class NyxDicSRPatternConstraint : public NyxDicPatternConstraint {
+  QAV_DECLARE_CLASS(NyxDicSRPatternConstraint, NyxDicPatternConstraint);
 
  public:
-  NyxDicSRPatternConstraint() : NyxDicElement(WEMDicSRPATTERNCONSTRAINT) {}
+  NyxDicSRPatternConstraint() : NyxDicPatternConstraint(WEMDicSRPATTERNCONSTRAINT) {}
 
-  /// `E_FAIL` for an empty code.
-  HRESULT GetIdCode(QAVString& code) const;
-  /// `S_FALSE` for an empty text.
-  HRESULT GetValidityCheck(QAVString& check) const;
-  HRESULT GetLastAuthorizedTypeExpr(QAVString& expression) const;
+  HRESULT GetLastAuthorizedTypeExpr(QAVString& expression) const { return getExpression(expression); }
 
   /// There is at most one, and it has the name of the constraint.
   HRESULT createPathOfInstances(NyxDicPathOfInstances** created);
@@ -24,24 +20,13 @@ class NyxDicSRPatternConstraint : public NyxDicElement {
   HRESULT getPathOfInstances(NyxDicPathOfInstances** path) const;
   HRESULT GetPathOfInstances(WEMIDicPathOfInstances** path) const;
 
-  /// The XML attributes come this way, so that an unknown one is refused.
-  HRESULT setProperty(const QAVString* key, const QAVString* value) override;
-  HRESULT getProperty(const QAVString* key, QAVString* value) const override;
-
   HRESULT acceptOwner(const NyxDicObj* owner) const override;
-  HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
 
  private:
-  using Field = QAVString NyxDicSRPatternConstraint::*;
+  std::string_view expressionKey() const override { return "LastAuthorizedTypeExpr"; }
 
-  /// Null for an unknown key.
-  static Field fieldOf(std::string_view key);
-
-  QAVString _idCode;
-  QAVString _validityCheck;
-  QAVString _lastAuthorizedTypes;
   NyxDicPathOfInstances* _pathOfInstances = nullptr;
 };

@@ -14,9 +14,9 @@ HRESULT giveIfPresent(Child* child, Child** out) {
   return S_OK;
 }
 
-/// The same as an interface, with one reference for the caller.
-template <class Interface>
-HRESULT bindIfPresent(const NyxDicObj* child, Interface** out) {
+/// The same as an interface: into a handle, or into a pointer with one reference for the caller.
+template <class Out>
+HRESULT bindIfPresent(const NyxDicObj* child, Out& out) {
   return child ? mq::bind_Interface(child, out) : S_FALSE;
 }
 
