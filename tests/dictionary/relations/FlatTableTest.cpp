@@ -49,7 +49,6 @@ TEST(FlatTable, KeepsItsColumnsApartFromThoseOfSubTablesAndTakesThemAlong) {
     EXPECT_EQ(columnsOf(loadedTable(1), true), (Texts{"A", "C"}));
     EXPECT_EQ(columnsOf(loadedTable(2), false), Texts{"D"});
     EXPECT_EQ(loadedTable(1).getPropertyValue("AddOnly"), "Yes");
-    EXPECT_THAT(cacheTextOf(packageNamed("Tables").get()), testing::Not(HasSubstr("FlatTable")));
 
     const auto valuesOf = [](const NyxDicColumn* column) {
       Texts values;
@@ -64,6 +63,17 @@ TEST(FlatTable, KeepsItsColumnsApartFromThoseOfSubTablesAndTakesThemAlong) {
     EXPECT_EQ(valuesOf(loadedTable(1).getColumns(true)[1]), (Texts{"", "None", "Yes", ""}));
   });
   EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(FlatTable, IsLeftOutOfTheCacheTextOfItsPackage) {
+  Site site;
+  site.checkPackages("Another");
+  site.checkedPackage("Tables", kTables);
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadChecked("Tables"), S_OK);
+    EXPECT_THAT(cacheTextOf(packageNamed("Tables").get()), testing::Not(HasSubstr("FlatTable")));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("cache persistency is not implemented for element 'FlatTable Tables.Log'"));
 }
 
 TEST(FlatTable, FaultyColumnsAreReported) {
