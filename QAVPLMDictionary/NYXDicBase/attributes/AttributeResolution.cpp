@@ -45,10 +45,11 @@ HRESULT skipSuperfluousUuid(const NyxDicAttribute& attribute, std::string_view f
 
 const NyxDicEnum* findEnum(const NyxDictionary& dictionary, const NyxDicIdentificator& name,
                            const NyxDicPackage& home) {
+  // Asking the package first spares a walk over the namesakes: every package may have its own "Status".
+  if (const NyxDicObj* own = home.children().find(WEMDicENUM, name.view())) return nyx_element_cast<NyxDicEnum>(own);
+
   const std::vector<NyxDicObj*> namesakes = dictionary.searchByName(WEMDicENUM, name, /*exactKind=*/true);
-  for (const NyxDicObj* candidate : namesakes) {
-    if (namesakes.size() == 1 || candidate->getPackage() == &home) return nyx_element_cast<NyxDicEnum>(candidate);
-  }
+  if (namesakes.size() == 1) return nyx_element_cast<NyxDicEnum>(namesakes.front());
   if (!namesakes.empty()) NYX_ERROR("Could not find Enum '" << name << "' in Package '" << home.GetXNLSTag() << "'");
   return nullptr;
 }
@@ -101,7 +102,7 @@ HRESULT bindDefaultByName(NyxDicAttribute& attribute) {
   if (!attribute.isSimple()) return NYX_ERROR("Illegal call for this type of object");
   if (!attribute.getTarget()) return NYX_ERROR("_Target data member is NULL");
 
-  const QAVUnicodeString& name = attribute.declaredDefaultValue();
+  const QAVUnicodeString name = attribute.declaredDefaultValue();
   const NyxDicEnum* const type = attribute.enumeration();
   if (const auto* found = type ? type->getEnumerator(name) : nullptr) return attribute.setDefaultValueEnumerator(found);
   return NYX_ERROR("Could not find Enumerator '" << name << "' to set default value of '" << attribute.GetXNLSTag()
@@ -110,7 +111,7 @@ HRESULT bindDefaultByName(NyxDicAttribute& attribute) {
 
 HRESULT bindDefaultByUuid(NyxDicAttribute& attribute, const QAVUnicodeString& uuidText) {
   if (!attribute.isSimple()) return NYX_ERROR("Illegal call for this type of object");
-  const QAVUnicodeString& name = attribute.declaredDefaultValue();
+  const QAVUnicodeString name = attribute.declaredDefaultValue();
   if (!name.empty() || attribute.HasDefaultValueEnumerator()) {
     if (isStrictlyChecked(attribute)) logCheckError(attribute, "DeprecatedTag", {"DefaultValueRef"});
     return skipSuperfluousUuid(attribute, "_DefaultValueName", name);

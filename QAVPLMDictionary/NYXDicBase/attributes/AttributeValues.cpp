@@ -47,7 +47,7 @@ const NyxDicEnumerator* enumeratorBehind(const WEMIDicEnumerator* enumerator) {
 }
 
 HRESULT addEqualClauses(NyxDicRange& range, const QAVListValQAVUnicodeString& values) {
-  const NyxDicIdentificator equal = "Equal";
+  const NyxDicIdentificator equal = NyxDicRangeClause::kEqual;
   for (const QAVUnicodeString& value : values) {
     NyxDicRangeClause* clause = nullptr;
     if (FAILED(range.createRangeClause(NyxDicIdentity(equal), clause))) {
@@ -244,8 +244,7 @@ HRESULT NyxDicAttribute::createRange(NyxDicRange** range) {
   if (_Range) return NYX_ERROR("Range is already defined for '" << GetXNLSTag() << "'");
 
   static const NyxDicIdentificator sharedName = "Range";
-  const NyxDicIdentity identity(sharedName);
-  _Range = NyxDicObjCreate<NyxDicRange>(identity, *this, identity);
+  _Range = NyxDicObjCreate<NyxDicRange>(NyxDicIdentity(sharedName), *this);
   if (!_Range) return NYX_ERROR("new NyxDicRange(Range) failed for '" << GetXNLSTag() << "'");
   if (range) *range = _Range;
   return S_OK;

@@ -103,8 +103,8 @@ class NyxDicAttribute::Lister {
     addFlag("MultiValuated", _attribute._isMultiValuated);
     if (!_attribute._isMultiValuated) return;
     if (withBounds) {
-      _pairs.add("Lower", _attribute.details()._Lower);
-      _pairs.add("Upper", _attribute.details()._Upper);
+      _pairs.add("Lower", _details._Lower);
+      _pairs.add("Upper", _details._Upper);
     }
     addText("CollectionType", wordOf(kCollections, _attribute._collectionType));
   }

@@ -40,7 +40,8 @@ struct Description {
 HRESULT readDescription(const NyxDicAttribute& attribute, Description& description) {
   auto& [range, names, values] = description;
   const QAVUnicodeString nameList = attribute.getPropertyValue(kValuesProperty);
-  if (nameList.empty()) return NYX_ERROR("Property '" << kValuesProperty << "' is invalid");
+  const bool hasNoEnumerator = range.clauses().empty() && attribute.properties().Search(kValuesProperty);
+  if (nameList.empty() && !hasNoEnumerator) return NYX_ERROR("Property '" << kValuesProperty << "' is invalid");
   names = parseNameList(nameList, /*semicolonOnly=*/true);
 
   if (const HRESULT rc = range.getAuthorizedValues(values, false); FAILED(rc)) return rc;

@@ -42,8 +42,8 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   bool isSimple() const { return kind() == WEMDicSIMPLE; }
   bool isRelationship() const { return kind() == WEMDicRELATIONSHIP; }
 
-  /// Takes a package, a class or its like, or a path. An attribute of a customer's class is extended-enterprise from
-  /// then on.
+  /// Takes a package, a class or its like, a path or an interface. An attribute of a customer's class is
+  /// extended-enterprise from then on.
   HRESULT acceptOwner(const NyxDicObj* owner) const override;
   HRESULT FlushAll() override;
 

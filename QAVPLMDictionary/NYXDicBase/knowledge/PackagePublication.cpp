@@ -2,18 +2,11 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
-#include "QAVPLMDictionary/NYXDicBase/knowledge/OwnProperty.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/knowledge/QAVKnowledge.h"
 
 namespace {
-
-bool isExposedToKnowledge(const NyxDicElement& element) {
-  unsigned char isExposed = false;
-  element.IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE_KNOWLEDGE, isExposed);
-  return isExposed;
-}
 
 /// Null after a failure, which leaves an extension that was created in the package.
 NyxDicExtension* createChapter(NyxDicPackage& package, const QAVUnicodeString& name, const QAVUnicodeString& superName,
@@ -42,7 +35,8 @@ NyxDicExtension* createChapter(NyxDicPackage& package, const QAVUnicodeString& n
   };
   if (FAILED(chapter->setSuperClass(super))) return refuse("setSuperClass('" + superName + "')");
   chapter->SetCustomerExposition(WEMDicCUSTOMEREXPOSITION_PROGRAMMER);
-  if (FAILED(chapter->setAttribute(QAVHwoPropertiesKeysPrivate::Searchable, QAVHwoPropertiesKeysPrivate::Value_false))) {
+  if (FAILED(
+          chapter->setAttribute(QAVHwoPropertiesKeysPrivate::Searchable, QAVHwoPropertiesKeysPrivate::Value_false))) {
     return refuse("setAttribute('" + superName + "')");
   }
   if (FAILED(chapter->EnrichExtensionModelingAChapter(attributes))) {
@@ -53,38 +47,8 @@ NyxDicExtension* createChapter(NyxDicPackage& package, const QAVUnicodeString& n
 
 }  // namespace
 
-void NyxDicPackage::declareKnowledgePackage() {
-  _knowledgePackageName = getModelerName();
-  if (_knowledgePackageName.empty() || _knowledgePackageName == "-") _knowledgePackageName.assign(name().view());
-  QAVGlobalFunctions::GetTypeDictionary()->AddPackage(_knowledgePackageName, {});
-}
-
-void NyxDicPackage::PublishInJyr(unsigned char force) {
-  if (_isJyrPublished && !force) {
-    NYX_TRACE(2, "'" << GetXNLSTag() << "' is already JyrPublished");
-    return;
-  }
-  _isJyrPublished = true;
-
-  const QAVITypeDictionary_var types = QAVGlobalFunctions::GetTypeDictionary();
-  declareKnowledgePackage();
-  for (const WEMDicTYPE kind : {WEMDicCLASS, WEMDicRELATIONCLASS, WEMDicEXTENSION, WEMDicENUM}) {
-    for (NyxDicObj* child : _children.ofKind(kind)) {
-      auto* element = nyx_element_cast<NyxDicElement>(child);
-      if (!element || !isExposedToKnowledge(*element)) continue;
-      if (auto* type = force ? nyx_element_cast<NyxDicGenericClass>(element) : nullptr) type->cleanJyrCache();
-      if (FAILED(types->AddTypeForPackage(element, _knowledgePackageName, !isDeprecatedByProperty(*element)))) {
-        NYX_ERROR("QAVITypeDictionary->AddTypeForPackage('" << element->GetXNLSTag() << "','" << _knowledgePackageName
-                                                            << "') failed ! ");
-      }
-    }
-  }
-}
-
 HRESULT NyxDicPackage::AddInJyrDico(const QAVIType_var& type, unsigned char isListed) {
-  if (!type) return S_OK;
-  if (_knowledgePackageName.empty()) declareKnowledgePackage();
-  QAVGlobalFunctions::GetTypeDictionary()->AddTypeForPackage(type, _knowledgePackageName, isListed);
+  if (type) _publication.publish(*this, type, isListed);
   return S_OK;
 }
 

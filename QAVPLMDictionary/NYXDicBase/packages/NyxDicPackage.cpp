@@ -1,6 +1,5 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 
-
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -275,5 +274,6 @@ HRESULT NyxDicPackage::FlushAll() {
   _children.removeAll(*this);
   NYX_WARNING("processing _USED_PACKAGES: TO BE COMPLETED !");
   _prerequisites.clear();
+  _ElementsById.clear();
   return NyxDicNamed::FlushAll();
 }

@@ -5,6 +5,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackageChildren.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackageDeclaration.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackagePrerequisites.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackagePublication.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
 
@@ -26,9 +27,9 @@ class NyxDicModelers;
 class NyxDicOBRComment;
 class NyxDicOperation;
 class NyxDicPathType;
-class NyxDicSemanticRelation;
 class NyxDicProperty;
 class NyxDicRelationClass;
+class NyxDicSemanticRelation;
 class NyxDicUniqueKey;
 class NyxDikFunction;
 class NyxDikSignature;
@@ -36,8 +37,8 @@ class NyxDikSignature;
 /// The unit of loading: one package file becomes one package, which creates and owns everything that the file declares.
 /// It is the end of every owner chain, and answers `WEMIDicPackage`.
 ///
-/// Its state is in three parts: the declaration, the children and the prerequisites. `NyxDicPackageWriter` writes it,
-/// and `NyxDicReferredPackages` finds the packages that it really depends on.
+/// It hands its work to four parts: the declaration, the children, the prerequisites and the publication.
+/// `NyxDicPackageWriter` writes it, and `NyxDicReferredPackages` finds the packages that it really depends on.
 class NyxDicPackage : public NyxDicNamed {
   QAV_DECLARE_CLASS(NyxDicPackage, NyxDicNamed);
 
@@ -105,7 +106,7 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT GetAlias(QAVUnicodeString* alias) const;
   HRESULT SetAlias(const QAVUnicodeString* alias);
 
-  // Modelers and environments
+  // Modelers and environments (environments/PackageMembership.cpp)
 
   /// A customization belongs to the modeler of the package that it customizes, a resource package to "-", and any other
   /// is its own. An empty answer is not remembered: that package may yet be loaded.
@@ -172,27 +173,32 @@ class NyxDicPackage : public NyxDicNamed {
 
   HRESULT createClass(const QAVString* name, const QAVDbBinary* uuid, NyxDicClass** created);
   HRESULT CreateClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicClass** created);
-  HRESULT createEnum(const QAVString* name, const QAVDbBinary* uuid, NyxDicEnum** created);
-  HRESULT CreateEnum(const QAVString* name, const QAVDbBinary* uuid, WEMIDicEnum** created);
   HRESULT createExtension(const QAVString* name, const QAVDbBinary* uuid, NyxDicExtension** created);
   HRESULT CreateExtension(const QAVString* name, const QAVDbBinary* uuid, WEMIDicExtension** created);
   HRESULT createDiscipline(const QAVString* name, const QAVDbBinary* uuid, NyxDicDiscipline** created);
+  HRESULT createEnum(const QAVString* name, const QAVDbBinary* uuid, NyxDicEnum** created);
+  HRESULT CreateEnum(const QAVString* name, const QAVDbBinary* uuid, WEMIDicEnum** created);
+
   /// A class of that name is reported, and is no obstacle.
   HRESULT createRelationClass(const QAVString* name, const QAVDbBinary* uuid, NyxDicRelationClass** created);
   HRESULT CreateRelationClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicRelationClass_var& created);
-  HRESULT createUniqueKey(const QAVString* name, NyxDicUniqueKey** created);
-  /// `uuid` is in hexadecimal.
-  HRESULT createFlatTable(const QAVUnicodeString& name, const QAVUnicodeString& uuid, NyxDicFlatTable** created);
-  HRESULT createClassRule(const QAVString* name, const QAVDbBinary* uuid, NyxDicClassRule** created);
+
   HRESULT createPathType(const QAVString* name, const QAVDbBinary* uuid, NyxDicPathType** created);
   HRESULT CreatePathType(const QAVString* name, const QAVDbBinary* uuid, WEMIDicPathType_var& created);
   HRESULT createSemanticRelation(const QAVString* name, const QAVDbBinary* uuid, NyxDicSemanticRelation** created);
+  HRESULT createClassRule(const QAVString* name, const QAVDbBinary* uuid, NyxDicClassRule** created);
+  HRESULT createUniqueKey(const QAVString* name, NyxDicUniqueKey** created);
+
+  /// `uuid` is in hexadecimal.
+  HRESULT createFlatTable(const QAVUnicodeString& name, const QAVUnicodeString& uuid, NyxDicFlatTable** created);
+
   HRESULT createMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicMask** created);
   HRESULT CreateMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicMask** created);
   HRESULT createAttributeMask(const QAVString* name, const QAVDbBinary* uuid, NyxDicAttributeMask** created);
   HRESULT CreateAttributeMask(const QAVString* name, const QAVDbBinary* uuid, WEMIDicAttributeMask** created);
   HRESULT createOperation(const QAVString* name, NyxDicOperation** created);
   HRESULT CreateOperation(const QAVString* name, const QAVDbBinary* uuid, NyxDicOperation** created);
+
   HRESULT createInterface(const QAVString* name, const QAVDbBinary* uuid, NyxDicInterface** created);
   HRESULT CreateInterface(const QAVString* name, const QAVDbBinary* uuid, WEMIDicInterface** created);
   HRESULT createApplicationService(const QAVString* name, const QAVDbBinary* uuid, NyxDicApplicationService** created);
@@ -337,13 +343,12 @@ class NyxDicPackage : public NyxDicNamed {
   /// `*element` must be null, and stays so when no element has that id; the result is `S_OK` even then.
   HRESULT getElementByID(const QAVString& id, NyxDicEmofElement** element) const;
 
-  // Publication to the knowledge library, under the modeler's name or else the package's own
+  // The knowledge library (knowledge/PackagePublication.cpp)
 
-  /// Publishes the exposed classes, relation classes, extensions and enumerations. Only the first call does anything,
-  /// unless `force` is set, which also makes each class work out its knowledge type anew.
-  void PublishInJyr(unsigned char force);
-  /// Publishes one type. One that is not `isListed` is found by name only.
+  /// Publish every exposed type, and one type: see `NyxDicPackagePublication`.
+  void PublishInJyr(unsigned char force) { _publication.publishAll(*this, force); }
   HRESULT AddInJyrDico(const QAVIType_var& type, unsigned char isListed);
+
   /// Creates and publishes a sub extension that has the described attributes. One that fails half made stays in the
   /// package, unpublished.
   HRESULT CreateCatalogExtension(const QAVUnicodeString& name, const QAVUnicodeString& superName,
@@ -387,21 +392,21 @@ class NyxDicPackage : public NyxDicNamed {
     return *found ? S_OK : whenAbsent;
   }
 
-  void declareKnowledgePackage();
   HRESULT storeProperty(const QAVUnicodeString& name, const QAVUnicodeString& value);
 
   NyxDictionary* _dictionary;
   NyxDicPackageDeclaration _declaration;
   NyxDicPackageChildren _children;
   NyxDicPackagePrerequisites _prerequisites;
-  NyxOrderedMap<NyxDicIdentificator, NyxDicLink<NyxDicEmofElement>> _ElementsById;
+  NyxDicPackagePublication _publication;
+
   NyxDicReplaceableChild<NyxDicComment> _Comment;
   NyxDicReplaceableChild<NyxDicOBRComment> _OBRComment;
-  mutable QAVUnicodeString _NLSValue;
+  NyxOrderedMap<NyxDicIdentificator, NyxDicLink<NyxDicEmofElement>> _ElementsById;
   int _LoadMaskCompleted = 0;
-  bool _isJyrPublished = false;
-  /// Kept because each type asks for it, and finding the modeler can take a walk over the whole package.
-  QAVUnicodeString _knowledgePackageName;
+
+  // Answers that are kept once found.
+  mutable QAVUnicodeString _NLSValue;
   mutable std::optional<bool> _isAuthoring;
-  std::optional<bool> _isCustomizable;  ///< Has an OBR-derivable class. Found once for all environments.
+  std::optional<bool> _isCustomizable;  ///< Has an OBR-derivable class.
 };

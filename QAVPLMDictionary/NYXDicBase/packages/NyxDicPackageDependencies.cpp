@@ -80,9 +80,8 @@ HRESULT NyxDicPackage::GetPrereqPackageNames(QAVListValQAVUnicodeString& names) 
 }
 
 HRESULT NyxDicPackage::GetDirectPrereqPackageNames(QAVListValQAVUnicodeString& names) const {
-  const NyxDicReferredPackages referred(*this);
-  names = referred.names();
-  return referred.result();
+  names = NyxDicReferredPackages(*this).names();
+  return S_OK;
 }
 
 HRESULT NyxDicPackage::GetDirectPrereqProcedurePackageNames(QAVListValQAVUnicodeString& names) const {

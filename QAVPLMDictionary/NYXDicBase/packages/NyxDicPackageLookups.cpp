@@ -177,6 +177,8 @@ HRESULT NyxDicPackage::GetSemanticRelationList(QAVListPtrIUnknown* relations) co
   return !relations || found.empty() ? E_FAIL : ToExternalWorld(*relations, found);
 }
 
+// Elements that behaviour files can refer to
+
 HRESULT NyxDicPackage::registerElementWithID(NyxDicEmofElement* element) {
   if (!element) return NYX_ERROR("Input argument is NULL");
   if (_ElementsById.insert({element->id(), element})) return S_OK;

@@ -5,8 +5,8 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
-#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 NyxDicReferredPackages::NyxDicReferredPackages(const NyxDicPackage& package) : _package(package) {
   using Children = NyxDicPackageChildren;
@@ -43,17 +43,9 @@ void NyxDicReferredPackages::examineClass(const NyxDicGenericWithAttributes& typ
 }
 
 void NyxDicReferredPackages::examineAttribute(const NyxDicAttribute& attribute) {
+  if (attribute.isSimple() && !attribute.isEnumeration()) return;
   const NyxDicElement* target = attribute.getTarget();
-  if (attribute.kind() == WEMDicRELATIONSHIP) {
-    if (!target) NYX_ERROR("Unexpected error: getTarget() failed for '" << attribute.GetXNLSTag() << "'");
-    notePackageOf(target);
-    return;
-  }
-
-  unsigned char isEnumerated = false;
-  attribute.IsEnumeration(&isEnumerated);
-  if (!isEnumerated) return;
-  _result = target ? S_OK : S_FALSE;
+  if (!target) NYX_ERROR("Unexpected error: getTarget() failed for '" << attribute.GetXNLSTag() << "'");
   notePackageOf(target);
 }
 

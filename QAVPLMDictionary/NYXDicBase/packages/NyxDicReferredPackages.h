@@ -19,9 +19,6 @@ class NyxDicReferredPackages {
   /// of any other modeler type are left out.
   QAVListValQAVUnicodeString names() const;
 
-  /// `S_FALSE` when the last enumerated attribute that was met had no enumeration, else `S_OK`.
-  HRESULT result() const { return _result; }
-
  private:
   void examineClass(const NyxDicGenericWithAttributes& type);
   void examineAttribute(const NyxDicAttribute& attribute);
@@ -30,5 +27,4 @@ class NyxDicReferredPackages {
 
   const NyxDicPackage& _package;
   NyxOrderedMap<NyxDicIdentificator, NyxDicModelerType> _referred;
-  HRESULT _result = S_OK;
 };

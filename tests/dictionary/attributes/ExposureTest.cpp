@@ -69,4 +69,34 @@ TEST_F(AttributeExposure, NamesAndLabelsDependOnTheClass) {
   });
 }
 
+TEST_F(AttributeExposure, TheAbstractOwnerMayBeLabelledByItsPLMName) {
+  site.set("NYXDIC_ZEPHRAN_MapAttribute");
+  writeClass("<Simple Name='owner'/>");
+  site.package("PLMABSTRACT", "<Class Name='Root'><Simple Name='owner'/></Class>");
+  withP([] {
+    ASSERT_EQ(loadPackages("PLMABSTRACT"), S_OK);
+    QAVUnicodeString tag;
+    EXPECT_EQ(attribute("owner", "Root").getNLSTag(tag, nullptr), S_OK);
+    EXPECT_EQ(tag, "PLMABSTRACT.Root.V_user");
+    EXPECT_EQ(attribute("owner").getNLSTag(tag, nullptr), S_OK);
+    EXPECT_EQ(tag, "P.C.owner");
+  });
+}
+
+TEST_F(AttributeExposure, InACoreTypeTheSystemAttributesAreTheUndeclaredOnes) {
+  site.package("P", R"(
+      <Class Name='BusinessType'/><Class Name='PLMEntity' SuperName='BusinessType'/>
+      <Class Name='PLMPort' SuperName='PLMEntity'/>
+      <Class Name='C' SuperName='PLMPort'><Simple Name='a'><Property Name='IsBasic' Value='Yes'/></Simple></Class>)");
+  withP([] {
+    NyxDicAttribute& a = attribute("a");
+    ASSERT_TRUE(a.isIRPC());
+    EXPECT_EQ(a.AttributeNameForDML(), "C.a");
+    EXPECT_EQ(a.AttributeNameForDML_PLMQL(), "a");
+    EXPECT_FALSE(get(a, &NyxDicAttribute::IsSystemAttribute));
+    a.setDeclared(false);
+    EXPECT_TRUE(get(a, &NyxDicAttribute::IsSystemAttribute));
+  });
+}
+
 }  // namespace attribute_tests

@@ -56,6 +56,12 @@ TEST_F(AttributeWriting, AnEnumerationTravelsAsARange) {
   });
 }
 
+TEST_F(AttributeWriting, AnEnumerationWithoutEnumeratorsReadsBack) {
+  site.package("P", "<Enum Name='Colour'/><Class Name='C'><Simple Name='a' TargetName='Colour'/></Class>");
+  withP([] { replaceByCacheTexts({"P"}); });
+  withP([] { EXPECT_EQ(simple("a")->GetPrimitiveType(), WEMDicPRIMITIVE_ENUMERATION); });
+}
+
 TEST_F(AttributeWriting, TheMappingPackageRefersToEnumerationsByName) {
   site.package("WSPMAPPING",
                kColour + "<Class Name='C'><Simple Name='a' TargetName='Colour' DefaultValueName='Green'/></Class>");
