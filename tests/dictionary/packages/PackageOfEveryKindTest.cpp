@@ -75,7 +75,7 @@ TEST(PackageOfEveryKind, WritesEachKindInTheFormsThatHoldIt) {
     const WEMIDicPackage_var shop = packageNamed("Shop");
     EXPECT_THAT(childrenWrittenIn(cacheTextOf(shop)),
                 ElementsAre("theExtension", "theClass", "theInterface", "theRelation", "theDiscipline", "thePathType",
-                            "theKey", "theGlobal", "theTable", "theFunction"));
+                            "theKey", "theGlobal", "theFunction"));
 
     Texts inFile = {"theExtension", "theClass",    "theEnum",       "theInterface", "theService",
                     "theRule",      "theRelation", "theDiscipline", "thePathType",  "theKey"};
