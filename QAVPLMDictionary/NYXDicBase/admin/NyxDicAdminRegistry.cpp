@@ -108,8 +108,20 @@ void NyxDicAdminRegistry::clear() {
   // Without its project the removal cannot stop early.
   removeProject();
   FlushAll();
-  for (const NyxDicAdminIndex& index : _indexes) {
-    for (NyxDicAdminObj* object : index.objects()) undeclare(object);
+
+  constexpr std::pair<WEMDicADMINTYPE, const char*> collections[] = {
+      {WEMDicADMINTYPE_DATARDB, "admin.DataRdb"},
+      {WEMDicADMINTYPE_BUSINESSDOMAIN, "admin.BusinessDomain"},
+      {WEMDicADMINTYPE_ENVIRONMENT, "admin.Environment"},
+      {WEMDicADMINTYPE_ENVIRONMENT_DOMAIN, "admin.EnvironmentDomain"},
+      {WEMDicADMINTYPE_DOMAIN, "admin.Domain"},
+  };
+  for (const auto& [type, label] : collections) {
+    const NyxDicAdminIndex::Objects& left = _indexes[type].objects();
+    if (left.empty()) continue;
+    NYX_TRACE(2, "calling " << label << "[" << left.size() << "].RemoveAll()...");
+    for (NyxDicAdminObj* object : left) undeclare(object);
+    NYX_TRACE(2, label << ".Size()=" << left.size());
   }
 }
 

@@ -50,6 +50,12 @@ QAVUnicodeString NyxDictionary::computeAdminOid(WEMDicADMINTYPE type, const QAVU
 
 QAVUnicodeString NyxDictionary::computeUuid() { return QAVUuid::generate().ComputeHexaDCE(); }
 
+QAVUnicodeString NyxDictionary::computeOid() {
+  constexpr int kLastGroupStart = 19;
+  constexpr int kOidLength = 16;
+  return computeUuid().SubString(kLastGroupStart, kOidLength);
+}
+
 HRESULT NyxDictionary::createAdminProject(const QAVUnicodeString& name, const QAVUnicodeString& oid,
                                           NyxDicAdminProject** created) {
   if (!IsAdminLoaded()) return createAndDeclare(*_admin, name, oid, created);

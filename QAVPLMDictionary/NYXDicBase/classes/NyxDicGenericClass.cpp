@@ -6,14 +6,13 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
-#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
-#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
-#include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
-#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
 #include "QAVPLMDictionary/NYXDicBase/knowledge/NyxDicKnowledgeType.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicTools/ResultLabel.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "platform/knowledge/types/QAVHwoTypeServices.h"
 #include "platform/knowledge/types/QAVIType.h"
-#include "QAVPLMDictionary/NYXDicTools/ResultLabel.h"
 
 using AttributeWords::yesOrNo;
 
@@ -188,5 +187,3 @@ HRESULT NyxDicGenericClass::GetSubClasses(QAVListValWEMIDicClass_var& subClasses
 HRESULT NyxDicGenericClass::GetSubClasses(QAVListPtrIUnknown* subClasses) const {
   return appendPointers(subClasses, subElements(), WEMDicCLASS, "WEMDicCLASS");
 }
-
-HRESULT NyxDicGenericClass::createMethod(NyxDikMethod** created) { return NyxDikMethod::createIn(*this, _Methods, created); }

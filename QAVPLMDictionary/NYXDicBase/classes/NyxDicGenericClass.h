@@ -10,20 +10,21 @@ class NyxDicDiscipline;
 class NyxDicExtension;
 class NyxDicKnowledgeType;
 class NyxDicMask;
-class NyxDicUniqueKey;
 class NyxDicPath;
 class NyxDicProcedure;
+class NyxDicUniqueKey;
 class NyxDicVolatile;
-class QAVOmxMlkTrackerInfoPrinter;
 class NyxDikMethod;
+class QAVOmxMlkTrackerInfoPrinter;
 
 /// What a type is to the knowledge library.
 using NyxDicNature = QAVHwoTypeQualification::Nature;
 
 /// What classes, extensions and relation classes have in common. It answers `WEMIDicGenericClass`.
 ///
-/// The operations stand in sections by concern, and each section has a source file of its own. A model holds tens of
-/// thousands of classes, so the state of a concern that few of them use goes into a collaborator made at its first use.
+/// The operations stand in sections by concern. Each section has a source file of its own, in the folder of the
+/// elements that it deals with, and one list or collaborator for its state. A model holds tens of thousands of classes,
+/// so each of those costs one pointer until it is used.
 class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   QAV_DECLARE_CLASS(NyxDicGenericClass, NyxDicGenericWithAttributes);
 
@@ -363,8 +364,9 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   static int ClassIsInstanciable(QAVBaseUnknown* object, const IID& interfaceId);
   QAVIDelegateInstanciation_var GetInstanciationFactory();
   /// `E_FAIL` without a delegate; `E_INVALIDARG` for an extension that the delegate refuses in the context's mode.
-  HRESULT InstanciateObject(const QAVIHwoObject_var& father, const QAVUnicodeString& objectName, QAVIHwoObject_var& object,
-                            const QAVInstanciationContext* context, const QAVUnicodeString& typeName);
+  HRESULT InstanciateObject(const QAVIHwoObject_var& father, const QAVUnicodeString& objectName,
+                            QAVIHwoObject_var& object, const QAVInstanciationContext* context,
+                            const QAVUnicodeString& typeName);
   HRESULT AdviseInstanciated(const QAVIHwoObject_var&) { return S_OK; }
 
  protected:
@@ -422,13 +424,13 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   NyxHashList _Volatiles;
   NyxHashList _Methods;
 
+  // Elements of any package that name this class.
   NyxOrderedSet<NyxDicLink<NyxDicDiscipline>> _Disciplines;
   NyxDicLink<NyxDicDiscipline> _fromDiscipline;
-
   NyxOrderedSet<NyxDicLink<NyxDicMask>> _Masks;
   NyxDicLink<NyxDicMask> _DefaultMask;
   NyxDicLinkList<NyxDicClassOperation> _classOperations;
   NyxDicLinkList<NyxDicUniqueKey> _uniqueKeys;
 
-  std::unique_ptr<NyxDicKnowledgeType> _knowledge;
+  std::unique_ptr<NyxDicKnowledgeType> _knowledge;  ///< Made by `knowledge`.
 };

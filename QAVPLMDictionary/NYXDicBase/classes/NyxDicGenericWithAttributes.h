@@ -171,7 +171,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   using NyxDicElement::NyxDicElement;
 
   NyxDicGenericAttribute* search_ATTRIBUTES(const NyxDicIdentificator& name) const;
-  /// Does not compute the list; an empty one gives an error line.
+  /// Unlike `findAttribute`, does not compute the list; an empty one gives an error line.
   NyxDicGenericAttribute* search_AllATTRIBUTES(const NyxDicIdentificator& name) const;
   /// The full list as it stands: empty unless it has been computed.
   const NyxDicAttributeList& computedAttributes() const { return _AllATTRIBUTES; }

@@ -1,7 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NameUniqueness.h"
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
-#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
@@ -23,13 +23,27 @@ HRESULT checkUniqueAmong(const NyxDictionary& dictionary, const NyxDicIdentifica
 
   NYX_ERROR("The Name '" << name << "' is supposed to be unique among " << kindNames);
   NYX_ERROR("However, the Name '" << name << "' is used by the following elements:" << ellipsis);
-  for (const NyxDicObj* element : namesakes)
+  for (const NyxDicObj* element : namesakes) {
     NYX_ERROR("... " << element->GetXNLSTag() << " [" << element->getUuid() << "]");
+  }
   return E_FAIL;
 }
 
-/// Reports the attributes of `type`, own and inherited, that have the name of `attribute`, and counts them.
+/// Another attribute of that name among those of `type`, own and inherited, or null. The full list holds each name
+/// once, so what an own attribute hides is found in the list of the super.
+const NyxDicObj* findNamesake(NyxDicGenericWithAttributes& type, const NyxDicObj& attribute) {
+  const NyxDicIdentificator name = attribute.getName();
+  const NyxDicObj* own = type.ownAttribute(name.view());
+  if (own && own != &attribute) return own;
+  const NyxDicObj* inherited = type.superElement() ? type.superElement()->findAttribute(name.view()) : nullptr;
+  return inherited == &attribute ? nullptr : inherited;
+}
+
+/// Reports the attribute of `type` that has the name of `attribute`, and counts it.
 int countNameUniqueness(NyxDicGenericWithAttributes& type, const NyxDicObj& attribute, const char* qualifier) {
+  const NyxDicObj* namesake = findNamesake(type, attribute);
+  if (!namesake) return 0;
+
   const auto report = [&attribute](const QAVUnicodeString& line) {
     if (attribute.GetNLSTag() == SiteData::kAttributeWithExpectedDuplicates) {
       NYX_TRACE(0, "*** WARNING *** " << line);
@@ -37,19 +51,12 @@ int countNameUniqueness(NyxDicGenericWithAttributes& type, const NyxDicObj& attr
       NYX_ERROR(line);
     }
   };
-
-  const NyxDicIdentificator name = attribute.getName();
-  int duplicates = 0;
-  for (const NyxDicObj* candidate : type.getAllElements(WEMDicUNDEF)) {
-    if (candidate == &attribute || candidate->getName() != name) continue;
-    if (++duplicates == 1) {
-      report("The Name '" + name.asQUS() + "' is supposed to be unique " + qualifier);
-      report("However, the Name '" + name.asQUS() + "' is used by the following elements:..");
-      report("... " + attribute.GetXNLSTag());
-    }
-    report("... " + candidate->GetXNLSTag());
-  }
-  return duplicates;
+  const QAVUnicodeString name = attribute.getName().asQUS();
+  report("The Name '" + name + "' is supposed to be unique " + qualifier);
+  report("However, the Name '" + name + "' is used by the following elements:..");
+  report("... " + attribute.GetXNLSTag());
+  report("... " + namesake->GetXNLSTag());
+  return 1;
 }
 
 /// An extension without a scope may come to extend any class.
@@ -71,9 +78,8 @@ HRESULT checkAttributeName(const NyxDicObj& element) {
 
   NyxDicObj* owner = element.getOwnedBy();
   if (!owner) return NYX_ERROR("Internal error: NyxDicAttribute::getOwnedBy() failed for " << element.GetXNLSTag());
-  const WEMDicTYPE kind = owner->kind();
-  auto* type = nyx_element_cast<NyxDicGenericWithAttributes>(owner);
-  if (!type || (kind != WEMDicCLASS && kind != WEMDicEXTENSION && kind != WEMDicRELATIONCLASS)) {
+  auto* type = nyx_element_cast<NyxDicGenericClass>(owner);
+  if (!type) {
     return NYX_ERROR("Internal error: element '" << element.GetXNLSTag() << "' is unexpectedly owned by '"
                                                  << owner->GetXNLSTag() << "'");
   }

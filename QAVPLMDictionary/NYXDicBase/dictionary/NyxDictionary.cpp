@@ -14,6 +14,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicXMLEscapes.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironments.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicModelers.h"
+#include "QAVPLMDictionary/NYXDicBase/environments/NyxDicQualifyingPackages.h"
 #include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/index/NyxDicUsableExtensions.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
@@ -63,6 +64,7 @@ NyxDictionary::NyxDictionary(bool fromFactory)
       _behaveDictionary(std::make_unique<NyxBehaveDictionary>()),
       _admin(std::make_unique<NyxDicAdminRegistry>(*this)),
       _registry(std::make_unique<NyxDicRegistry>()),
+      _qualifyingPackages(std::make_unique<NyxDicQualifyingPackages>(_packages)),
       _modelers(std::make_unique<NyxDicModelers>(*this)),
       _environments(std::make_unique<NyxDicEnvironments>(*this)),
       _pending(std::make_unique<NyxDicPendingReferences>()),

@@ -37,11 +37,12 @@ class NyxDicIndexRecord;
 class NyxDicLookup;
 class NyxDicModelers;
 class NyxDicPackage;
-class NyxDicPathType;
 class NyxDicPackageFinder;
+class NyxDicPathType;
 class NyxDicPendingReferences;
 class NyxDicPrimitive;
 class NyxDicPrimitiveTable;
+class NyxDicQualifyingPackages;
 class NyxDicRegistry;
 class NyxDicRelationClass;
 class NyxDicResolver;
@@ -95,8 +96,6 @@ class NyxDictionary : public NyxDicNamed {
   /// `S_OK` when the service is loaded and usable, `S_FALSE` when it is not loaded, `E_NOTIMPL` when it is switched
   /// off.
   HRESULT IsApplicationServiceAvailable(const char* name) const;
-  /// 16 hexadecimal digits that differ from call to call: a name for something that has none of its own.
-  static QAVUnicodeString computeOid();
 
   const NyxDicSearchPaths& paths() const { return *_paths; }
   const NyxDicStartupLists& startupLists() const { return *_startupLists; }
@@ -186,7 +185,7 @@ class NyxDictionary : public NyxDicNamed {
   /// Publishes every loaded package to the knowledge library again.
   HRESULT ReloadJyrDictionary();
 
-  // ---- Lookups ------------------------------------------------------------------------------------------------------
+  // ---- Lookups of types ---------------------------------------------------------------------------------------------
   // A lookup that takes the two flags may load the package that the index names for a missing element, and then looks
   // again. It does so when `loadIfNeeded` is set, and also when `forConvergenceOnly` is set unless the process has the
   // switch `NYXDIC_Incremental_ActivateLoadPackageIfNeeded`.
@@ -230,6 +229,8 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT GetDiscipline(const QAVUnicodeString& name, WEMIDicDiscipline_var& found) const;
   HRESULT GetClassRule(const QAVString& name, WEMIDicClassRule_var& found) const;
   HRESULT GetSemanticRelation(const QAVString& name, WEMIDicSemanticRelation** found) const;
+
+  // ---- Lookups of functions, locators, primitives and system names --------------------------------------------------
 
   /// The function of that name in the first loaded package that has one.
   NyxDikFunction* getFunction(const QAVUnicodeString& name) const;
@@ -603,7 +604,7 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT addPackage(NyxDicEnvironment_ABC& environment, const QAVUnicodeString& packageName, bool isAuthoring);
   HRESULT addCustoPackage(NyxDicEnvironment_ABC& environment, const QAVUnicodeString& packageName, bool isAuthoring);
 
-  /// Replace the list by the loaded packages that qualify. The first answer that is not empty is kept for good.
+  /// Replace the list: see `NyxDicQualifyingPackages`.
   void getAuthoringPackageNames(QAVListValQAVUnicodeString& names);
   void getUsablePackageNames(QAVListValQAVUnicodeString& names);
 
@@ -672,6 +673,8 @@ class NyxDictionary : public NyxDicNamed {
   QAVUnicodeString computeAdminOid(WEMDicADMINTYPE type, const QAVUnicodeString& name) const;
   /// A fresh uuid as text.
   static QAVUnicodeString computeUuid();
+  /// 16 hexadecimal digits that differ from call to call: a name for something that has none of its own.
+  static QAVUnicodeString computeOid();
   HRESULT solveAdminPendingReferences();
 
   /// The created object belongs to the dictionary.
@@ -765,8 +768,7 @@ class NyxDictionary : public NyxDicNamed {
   const std::unique_ptr<NyxDicAdminRegistry> _admin;
   const std::unique_ptr<NyxDicRegistry> _registry;
   NyxHashList _packages;
-  QAVListValQAVUnicodeString _authoringPackageNames;
-  QAVListValQAVUnicodeString _usablePackageNames;
+  const std::unique_ptr<NyxDicQualifyingPackages> _qualifyingPackages;
   const std::unique_ptr<NyxDicModelers> _modelers;
   const std::unique_ptr<NyxDicEnvironments> _environments;
   const std::unique_ptr<NyxDicPendingReferences> _pending;

@@ -14,6 +14,7 @@
 #include "QAVPLMDictionary/NYXDicTools/ResultLabel.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/host/QAVHost.h"
+#include "platform/system/QAVFile.h"
 #include "platform/system/QAVPath.h"
 
 // ---- Identity -------------------------------------------------------------------------------------------------------
@@ -25,15 +26,20 @@ void NyxDictionary::adoptTestCacheIdentity() {
   const QAVUnicodeString& cacheId = switches.testMetadataCacheId;
   if (!switches.testServerId.empty()) SetServerIdForCache(switches.testServerId);
   if (cacheId.empty() || FAILED(setStreamCacheId(WEMDicCACHETYPE_METADATA, cacheId))) return;
-  const HRESULT rc = loadIndex(QAVMakePath(getCacheDirectory(), getServerIdForCache() + "_" + cacheId + NyxDicCacheSuffix::kIndex));
+  const HRESULT rc =
+      loadIndex(QAVMakePath(getCacheDirectory(), getServerIdForCache() + "_" + cacheId + NyxDicCacheSuffix::kIndex));
   NYX_TRACE(1, "rc[loadIndex]=" << getHResultLabel(rc));
 }
 
-HRESULT NyxDictionary::SetServerIdForCache(const QAVUnicodeString& serverId) { return _cacheIdentity->SetServerIdForCache(serverId); }
+HRESULT NyxDictionary::SetServerIdForCache(const QAVUnicodeString& serverId) {
+  return _cacheIdentity->SetServerIdForCache(serverId);
+}
 
 QAVUnicodeString NyxDictionary::getServerIdForCache() const { return _cacheIdentity->getServerIdForCache(); }
 
-HRESULT NyxDictionary::setStreamCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) { return _cacheIdentity->setStreamCacheId(kind, cacheId); }
+HRESULT NyxDictionary::setStreamCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
+  return _cacheIdentity->setStreamCacheId(kind, cacheId);
+}
 
 HRESULT NyxDictionary::resetStreamCacheId(WEMDicCACHETYPE kind) {
   _cacheIdentity->resetStreamCacheId(kind);
@@ -42,27 +48,46 @@ HRESULT NyxDictionary::resetStreamCacheId(WEMDicCACHETYPE kind) {
 
 QAVUnicodeString NyxDictionary::getCacheDirectory() const { return _cacheIdentity->getCacheDirectory(); }
 
-QAVUnicodeString NyxDictionary::getMetadataStreamCacheName() const { return _cacheIdentity->cacheName(WEMDicCACHETYPE_METADATA); }
+QAVUnicodeString NyxDictionary::getMetadataStreamCacheName() const {
+  return _cacheIdentity->cacheName(WEMDicCACHETYPE_METADATA);
+}
 
-QAVUnicodeString NyxDictionary::getAdminStreamCacheName() const { return _cacheIdentity->cacheName(WEMDicCACHETYPE_ADMIN); }
+QAVUnicodeString NyxDictionary::getAdminStreamCacheName() const {
+  return _cacheIdentity->cacheName(WEMDicCACHETYPE_ADMIN);
+}
 
-QAVUnicodeString NyxDictionary::getMetadataStreamCachePath() const { return _cacheIdentity->cachePath(WEMDicCACHETYPE_METADATA); }
+QAVUnicodeString NyxDictionary::getMetadataStreamCachePath() const {
+  return _cacheIdentity->cachePath(WEMDicCACHETYPE_METADATA);
+}
 
-QAVUnicodeString NyxDictionary::getAdminStreamCachePath() const { return _cacheIdentity->cachePath(WEMDicCACHETYPE_ADMIN); }
+QAVUnicodeString NyxDictionary::getAdminStreamCachePath() const {
+  return _cacheIdentity->cachePath(WEMDicCACHETYPE_ADMIN);
+}
 
-QAVUnicodeString NyxDictionary::getMetadataStarterFilePath() const { return _cacheIdentity->companionPath(NyxDicCacheSuffix::kStarterStream); }
+QAVUnicodeString NyxDictionary::getMetadataStarterFilePath() const {
+  return _cacheIdentity->companionPath(NyxDicCacheSuffix::kStarterStream);
+}
 
-QAVUnicodeString NyxDictionary::getMetadataStreamCachePath(const QAVUnicodeString& cacheId) { return _cacheIdentity->findCache(WEMDicCACHETYPE_METADATA, cacheId); }
+QAVUnicodeString NyxDictionary::getMetadataStreamCachePath(const QAVUnicodeString& cacheId) {
+  return _cacheIdentity->findCache(WEMDicCACHETYPE_METADATA, cacheId);
+}
 
-QAVUnicodeString NyxDictionary::getAdminStreamCachePath(const QAVUnicodeString& cacheId) { return _cacheIdentity->findCache(WEMDicCACHETYPE_ADMIN, cacheId); }
+QAVUnicodeString NyxDictionary::getAdminStreamCachePath(const QAVUnicodeString& cacheId) {
+  return _cacheIdentity->findCache(WEMDicCACHETYPE_ADMIN, cacheId);
+}
 
-QAVUnicodeString NyxDictionary::getMetadataCacheDirectory() const { return _cacheIdentity->getMetadataCacheDirectory(); }
+QAVUnicodeString NyxDictionary::getMetadataCacheDirectory() const {
+  return _cacheIdentity->getMetadataCacheDirectory();
+}
 
-QAVListValQAVUnicodeString NyxDictionary::getPackageNamesFromCacheDirectory() const { return _cacheIdentity->getPackageNamesFromCacheDirectory(); }
+QAVListValQAVUnicodeString NyxDictionary::getPackageNamesFromCacheDirectory() const {
+  return _cacheIdentity->getPackageNamesFromCacheDirectory();
+}
 
 // ---- Lock -----------------------------------------------------------------------------------------------------------
 
-HRESULT NyxDictionary::setCacheConstructionInProgress(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, bool take, bool expected, unsigned tries) {
+HRESULT NyxDictionary::setCacheConstructionInProgress(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, bool take,
+                                                      bool expected, unsigned tries) {
   NyxDicCacheLock lock(*this, kind);
   if (take) return lock.take(tries);
   if (cacheId.empty()) {
@@ -79,19 +104,28 @@ HRESULT NyxDictionary::buildStreamCache(WEMDicCACHETYPE kind) { return _cacheWri
 
 HRESULT NyxDictionary::openStreamCache(WEMDicCACHETYPE) { return _cacheWriter->openStreamCache(); }
 
-HRESULT NyxDictionary::writeStreamCache(const QAVUnicodeString& text) { return _cacheWriter->currentFile().write(text); }
+HRESULT NyxDictionary::writeStreamCache(const QAVUnicodeString& text) {
+  return _cacheWriter->currentFile().write(text);
+}
 
 HRESULT NyxDictionary::closeStreamCache(WEMDicCACHETYPE) { return _cacheWriter->currentFile().close(); }
 
 HRESULT NyxDictionary::openCompleteStreamCache() { return _cacheWriter->openCompleteStreamCache(); }
 
-HRESULT NyxDictionary::writeCompleteStreamCache(const QAVUnicodeString& text) { return _cacheWriter->completeStream().write(text); }
+HRESULT NyxDictionary::writeCompleteStreamCache(const QAVUnicodeString& text) {
+  return _cacheWriter->completeStream().write(text);
+}
 
 HRESULT NyxDictionary::closeCompleteStreamCache() { return _cacheWriter->completeStream().close(); }
 
-HRESULT NyxDictionary::buildMetadataStarterStream(bool iFromCurrentMemoryContent) { return writeStarterStream(*this, iFromCurrentMemoryContent); }
+HRESULT NyxDictionary::buildMetadataStarterStream(bool iFromCurrentMemoryContent) {
+  return writeStarterStream(*this, iFromCurrentMemoryContent);
+}
 
-HRESULT NyxDictionary::buildMetadataStreamForPackage(const QAVUnicodeString& iPackageName, const QAVUnicodeString& directory) { return writeStreamOfPackage(*this, iPackageName, directory); }
+HRESULT NyxDictionary::buildMetadataStreamForPackage(const QAVUnicodeString& iPackageName,
+                                                     const QAVUnicodeString& directory) {
+  return writeStreamOfPackage(*this, iPackageName, directory);
+}
 
 // ---- Reading --------------------------------------------------------------------------------------------------------
 
@@ -108,11 +142,15 @@ HRESULT NyxDictionary::LoadMetadataStreamFromCache(const QAVUnicodeString& cache
   return loadStreamCache(WEMDicCACHETYPE_METADATA, cacheId);
 }
 
-HRESULT NyxDictionary::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) { return _cacheReader->loadStreamCache(kind, cacheId); }
+HRESULT NyxDictionary::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
+  return _cacheReader->loadStreamCache(kind, cacheId);
+}
 
 HRESULT NyxDictionary::loadTheEntireCache() { return _cacheReader->loadTheEntireCache(); }
 
-HRESULT NyxDictionary::loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache) { return _cacheReader->loadMetadataStreamFromFile(path, buildCache); }
+HRESULT NyxDictionary::loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache) {
+  return _cacheReader->loadMetadataStreamFromFile(path, buildCache);
+}
 
 bool NyxDictionary::isCacheCompletelyLoaded() { return _cacheReader->isCacheCompletelyLoaded(); }
 
@@ -130,8 +168,14 @@ HRESULT NyxDictionary::loadModelerFromCache(const QAVUnicodeString& modelerName)
 
 // ---- Deleting -------------------------------------------------------------------------------------------------------
 
-HRESULT NyxDictionary::deleteObsoleteStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& pathToKeep) { return NyxDicCacheCleaner(*_cacheIdentity).deleteObsoleteStreamCache(kind, pathToKeep); }
+HRESULT NyxDictionary::deleteObsoleteStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& pathToKeep) {
+  return NyxDicCacheCleaner(*_cacheIdentity).deleteObsoleteStreamCache(kind, pathToKeep);
+}
 
 HRESULT NyxDictionary::cleanupMetadataCache() { return NyxDicCacheCleaner(*_cacheIdentity).cleanupMetadataCache(); }
 
 HRESULT NyxDictionary::cleanupAdminCache() { return NyxDicCacheCleaner(*_cacheIdentity).cleanupAdminCache(); }
+
+HRESULT NyxDictionary::openCacheFile(const QAVUnicodeString& path, const char* mode, unsigned int& file) {
+  return QAVFOpen(MQYSysPath(path), mode, &file);
+}

@@ -34,6 +34,12 @@ HRESULT NyxDictionary::logCheckError(const QAVUnicodeString& errorId, const QAVU
   return logCheckError(errorId, objectId, QAVListValQAVUnicodeString());
 }
 
+QAVListPtrNyxDicCheckError NyxDictionary::getCheckErrors() const {
+  QAVListPtrNyxDicCheckError findings;
+  for (const NyxDicCheckError& error : _checkErrors->errors()) findings.Append(&error);
+  return findings;
+}
+
 void NyxDictionary::printCheckErrors() {
   const auto& settings = NyxDicEnvVarMgr::getInstance();
   if (!settings.dumpCheckError()) return;

@@ -6,7 +6,6 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
-#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicCheckErrorLog.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/TypeTree.h"
@@ -244,13 +243,8 @@ QAVListValQAVUnicodeString NyxDictionary::getAvailableRoleNames() {
     NYX_ERROR("Package '" << SiteData::kRelationEnumsPackage << "' is not loaded !");
     return {};
   }
-  if (const auto* roles = nyx_element_cast<NyxDicEnum>(package->getElement(SiteData::kRoleEnum))) return roles->Values();
+  if (const auto* roles = nyx_element_cast<NyxDicEnum>(package->getElement(SiteData::kRoleEnum)))
+    return roles->Values();
   NYX_ERROR("Enum '" << SiteData::kRoleEnum << "' is not loaded !");
   return {};
-}
-
-QAVListPtrNyxDicCheckError NyxDictionary::getCheckErrors() const {
-  QAVListPtrNyxDicCheckError findings;
-  for (const NyxDicCheckError& error : _checkErrors->errors()) findings.Append(&error);
-  return findings;
 }

@@ -74,28 +74,28 @@ HRESULT pushPendingName(NyxDicPendingQueue& queue, NyxDicObj* element, std::stri
   return S_OK;
 }
 
+NyxDicPendingEntry entryByName(NyxDicObj& element, const QAVUnicodeString& name) {
+  NyxDicPendingEntry entry;
+  entry.element = &element;
+  entry.name = name;
+  return entry;
+}
+
 HRESULT appendPendingName(NyxDicPendingQueue& queue, NyxDicObj* element, const QAVUnicodeString& name) {
   if (!element) return E_FAIL;
-  NyxDicPendingEntry entry;
-  entry.element = element;
-  entry.name = name;
-  queue.append(std::move(entry));
+  queue.append(entryByName(*element, name));
   return S_OK;
 }
 
-const NyxDicPendingEntry* findPendingName(const NyxDicPendingQueue& queue, const NyxDicObj& element,
-                                          const QAVUnicodeString& name) {
-  return queue.findOf(element, [&](const NyxDicPendingEntry& entry) { return entry.name == name; });
-}
-
 HRESULT appendDistinctPendingName(NyxDicPendingQueue& queue, NyxDicObj* element, const QAVUnicodeString& name) {
-  if (element && findPendingName(queue, *element, name)) return S_OK;
-  return appendPendingName(queue, element, name);
+  if (!element) return E_FAIL;
+  queue.appendDistinct(entryByName(*element, name));
+  return S_OK;
 }
 
 HRESULT removePendingName(NyxDicPendingQueue& queue, const NyxDicObj* element, const QAVUnicodeString& name) {
   if (!element) return E_FAIL;
-  const NyxDicPendingEntry* entry = findPendingName(queue, *element, name);
+  const auto* entry = queue.findOf(*element, [&](const NyxDicPendingEntry& queued) { return queued.name == name; });
   if (!entry) return S_FALSE;
   queue.erase(*entry);
   return S_OK;

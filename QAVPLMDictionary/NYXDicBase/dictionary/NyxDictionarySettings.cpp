@@ -7,8 +7,6 @@
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
-#include "platform/system/QAVFile.h"
-#include "platform/system/QAVPath.h"
 
 namespace {
 
@@ -55,7 +53,7 @@ unsigned char NyxDictionary::isActiveMode(const QAVUnicodeString& mode) {
 
 HRESULT NyxDictionary::IsApplicationServiceAvailable(const char* name) const {
   if (!name) {
-    NYX_TRACE(2, "Could not search for the Application Service " << name);
+    NYX_TRACE(2, "Could not search for the Application Service ");
     return S_FALSE;
   }
   if (searchByName(WEMDicAPPLICATIONSERVICE, name, true).empty()) {
@@ -68,12 +66,6 @@ HRESULT NyxDictionary::IsApplicationServiceAvailable(const char* name) const {
   }
   NYX_TRACE(2, "Application Service " << name << " has been found");
   return S_OK;
-}
-
-QAVUnicodeString NyxDictionary::computeOid() {
-  constexpr int kLastGroupStart = 19;
-  constexpr int kOidLength = 16;
-  return QAVUuid::generate().ComputeHexaDCE().SubString(kLastGroupStart, kOidLength);
 }
 
 QAVUnicodeString NyxDictionary::getReleaseLevel() const { return _paths->releaseLevel(); }
@@ -102,7 +94,3 @@ HRESULT NyxDictionary::SetDictionaryLevel(const QAVROLevelInfo& info) {
 HRESULT NyxDictionary::SetDictionaryLevel() { return SetDictionaryLevel(_paths->serverLevel()); }
 
 void NyxDictionary::EscapeToXML(QAVUnicodeString& text) const { _escapes->apply(text); }
-
-HRESULT NyxDictionary::openCacheFile(const QAVUnicodeString& path, const char* mode, unsigned int& file) {
-  return QAVFOpen(MQYSysPath(path), mode, &file);
-}

@@ -8,20 +8,12 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironments.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicModelers.h"
+#include "QAVPLMDictionary/NYXDicBase/environments/NyxDicQualifyingPackages.h"
 #include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 namespace {
-
-const QAVListValQAVUnicodeString& fillOnce(QAVListValQAVUnicodeString& names, const NyxHashList& packages,
-                                           bool (NyxDicPackage::*qualifies)() const) {
-  if (!names.empty()) return names;
-  for (const NyxDicPackage* package : packages.as<NyxDicPackage>()) {
-    if ((package->*qualifies)()) names.Append(package->name().asQUS());
-  }
-  return names;
-}
 
 template <class Interface>
 HRESULT handOutAdminObject(NyxDicAdminObj* object, Interface** out) {
@@ -118,12 +110,10 @@ HRESULT NyxDictionary::addCustoPackage(NyxDicEnvironment_ABC& environment, const
 }
 
 void NyxDictionary::getAuthoringPackageNames(QAVListValQAVUnicodeString& names) {
-  names = fillOnce(_authoringPackageNames, _packages, &NyxDicPackage::isAuthoring);
+  names = _qualifyingPackages->authoring();
 }
 
-void NyxDictionary::getUsablePackageNames(QAVListValQAVUnicodeString& names) {
-  names = fillOnce(_usablePackageNames, _packages, &NyxDicPackage::isUsable);
-}
+void NyxDictionary::getUsablePackageNames(QAVListValQAVUnicodeString& names) { names = _qualifyingPackages->usable(); }
 
 // Modelers
 

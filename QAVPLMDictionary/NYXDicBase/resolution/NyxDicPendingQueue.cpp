@@ -33,6 +33,12 @@ void NyxDicPendingQueue::append(Entry entry) {
   _entries.insert(std::move(entry));
 }
 
+bool NyxDicPendingQueue::appendDistinct(Entry entry) {
+  if (!_distinct.insert(Reference::of(entry))) return false;
+  append(std::move(entry));
+  return true;
+}
+
 const NyxDicPendingEntry* NyxDicPendingQueue::findOf(const NyxDicObj& element,
                                                      const std::function<bool(const Entry&)>& matches) const {
   for (std::uint32_t ordinal = 0, last = lastOrdinalOf(element); ordinal <= last; ++ordinal) {
@@ -78,12 +84,12 @@ void NyxDicPendingQueue::markApplied(const Entry& entry) {
   if (Entry* queued = _entries.find(KeyOf{}(entry))) queued->applied = true;
 }
 
-void NyxDicPendingQueue::erase(const Entry& entry) { _entries.erase(KeyOf{}(entry)); }
+void NyxDicPendingQueue::erase(const Entry& entry) { eraseEntry(KeyOf{}(entry)); }
 
 bool NyxDicPendingQueue::remove(const NyxDicObj& element) {
   bool wasQueued = false;
   for (std::uint32_t ordinal = 0, last = lastOrdinalOf(element); ordinal <= last; ++ordinal) {
-    wasQueued |= _entries.erase(Key{&element, ordinal});
+    wasQueued |= eraseEntry(Key{&element, ordinal});
   }
   _lastOrdinals.erase(&element);
   return wasQueued;
@@ -91,7 +97,17 @@ bool NyxDicPendingQueue::remove(const NyxDicObj& element) {
 
 void NyxDicPendingQueue::clear() {
   _lastOrdinals.clear();
+  _distinct.clear();
   _entries.clear();
+}
+
+NyxDicPendingQueue::Reference NyxDicPendingQueue::Reference::of(const Entry& entry) {
+  return {entry.element, entry.subject ? entry.subject->GetImpl() : nullptr, entry.name};
+}
+
+bool NyxDicPendingQueue::eraseEntry(const Key& key) {
+  if (const Entry* entry = _distinct.empty() ? nullptr : _entries.find(key)) _distinct.erase(Reference::of(*entry));
+  return _entries.erase(key);
 }
 
 /// The entry is about to get a new text, so it has to be applied again.

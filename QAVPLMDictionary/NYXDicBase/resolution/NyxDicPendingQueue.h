@@ -41,7 +41,10 @@ class NyxDicPendingQueue {
   void pushName(NyxDicObj& element, std::string_view name);
   /// Adds an entry, even when its element has some already.
   void append(Entry entry);
-  /// The first entry of the element for which `matches` holds, or null. Good until the queue changes.
+  /// The same, unless an entry that was added this way has the same element, subject and name; false then.
+  bool appendDistinct(Entry entry);
+  /// The first entry of the element for which `matches` holds, or null, in time linear in the element's entries. Good
+  /// until the queue changes.
   const Entry* findOf(const NyxDicObj& element, const std::function<bool(const Entry&)>& matches) const;
 
   /// Calls `visit` with each entry and its position, from 1, and stops at the first negative result. Gives the last
@@ -74,9 +77,22 @@ class NyxDicPendingQueue {
     Key operator()(const Entry& entry) const { return {entry.element, entry.ordinal}; }
   };
 
+  /// What `appendDistinct` compares.
+  struct Reference {
+    const NyxDicObj* element;
+    const QAVBaseUnknown* subject;
+    NyxDicIdentificator name;
+
+    static Reference of(const Entry& entry);
+    bool operator==(const Reference&) const = default;
+    std::uint32_t fullHash() const { return nyxHash(element) + 31 * nyxHash(subject) + name.fullHash(); }
+  };
+
+  bool eraseEntry(const Key& key);
   Entry& entryOf(NyxDicObj& element);
   std::uint32_t lastOrdinalOf(const NyxDicObj& element) const;
 
   NyxOrderedSet<Entry, KeyOf> _entries;
   NyxOrderedMap<const NyxDicObj*, std::uint32_t> _lastOrdinals;  ///< Only of elements that have had several entries.
+  NyxOrderedSet<Reference> _distinct;
 };

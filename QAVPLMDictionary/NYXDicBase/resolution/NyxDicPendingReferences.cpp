@@ -82,20 +82,12 @@ const char* NyxDicPendingReferences::labelOf(NyxDicQueue queue) {
 HRESULT NyxDicPendingReferences::addMaskTarget(NyxDicObj& mask, QAVBaseUnknown* usingAttributeMask,
                                                const QAVUnicodeString& uuid) {
   if (!usingAttributeMask) return E_FAIL;
-  const auto isOfIt = [&](const NyxDicPendingEntry& entry) { return entry.subject == usingAttributeMask; };
-  if ((*this)[NyxDicQueue::TargetRefMask].findOf(mask, isOfIt)) return E_FAIL;
-  appendMaskTarget(mask, *usingAttributeMask, uuid);
-  return S_OK;
-}
-
-void NyxDicPendingReferences::appendMaskTarget(NyxDicObj& mask, QAVBaseUnknown& usingAttributeMask,
-                                               const QAVUnicodeString& uuid) {
   NyxDicPendingEntry entry;
   entry.element = &mask;
-  entry.subject = &usingAttributeMask;
+  entry.subject = usingAttributeMask;
   // A text that is no uuid is reported here, once, and waits as the null uuid.
   entry.uuid = mq::uuid_util::wrap(uuid).ComputeHexaDCE();
-  (*this)[NyxDicQueue::TargetRefMask].append(std::move(entry));
+  return (*this)[NyxDicQueue::TargetRefMask].appendDistinct(std::move(entry)) ? S_OK : E_FAIL;
 }
 
 void NyxDicPendingReferences::forget(const NyxDicObj& element) {

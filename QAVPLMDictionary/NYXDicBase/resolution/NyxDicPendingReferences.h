@@ -33,8 +33,6 @@ class NyxDicPendingReferences {
   /// Queues the target of one using-attribute mask, until the target is registered or `mask` is removed. Fails when
   /// that using-attribute mask is null or queued already.
   HRESULT addMaskTarget(NyxDicObj& mask, QAVBaseUnknown* usingAttributeMask, const QAVUnicodeString& uuid);
-  /// The same in constant time, for a using-attribute mask that is new and so cannot be queued.
-  void appendMaskTarget(NyxDicObj& mask, QAVBaseUnknown& usingAttributeMask, const QAVUnicodeString& uuid);
 
   /// Takes the element out of every queue.
   void forget(const NyxDicObj& element);

@@ -66,8 +66,8 @@ HRESULT ProcessAttribute_Order(NyxDicXMLNode& node, const QAVUnicodeString&, con
 }
 
 HRESULT ProcessAttribute_EntryTargetRef(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
-  node.dictionary().pendingReferences().appendMaskTarget(*node.parent<NyxDicMask>(), *maskEntryOf(node), value);
-  return S_OK;
+  return node.dictionary().pendingReferences().addMaskTarget(*node.parent<NyxDicMask>(), maskEntryOf(node).get(),
+                                                             value);
 }
 
 /// The dictionary queues names for elements only, so this fails in the modes that do not ignore the name.

@@ -22,7 +22,8 @@ TEST(WarmStart, OfABatchProcessGivesWhatTheServerGave) {
     std::sort(packages.begin(), packages.end());
     // A modeler name is derived again when it is asked for, and each reading reverses the attributes of a unique key.
     const std::regex unstable(R"re( (ModelerName|AttributeNames)="[^"]*")re");
-    for (const std::string& name : packages) std::cout << std::regex_replace(cacheTextOf(packageNamed(name.c_str()).get()), unstable, "");
+    for (const std::string& name : packages)
+      std::cout << std::regex_replace(cacheTextOf(packageNamed(name.c_str()).get()), unstable, "");
     theDictionary().buildIndex();
     theDictionary().saveIndex("model.index");
     // An enumeration is cached as the ranges of its attributes, and comes back exposed whatever it was.
@@ -46,8 +47,9 @@ TEST(WarmStart, OfAnInteractiveProcessLoadsOnDemandAndLearnsWhatItsLoginNeeds) {
   CachingSite site;
   buildShopCache(site);
   EXPECT_THAT(site.cachedFiles(),
-              UnorderedElementsAre("S_1.index", "S_1.starter_stream", "S_1.complete_stream", "S_1.metadata_cache/Base.metadata",
-                                   "S_1.metadata_cache/Shop.metadata", "S_1.metadata_cache/Z.metadata", "S_1.metadata_cache/ExchangeScope.meth",
+              UnorderedElementsAre("S_1.index", "S_1.starter_stream", "S_1.complete_stream",
+                                   "S_1.metadata_cache/Base.metadata", "S_1.metadata_cache/Shop.metadata",
+                                   "S_1.metadata_cache/Z.metadata", "S_1.metadata_cache/ExchangeScope.meth",
                                    "S_1.metadata_cache/ExportScope.meth", "S_1.metadata_cache/OpenScope.meth"));
   const Outcome first = site.run([] {
     becomeInteractive();
@@ -79,6 +81,20 @@ TEST(WarmStart, OfAnInteractiveProcessLoadsOnDemandAndLearnsWhatItsLoginNeeds) {
   });
 }
 
+TEST(WarmStart, OfAHostThatTurnsOutToBeABatchToolLoadsTheEntireCache) {
+  CachingSite site;
+  buildShopCache(site);
+  for (const std::string application : {"QavUtil", "Editor"}) {
+    site.run([&] {
+      theManager()->SetServerIdForCache("S");
+      theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1");
+      EXPECT_THAT(loadedPackages(), IsEmpty());
+      QAVHost::current().applicationName = application.c_str();
+      EXPECT_EQ(loadedPackages().size(), application == "Editor" ? 0u : 3u);
+    });
+  }
+}
+
 TEST(WarmStart, CarriesTheProceduresOfItsPackages) {
   CachingSite site;
   site.copy("examples/installation");
@@ -97,7 +113,8 @@ TEST(WarmStart, CarriesTheProceduresOfItsPackages) {
       EXPECT_TRUE(canGetClass("Part"));
       EXPECT_EQ(theDictionary().buildMetadataStarterStream(true), S_OK);
       EXPECT_EQ(theDictionary().loadTheEntireCache(), S_OK);
-      EXPECT_TRUE(receive<WEMIDicProcedure>([](auto out) { return theManager()->GetProcedure("CollectDrawings", out); }));
+      EXPECT_TRUE(
+          receive<WEMIDicProcedure>([](auto out) { return theManager()->GetProcedure("CollectDrawings", out); }));
     });
     EXPECT_EQ(outcome.errors, "");
     site.remove(site.cached("S_1.metadata_cache/ProductScopes.proc"));
@@ -146,7 +163,8 @@ TEST(WarmStart, FromADamagedCacheFailsAndTheServerMendsIt) {
       EXPECT_EQ(startFromServer("1"), S_OK);
       EXPECT_TRUE(simpleNamed("Screw", "Mass"));
     });
-    EXPECT_THAT(outcome.errors, HasSubstr(isInteractive ? "Failure recovery attempt" : "An error occured while parsing"));
+    EXPECT_THAT(outcome.errors,
+                HasSubstr(isInteractive ? "Failure recovery attempt" : "An error occured while parsing"));
     EXPECT_EQ(site.read(file), whole);
   }
 }

@@ -1,3 +1,6 @@
+#include <array>
+
+#include "platform/component/QAVRef.h"
 #include "tests/dictionary/classes/ClassFixture.h"
 
 using testing::ElementsAre;
@@ -188,6 +191,28 @@ TEST_F(ClassDeclaration, LinksToOtherClassesEndWithTheirPackage) {
   run(scenario);
   site.set("NYXDIC_BuildStreamCacheByPackage");  // The names are now resolved on demand.
   run(scenario);
+}
+
+TEST_F(ClassDeclaration, AnExtensionHasTheOperationsOfAClassWithoutTheirEffect) {
+  addPackage("P", "<Class Name='A' Structured='Yes'/><Extension Name='E' ScopeNames='A' Structured='Yes' CBP='x'/>");
+  run([] {
+    for (const bool isClass : {true, false}) {
+      const WEMIDicClass_var type = classNamed(isClass ? "A" : "E");
+      const HRESULT done = isClass ? S_OK : E_FAIL;
+      const QAVString name = "link";
+      QAVRef<WEMIDicRelationship> created;
+      EXPECT_EQ(type->SetInstance(true), done);
+      EXPECT_EQ(type->SetReference(type), done);
+      EXPECT_EQ(type->CreateRelationship(&name, nullptr, created.out()), done);
+
+      unsigned char isInstance = !isClass, isExtensible = !isClass, isCBP = true;
+      EXPECT_EQ(type->GetInstance(&isInstance), S_OK);
+      EXPECT_EQ(type->GetExtensible(&isExtensible), S_OK);
+      EXPECT_THAT((std::array{isInstance, isExtensible, type->IsStructuredConnection()}), testing::Each(isClass));
+      EXPECT_EQ(type->IsCBP(isCBP), E_FAIL);
+      EXPECT_FALSE(isCBP);
+    }
+  });
 }
 
 TEST_F(ClassDeclaration, TheIndexRecordIsOneLineOfFifteenFields) {

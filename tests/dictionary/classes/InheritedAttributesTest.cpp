@@ -2,6 +2,7 @@
 #include <random>
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "tests/dictionary/classes/ClassFixture.h"
 
 using testing::ElementsAre;
@@ -95,6 +96,30 @@ TEST_F(InheritedAttributes, ARedefinedRelationshipMustNarrowItsTarget) {
   EXPECT_THAT(errors, HasSubstr("target Class for link Relationship of current Class Aimless"));
   EXPECT_THAT(errors, HasSubstr("target Class for text Relationship of a super Class of OverSimple"));
   EXPECT_THAT(errors, Not(HasSubstr("Good")));
+}
+
+TEST_F(InheritedAttributes, ARedefinitionMayMeetAVolatileAttributeOrATargetThatIsNoClass) {
+  addPackage("P", R"(
+    <Class Name='A'><Volatile Name='computed' TypeName='Integer' Accessor='Count' AccessMode='ReadOnly'/></Class>
+    <Class Name='OverVolatile' SuperName='A'/><Class Name='StillAny' SuperName='A'/>
+    <Class Name='Widened' SuperName='A'/>)");
+  const std::string errors = run([] {
+    const auto check = [](const char* name) { return implementation(name).NyxDicGenericClass::CheckIntegrity(); };
+    const auto addLinkToAnyObject = [](const char* owner, const char* name) {
+      addRelationship(owner, name, nullptr).setPrimitive(*theDictionary().getPrimitive(WEMDicPRIMITIVE_ANYOBJECT));
+    };
+    addRelationship("A", "typed", "A");
+    addLinkToAnyObject("A", "any");
+    addRelationship("OverVolatile", "computed", "A");
+    addLinkToAnyObject("StillAny", "any");
+    addLinkToAnyObject("Widened", "typed");
+
+    EXPECT_EQ(check("OverVolatile"), E_FAIL);
+    EXPECT_EQ(check("StillAny"), S_OK);
+    EXPECT_EQ(check("Widened"), E_FAIL);
+  });
+  EXPECT_THAT(errors, HasSubstr("target Class for computed Relationship of a super Class of OverVolatile"));
+  EXPECT_THAT(errors, HasSubstr(" Invalid reference defined in Relationship"));
 }
 
 TEST_F(InheritedAttributes, ANewAttributeIsSeenOnlyWhereTheListIsMadeAgain) {

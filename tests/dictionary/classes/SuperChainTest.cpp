@@ -81,6 +81,7 @@ TEST_F(SuperChain, ABadDeclarationFailsTheLoad) {
       {"<Class Name='A' SuperName='Nowhere'/>", "Could not find Class, Extension, RelationClass or PathType named"},
       {"<Class Name='A' SuperName='A'/>", "Invalid value='A'. Failed to solve 'SuperName' for 'Class Bad.A'"},
       {"<Class Name='A' SuperName='B'/><Class Name='B' SuperName='A'/>", "' cannot be derived from '"},
+      {"<Class Name='B'/><RelationClass Name='A' SuperName='B'/>", "' cannot be derived from 'Class Bad.B'"},
       {"<Class Name='A'/><Class Name='A'/>", "NyxDicPackage::createClass('A') failed ! "},
       {"<Class Name='A'><Class Name='B'/></Class>", "_ParentTypeStack are corrupted ! "},
       {"<Class Name='A' CustomerExposition='Public'/>", "Failed to process tag CustomerExposition='Public' while"},

@@ -142,16 +142,21 @@ TEST(Handler, KeepsPropertiesAndPassesOverWhatIsNoLongerRead) {
 
 TEST(Handler, DepreciatesUuidsWhenReferencesAreSolvedByName) {
   Site site;
-  site.package("A", R"(<Class Name="C" Uuid="12345678-0000-0000-0000-0000000000AA"/>)");
-  const auto uuidOfClass = [] {
+  site.package("A", R"(
+      <Class Name="C" Uuid="87654321-0000-0000-0000-0000000000AA"/>
+      <Extension Name="E" Uuid="87654321-0000-0000-0000-0000000000BB"/>)");
+  const auto uuidOf = [](const char* name) {
     EXPECT_EQ(loadPackages("A"), S_OK);
     QAVDbBinary uuid;
-    classNamed("C")->GetUuid(&uuid);
+    classNamed(name)->GetUuid(&uuid);
     return uuid.ComputeHexaDCE();
   };
-  site.run([&] { EXPECT_EQ(uuidOfClass(), "12345678-0000-0000-00000000000000AA"); });
+  site.run([&] { EXPECT_EQ(uuidOf("C"), "87654321-0000-0000-00000000000000AA"); });
   site.set("NYXDIC_SolveRefByName");
-  site.run([&] { EXPECT_TRUE(NyxDictionary::isDepreciatedUuid(uuidOfClass())); });
+  site.run([&] {
+    EXPECT_EQ(uuidOf("C"), "12344321-0000-0000-00000000000000AA");
+    EXPECT_EQ(uuidOf("E"), "87654321-0000-0000-00000000000000BB");
+  });
 }
 
 TEST(Handler, ReadsANewDocumentAfterOneThatFailedHalfway) {

@@ -78,6 +78,24 @@ TEST(PendingReferences, KeepOneEntryPerElementOrPerReference) {
                     HasSubstr("while processing 'Package P' (RODIvoviriradOzuvoru) referring to 'Z'")));
 }
 
+// Comparing each name with those before it would take minutes.
+TEST(PendingReferences, AScopeIsQueuedOnceAmongManyAndAgainAfterItHasLeft) {
+  Site().run([] {
+    constexpr std::size_t count = 100'000;
+    NyxDictionary& dic = theDictionary();
+    NyxDicPackage& package = addPackage("P");
+    for (std::size_t i = 0; i < 2 * count; ++i) dic.addPendingUseScopes(&package, std::to_string(i % count).c_str());
+    EXPECT_EQ(queue(NyxDicQueue::UseScopes).size(), count);
+
+    EXPECT_EQ(dic.removePendingUseScopes(&package, "7"), S_OK);
+    dic.addPendingUseScopes(&package, "7");
+    EXPECT_EQ(queue(NyxDicQueue::UseScopes).size(), count);
+    dic.ResetPendingReferences();
+    dic.addPendingUseScopes(&package, "7");
+    EXPECT_THAT(entriesOf(NyxDicQueue::UseScopes), ElementsAre("P||7"));
+  });
+}
+
 TEST(PendingReferences, ObsoleteTagsAreReportedOnRequestAndQueuedAllTheSame) {
   const auto scenario = [] {
     NyxDicClass& part = addClass(addPackage("P"), "Part");

@@ -132,7 +132,7 @@ void questionAll(const HeldElements& held) {
       QAVListValQAVAttributeInfos descriptions;
       type->getIndexData();
       type->List(&descriptions, true);
-      expectLoaded(type->SuperType());
+      expectLoaded(QAVIType_var::adopt(type->SuperType()).get());
     }
     if (const WEMIDicClass_var type = element.get()) questionClass(type);
     if (const WEMIDicSimple_var simple = element.get()) questionSimple(simple);

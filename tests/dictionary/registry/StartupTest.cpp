@@ -104,6 +104,19 @@ TEST(Startup, TheLevelChangesOnlyWhenAllowedAndNothingButResourcesIsLoaded) {
   });
 }
 
+TEST(Startup, OneApplicationLoadsEverythingWhenItRunsIncrementallyInBatch) {
+  Installation site;
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
+  for (const bool isBatch : {true, false}) {
+    site.run([&] {
+      QAVHost::current().applicationName = "ROVAN";
+      QAVHost::current().batchMode = isBatch;
+      EXPECT_EQ(IsIncrementalLoadingActive(), 1);
+      EXPECT_EQ(theDictionary().startupLists().loadsEverything("RELATION_ENUMS"), isBatch);
+    });
+  }
+}
+
 TEST(Modes, SwitchesAreReadExactly) {
   Installation site;
   site.set("NYXDIC_DeactivateServicesNames", "Off, Spaced,Absent,");
@@ -140,9 +153,9 @@ TEST(Checks, DuplicateNamesAreReportedForCheckedPackagesInBuildTimeMode) {
     addEnum(other, "E");
     addClass(other, "Unique");
     const NyxDicEnum* namedLikeAClass = addEnum(checked, "Unique");
-    addSimple(type, "x");
+    const NyxDicAttribute* hidden = addSimple(type, "x");
     sub.setSuperClass(&type);
-    const NyxDicAttribute* loose = NyxDicObjCreate<NyxDicAttribute>(NyxDicIdentity("x"), sub, WEMDicSIMPLE, false);
+    const NyxDicAttribute* hiding = addSimple(sub, "x");
 
     NyxDictionary& dic = theDictionary();
     EXPECT_EQ(dic.checkNameUniqueness(&type), S_OK);
@@ -152,12 +165,15 @@ TEST(Checks, DuplicateNamesAreReportedForCheckedPackagesInBuildTimeMode) {
     EXPECT_EQ(dic.checkNameUniqueness(&type), E_FAIL);
     EXPECT_EQ(dic.checkNameUniqueness(enumeration), E_FAIL);
     EXPECT_EQ(dic.checkNameUniqueness(namedLikeAClass), S_OK);
-    EXPECT_EQ(dic.checkNameUniqueness(loose), S_OK);
+    EXPECT_EQ(dic.checkNameUniqueness(hidden), S_OK);
+    EXPECT_EQ(dic.checkNameUniqueness(hiding), S_OK);
   });
   EXPECT_THAT(outcome.errors,
               AllOf(HasSubstr("The Name 'A' is supposed to be unique among Class, Extension and Discipline"),
                     HasSubstr("However, the Name 'E' is used by the following elements:..\n"),
-                    HasSubstr("The Name 'x' is supposed to be unique among local and inherited attributes")));
+                    HasSubstr("The Name 'x' is supposed to be unique among local and inherited attributes"),
+                    HasSubstr("... Simple P.Sub.x\n"), HasSubstr("... Simple P.A.x\n")));
+  EXPECT_EQ(occurrences(outcome.errors, "However, the Name 'x'"), 1);
 }
 
 TEST(Checks, TheFlushPrintsTheFindingsOfInterestOnRequest) {

@@ -4,6 +4,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/methods/MethodQuestions.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicMethod.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedureForUsage.h"
@@ -34,6 +35,10 @@ HRESULT handOutProcedureOf(NyxDicGenericClass& type, const QAVString& methodType
 }  // namespace
 
 // ---- Classes and extensions -----------------------------------------------------------------------------------------
+
+HRESULT NyxDicGenericClass::createMethod(NyxDikMethod** created) {
+  return NyxDikMethod::createIn(*this, _Methods, created);
+}
 
 HRESULT NyxDicGenericClass::getProcedureForMethodUsage(const QAVString& methodType, const QAVString& usage,
                                                        NyxDicProcedure** procedure) {
