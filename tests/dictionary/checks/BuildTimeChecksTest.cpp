@@ -12,7 +12,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 
 namespace {
 
@@ -37,14 +36,13 @@ class BuildTimeChecks : public testing::Test {
 
   void plant(const char* file, const std::string& original, const std::string& mistake) {
     std::string text = site.read(file);
-    if (const auto at = text.find(original); at != text.npos) site.write(file, text.replace(at, original.size(), mistake));
+    if (const auto at = text.find(original); at != text.npos)
+      site.write(file, text.replace(at, original.size(), mistake));
   }
 
   const std::string uuid = "Uuid='0123abcd-0000-0000-0000-0000000000af' ";
   Site site;
 };
-
-}  // namespace
 
 TEST_F(BuildTimeChecks, OfThePackageDeclaration) {
   const std::string top = "ModelerType='Top' CustomerExposition='None' ";
@@ -99,7 +97,8 @@ TEST_F(BuildTimeChecks, OfClassesAndExtensions) {
   const std::string top = "ModelerType='Top' CustomerExposition='None'";
   const std::string custo = "ModelerType='Custo' CustomerExposition='None'";
   const std::string special = "ModelerType='Specialization'";
-  const std::string method = "<Method ImplementationType='None'><RealizeMethodType href='M.meth#ExportScope'/></Method>";
+  const std::string method =
+      "<Method ImplementationType='None'><RealizeMethodType href='M.meth#ExportScope'/></Method>";
   const auto type = [&](const std::string& attributes, const std::string& content) {
     return "<Class Name='C' " + attributes + ">" + content + "</Class>";
   };
@@ -119,9 +118,11 @@ TEST_F(BuildTimeChecks, OfClassesAndExtensions) {
       {custo, type(hidden + "'Open'", ""), ""},
       {custo, type(hidden + "'Plain'", ""), "IllegalCustomization|Class P.C|SuperName|Class P.C|Class Base.Plain"},
       {special, type("SuperName='Plain'", ""), "IllegalSpecialization|Class P.C|SuperName|Class P.C|Class Base.Plain"},
-      {top, type(hidden + "'Plain'", method + "<Simple Name='s' Type='String' Protection='Private' OBRExposition='L1'/>"),
+      {top,
+       type(hidden + "'Plain'", method + "<Simple Name='s' Type='String' Protection='Private' OBRExposition='L1'/>"),
        "JustAMessage|Simple P.C.s|Please refer to ERROR messages in the log file"},
-      {top, type(hidden + "'Plain'", "<Method ImplementationType='None'><RealizeMethodType href='M.meth#Other'/></Method>"),
+      {top,
+       type(hidden + "'Plain'", "<Method ImplementationType='None'><RealizeMethodType href='M.meth#Other'/></Method>"),
        "MissingMethodElement|Class P.C|ExportScope"},
       {top, type(hidden + "'Plain' Discipline='Yes'", ""), ""},
       {top, type(hidden + "'Craft'", method), "IllegalSpecialization_1|Class P.C|SuperName|Class P.C|Class Base.Craft"},
@@ -169,25 +170,35 @@ TEST_F(BuildTimeChecks, ExplainMistakesPlantedInTheExample) {
   const Outcome outcome = site.run([] {
     EXPECT_EQ(loadChecked("BikeShop"), S_OK);
     Texts messages;
-    for (const NyxDicCheckError* finding : theDictionary().getCheckErrors()) messages.push_back(finding->getNlsMessage().str());
-    EXPECT_THAT(messages, ElementsAre(HasSubstr("'Class BikeShop.Bicycle' names 'Class Products.Assembly', which may not be specialized."),
-                                      HasSubstr("There is a problem with 'Simple Documents.Drawing.Sheet'.")));
+    for (const NyxDicCheckError* finding : theDictionary().getCheckErrors())
+      messages.push_back(finding->getNlsMessage().str());
+    EXPECT_THAT(
+        messages,
+        ElementsAre(
+            HasSubstr("'Class BikeShop.Bicycle' names 'Class Products.Assembly', which may not be specialized."),
+            HasSubstr("There is a problem with 'Simple Documents.Drawing.Sheet'.")));
   });
   EXPECT_THAT(outcome.errors, HasSubstr("Default value should be one of the following: [A2,A3,A4]"));
 }
 
 TEST_F(BuildTimeChecks, TheExampleSchemaTellsLineAndColumnOfEachViolation) {
   copyExample();
-  site.package("P", "<Class Name='C' Abstract='True'>\n<Enumerator Name='Misplaced'/></Class>", "xmlns='RODIvoviriradOzuvoru'");
+  site.package("P", "<Class Name='C' Abstract='True'>\n<Enumerator Name='Misplaced'/></Class>",
+               "xmlns='RODIvoviriradOzuvoru'");
   site.package("Q", "<Class/>", "xmlns='RODIvoviriradOzuvoru'");
   site.checkPackages("P;Q");
   site.run([] {
     EXPECT_EQ(loadChecked("P"), E_FAIL);
     EXPECT_EQ(loadChecked("Q"), E_FAIL);
     Texts messages;
-    for (const NyxDicCheckError* finding : theDictionary().getCheckErrors()) messages.push_back(finding->getNlsError().str());
-    const auto at = [](const std::string& line) { return testing::ContainsRegex("line '" + line + "', column '[1-9]"); };
+    for (const NyxDicCheckError* finding : theDictionary().getCheckErrors())
+      messages.push_back(finding->getNlsError().str());
+    const auto at = [](const std::string& line) {
+      return testing::ContainsRegex("line '" + line + "', column '[1-9]");
+    };
     EXPECT_THAT(messages, ElementsAre(AllOf(at("2"), HasSubstr("'Abstract'")), AllOf(at("3"), HasSubstr("Enumerator")),
                                       AllOf(at("2"), HasSubstr("'Name'"))));
   });
 }
+
+}  // namespace

@@ -55,13 +55,12 @@ class DeclarationRules : public RulesFixture {
       <Class Name='High'/><Class Name='Middle' SuperName='High'/><Class Name='Low' SuperName='Middle'/>)";
 };
 
-}  // namespace
-
 TEST_F(DeclarationRules, ARedefinedRelationshipNarrowsItsTarget) {
   site.package("Classes", kClasses);
   site.run([] {
     loaded("Classes");
-    const std::pair<const char*, int> cases[] = {{"Low", 0}, {"Middle", 0}, {"High", 1}, {"AnyObject", 0}, {"", kFails}};
+    const std::pair<const char*, int> cases[] = {
+        {"Low", 0}, {"Middle", 0}, {"High", 1}, {"AnyObject", 0}, {"", kFails}};
     for (const auto& [target, expected] : cases) {
       const std::string name = std::string("to") + target;
       EXPECT_EQ(violations("RelationshipConstraint1", relationship("Base", name, "Middle")), 0);
@@ -81,12 +80,12 @@ TEST_F(DeclarationRules, TheTargetOfARelationshipFitsItsScope) {
       bool marksTags;
       int ofRule3, ofRule4;
     } cases[] = {
-        {WEMDicSCOPE_INTERNAL, "High", false, 0, 0},    {WEMDicSCOPE_PATH, "AnyObject", false, 0, 0},
-        {WEMDicSCOPE_PATH, "String", false, 1, 0},      {WEMDicSCOPE_INTERNAL, "High", true, 1, 0},
-        {WEMDicSCOPE_INTERNAL, "String", true, 2, 0},   {WEMDicSCOPE_INTERNAL, "", false, kFails, 0},
-        {WEMDicSCOPE_EXTERNAL, "String", false, 0, 0},  {WEMDicSCOPE_VAULT, "Binary", false, 0, 0},
-        {WEMDicSCOPE_VAULT, "Clob", true, 0, 1},        {WEMDicSCOPE_EXTERNAL, "Integer", true, 0, 1},
-        {WEMDicSCOPE_EXTERNAL, "High", false, 0, 1},    {WEMDicSCOPE_VAULT, "", false, 0, kFails},
+        {WEMDicSCOPE_INTERNAL, "High", false, 0, 0},   {WEMDicSCOPE_PATH, "AnyObject", false, 0, 0},
+        {WEMDicSCOPE_PATH, "String", false, 1, 0},     {WEMDicSCOPE_INTERNAL, "High", true, 1, 0},
+        {WEMDicSCOPE_INTERNAL, "String", true, 2, 0},  {WEMDicSCOPE_INTERNAL, "", false, kFails, 0},
+        {WEMDicSCOPE_EXTERNAL, "String", false, 0, 0}, {WEMDicSCOPE_VAULT, "Binary", false, 0, 0},
+        {WEMDicSCOPE_VAULT, "Clob", true, 0, 1},       {WEMDicSCOPE_EXTERNAL, "Integer", true, 0, 1},
+        {WEMDicSCOPE_EXTERNAL, "High", false, 0, 1},   {WEMDicSCOPE_VAULT, "", false, 0, kFails},
     };
     int number = 0;
     for (const auto& [scope, target, marksTags, ofRule3, ofRule4] : cases) {
@@ -108,7 +107,8 @@ TEST_F(DeclarationRules, ProceduresAreWrittenInTheKnowledgeLanguage) {
       <Procedure Name='Mixed'>
         <Implementation Name='a' Language='TLQ'/><Implementation Name='b' Language='C'/><Implementation Name='c'/>
       </Procedure></ProcedurePackage>)");
-  writeRules("<ConstraintSet applyOn='Procedure'><Constraint name='ProcedureConstraint1' isWarning='No'/></ConstraintSet>");
+  writeRules(
+      "<ConstraintSet applyOn='Procedure'><Constraint name='ProcedureConstraint1' isWarning='No'/></ConstraintSet>");
   const Outcome outcome = site.run([] {
     NyxDicEmofPackage* package = nullptr;
     ASSERT_EQ(theDictionary().getProcedurePackage("Tools.proc", package), S_OK);
@@ -121,7 +121,8 @@ TEST_F(DeclarationRules, ProceduresAreWrittenInTheKnowledgeLanguage) {
     EXPECT_EQ(AllErrors::getInstance()->check(package, false, 1), S_FALSE);
     AllErrors::getInstance()->writeShellReport();
   });
-  EXPECT_THAT(outcome.output, testing::ContainsRegex("ERROR CXXX. at ElementName = Procedure Mixed Uuid = .* File = Tools\n"));
+  EXPECT_THAT(outcome.output,
+              testing::ContainsRegex("ERROR CXXX. at ElementName = Procedure Mixed Uuid = .* File = Tools\n"));
 }
 
 TEST_F(DeclarationRules, EachFailsOnAnotherKindOfElement) {
@@ -145,7 +146,8 @@ TEST_F(DeclarationRules, TheFileDecidesWhatRunsAndWhatCounts) {
   } cases[] = {
       {forRelations(rule + "/>"), S_OK, S_OK},
       {forRelations(rule + "isWarning='true'/>"), S_FALSE, S_OK},
-      {forRelations("<ConstraintSet>" + rule + "isWarning='No' checkAtRuntime='Yes'/></ConstraintSet>"), S_FALSE, S_FALSE},
+      {forRelations("<ConstraintSet>" + rule + "isWarning='No' checkAtRuntime='Yes'/></ConstraintSet>"), S_FALSE,
+       S_FALSE},
       {"<ConstraintSet applyOn='Class'>" + forRelations(rule + "isWarning='No'/>") + "</ConstraintSet>", S_OK, S_OK},
       {rule + "/>", E_FAIL, S_OK},
   };
@@ -170,7 +172,8 @@ TEST_F(DeclarationRules, AFaultyElementOfTheFileLeavesTheOthersInPlace) {
   const Outcome outcome = site.run([] {
     EXPECT_EQ(outline(AllConstraints(1)), "A[RelationshipConstraint1 RelationshipConstraint4] ProcedureConstraint1");
   });
-  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Could not create the Constraint : Unknown"), HasSubstr("Could not get the name attribute"),
+  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Could not create the Constraint : Unknown"),
+                                    HasSubstr("Could not get the name attribute"),
                                     HasSubstr("unknown element type Gadget"), HasSubstr("Failed to parse '")));
 }
 
@@ -188,3 +191,5 @@ TEST_F(DeclarationRules, EachVersionReadsItsFirstFileOnThePath) {
     EXPECT_EQ(outline(AllConstraints(3)), "First[]");
   });
 }
+
+}  // namespace

@@ -40,8 +40,6 @@ class ErrorReports : public RulesFixture {
   const std::string zeros = std::string(31, '0');
 };
 
-}  // namespace
-
 TEST_F(ErrorReports, ListTheOccurrencesRuleByRuleEvenOfARemovedPackage) {
   const Outcome outcome = site.run([] {
     EXPECT_EQ(errors().check(loaded("P"), false), S_FALSE);
@@ -51,16 +49,18 @@ TEST_F(ErrorReports, ListTheOccurrencesRuleByRuleEvenOfARemovedPackage) {
     errors().writeShellReport();
   });
   EXPECT_EQ(outcome.errors, "");
-  EXPECT_EQ(outcome.output, "[WARNING W2] at ElementName = SemanticRelation P.Odd Uuid = " + zeros + "B File = P\n" +
-                            "[WARNING W2] at ElementName = SemanticRelation P.Other Uuid = " + zeros + "C File = P\n" +
-                            "[ERROR E1] at ElementName = SemanticRelation P.Known Uuid = " + zeros + "A File = P\n");
+  EXPECT_EQ(outcome.output,
+            "[WARNING W2] at ElementName = SemanticRelation P.Odd Uuid = " + zeros + "B File = P\n" +
+                "[WARNING W2] at ElementName = SemanticRelation P.Other Uuid = " + zeros + "C File = P\n" +
+                "[ERROR E1] at ElementName = SemanticRelation P.Known Uuid = " + zeros + "A File = P\n");
   EXPECT_EQ(site.read(kXMLReport), R"(<?xml-stylesheet type="text/xsl" href="PLMDictionaryErrors.xsl"?>
 <AllErrors>
 	<Error errorNo="W2" isWarning="Yes" uuid="0000000000000000000000000000000B"  metadata="P"  elementName="SemanticRelation P.Odd"/>
 	<Error errorNo="W2" isWarning="Yes" uuid="0000000000000000000000000000000C"  metadata="P"  elementName="SemanticRelation P.Other"/>
 	<Error errorNo="E1" isWarning="No" uuid="0000000000000000000000000000000A"  metadata="P"  elementName="SemanticRelation P.Known"/>
 </AllErrors>)");
-  EXPECT_THAT(site.read("out/report.html"), AllOf(StartsWith("<html>"), EndsWith(R"(<hr><br><h3>Checking the <a href="set.html">relations</a></h3>
+  EXPECT_THAT(site.read("out/report.html"),
+              AllOf(StartsWith("<html>"), EndsWith(R"(<hr><br><h3>Checking the <a href="set.html">relations</a></h3>
 <b>[WARNING W2] No role.</b><br>
 This <a href="w2.html">Warning</a> occured in the following file(s) :<br>
 <ul>
@@ -92,10 +92,12 @@ TEST_F(ErrorReports, EscapeMarkupInEveryValueButNotInTheText) {
 
     testing::internal::CaptureStdout();
     writeReports();
-    EXPECT_THAT(testing::internal::GetCapturedStdout(), AllOf(StartsWith("[WARNING <i>&\"]"), EndsWith("File = <i>&\"\n")));
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                AllOf(StartsWith("[WARNING <i>&\"]"), EndsWith("File = <i>&\"\n")));
   });
   EXPECT_THAT(site.read(kXMLReport), HasSubstr("metadata=\"" + markup + "\""));
-  EXPECT_THAT(site.read("out/report.html"), AllOf(Not(HasSubstr("<i>")), HasSubstr("[WARNING " + markup + "] " + markup + "</b>")));
+  EXPECT_THAT(site.read("out/report.html"),
+              AllOf(Not(HasSubstr("<i>")), HasSubstr("[WARNING " + markup + "] " + markup + "</b>")));
 }
 
 TEST_F(ErrorReports, AListIsCheckedUpToItsFirstFailure) {
@@ -111,7 +113,8 @@ TEST_F(ErrorReports, AListIsCheckedUpToItsFirstFailure) {
     errors().writeShellReport();
   });
   EXPECT_THAT(outcome.output, testing::MatchesRegex("[^\n]*P.Odd[^\n]*\n([^\n]*P.Known[^\n]*\n){2}"));
-  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("objsToVerify[2] is null"), HasSubstr("checking objsToVerify[1] failed")));
+  EXPECT_THAT(outcome.errors,
+              AllOf(HasSubstr("objsToVerify[2] is null"), HasSubstr("checking objsToVerify[1] failed")));
 }
 
 TEST_F(ErrorReports, GoExactlyWhereTheyAreToldOrFail) {
@@ -124,5 +127,8 @@ TEST_F(ErrorReports, GoExactlyWhereTheyAreToldOrFail) {
   });
   EXPECT_THAT(site.read("outNYXDicCheckMetadataResults.xml"), EndsWith("<AllErrors>\n</AllErrors>"));
   EXPECT_THAT(site.read("bare.html"), StartsWith("<br><h3>"));
-  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Could not open the file absent/report.html"), HasSubstr("Could not write the report")));
+  EXPECT_THAT(outcome.errors,
+              AllOf(HasSubstr("Could not open the file absent/report.html"), HasSubstr("Could not write the report")));
 }
+
+}  // namespace
