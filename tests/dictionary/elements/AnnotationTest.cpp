@@ -1,4 +1,5 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
+#include "platform/system/QAVFile.h"
 #include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
 
@@ -26,6 +27,11 @@ TEST(Comment, IsWrittenReadablyWithItsNewestRoles) {
         xmlTextOf(comment),
         "\n<OBRComment>a &lt; b &amp; \"c\" > ]]&gt;\n  <Role>second</Role>\n  <ShortRole></ShortRole>\n</OBRComment>");
     EXPECT_THAT(cacheTextOf(shop), Not(HasSubstr("Comment")));
+
+    unsigned readOnly = 0;
+    ASSERT_EQ(QAVFOpen("ListDictionaryResources.txt", "r", &readOnly), S_OK);
+    EXPECT_TRUE(FAILED(implementationOf<NyxDicComment>(comment)->BuildXMLFile(readOnly, 0)));
+    QAVFClose(readOnly);
 
     shop->CreateOBRComment(nullptr);
     ASSERT_EQ(removePackage("Shop"), S_OK);

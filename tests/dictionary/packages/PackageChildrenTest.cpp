@@ -73,6 +73,24 @@ TEST(PackageChildren, ARefusedClassLeavesNothingBehind) {
   });
 }
 
+TEST(PackageChildren, AnExtensionOfATakenNameIsRefusedAndAtBuildTimeReported) {
+  const auto errorsOfARepeat = [](Site& site) {
+    const Outcome outcome = site.run([] {
+      const WEMIDicPackage_var shop = createPackage("Shop");
+      const QAVString name = "Part";
+      const auto part = receive<WEMIDicClass>([&](auto out) { return shop->CreateClass(&name, nullptr, out); });
+      EXPECT_FALSE(receive<WEMIDicExtension>([&](auto out) { return shop->CreateExtension(&name, nullptr, out); }));
+      EXPECT_TRUE(classNamed("Part") == part);
+    });
+    return outcome.errors;
+  };
+  Site site;
+  EXPECT_EQ(errorsOfARepeat(site), "");
+  site.checkPackages("Shop");
+  EXPECT_THAT(errorsOfARepeat(site),
+              testing::HasSubstr("A Class or an Extension named Part already exists in Package Shop: Class Shop.Part"));
+}
+
 TEST(PackageChildren, ARepeatedGlobalAttributeIsUnlistedAndGoesWithThePackage) {
   Site().run([] {
     NyxDicPackage* shop = implementationOf<NyxDicPackage>(createPackage("Shop"));
