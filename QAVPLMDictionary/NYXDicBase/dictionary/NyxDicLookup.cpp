@@ -3,6 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicTypeLocator.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicResolver.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicTools/SafeName.h"
@@ -100,7 +101,7 @@ NyxDicObj* NyxDicLookup::findDiscipline(const QAVUnicodeString& name) const {
 std::optional<HRESULT> NyxDicLookup::loadOnDemand(const QAVUnicodeString& packageName, bool fromRunTimeView) {
   // The name comes from a package file or an index, and must not lead out of the search directories.
   if (!isSafeFileNamePart(packageName)) return E_FAIL;
-  if (!_packagesBeingLoaded.insert(packageName)) return std::nullopt;
+  if (_dictionary.resolver().isBoundToFail() || !_packagesBeingLoaded.insert(packageName)) return std::nullopt;
   const HRESULT rc = fromRunTimeView ? _dictionary.loadPackageFromRunTimeView(packageName, true)
                                      : _dictionary.loadPackageFromCache(packageName);
   _packagesBeingLoaded.erase(packageName);
@@ -133,7 +134,8 @@ bool NyxDicLookup::loadPackageOf(const Rule& rule, const QAVUnicodeString& name)
   const auto& settings = NyxDicEnvVarMgr::getInstance();
   const bool avoidsCache = rule.avoidsCacheUnderTestTool && settings.isTestToolMode() && !settings.isInteractive();
   const std::optional<HRESULT> rc = loadOnDemand(package, _dictionary.isFromFactory() || avoidsCache);
-  if (!rc || SUCCEEDED(*rc)) return rc.has_value();
+  if (!rc) return false;
+  if (SUCCEEDED(*rc)) return true;
 
   const char* load = _dictionary.isFromFactory() ? "loadPackageFromRunTimeView" : "loadPackageFromCache";
   if (rule.isFailedLoadAnError) {

@@ -36,7 +36,8 @@ class NyxDicLookup {
   NyxDicObj* findDiscipline(const QAVUnicodeString& name) const;
 
   /// Loads a package that a lookup has missed, and gives the result of the load. Gives nothing, and loads nothing,
-  /// while such a load of the same package is under way: its resolution may well miss the same name again.
+  /// while such a load of the same package is under way: its resolution may well miss the same name again. Nor does it
+  /// load for a nested resolution that is bound to fail.
   std::optional<HRESULT> loadOnDemand(const QAVUnicodeString& packageName, bool fromRunTimeView);
 
  private:

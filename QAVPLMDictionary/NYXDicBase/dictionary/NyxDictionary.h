@@ -321,6 +321,7 @@ class NyxDictionary : public NyxDicNamed {
   // removed leaves all of them by itself.
 
   NyxDicPendingReferences& pendingReferences() { return *_pending; }
+  const NyxDicResolver& resolver() const { return *_resolver; }
   HRESULT ResetPendingReferences();
 
   /// Queue a reference by the XML attribute that gives it. An attribute that the form does not know is an error.

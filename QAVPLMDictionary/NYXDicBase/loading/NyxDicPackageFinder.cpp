@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
+#include "QAVPLMDictionary/NYXDicTools/SafeName.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVFileSystem.h"
 #include "platform/system/QAVPath.h"
@@ -80,7 +81,8 @@ HRESULT NyxDicPackageFinder::GetMetadataFilePath(const QAVUnicodeString& package
   if (hasPackageCache() && directories != _cacheDirPath) places.Append(_cacheDirPath);
   places.Append(directoriesOfLevel(level.empty() ? _paths.releaseLevel() : level));
   const QAVUnicodeString searchList = concatNameList(places);
-  const QAVUnicodeString fileName = NyxDicFileName{packageName, extension.empty() ? kMetadataExtension : extension}.text();
+  const QAVUnicodeString fileName =
+      NyxDicFileName{packageName, extension.empty() ? kMetadataExtension : extension}.text();
 
   NYX_TRACE(0, "calling MQYFindFileByRelPath('" << fileName << "', '" << searchList << "')...");
   MQYFindFileByRelPath(fileName, path, searchList);
@@ -103,11 +105,15 @@ HRESULT NyxDicPackageFinder::GetMetadataFilePath(const QAVUnicodeString& fileNam
 
 HRESULT NyxDicPackageFinder::getMetadataFilePathFromCache(const QAVUnicodeString& fileName,
                                                           QAVUnicodeString& path) const {
-  if (NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage()) return findFileAlong(fileName, _cacheDirPath, path);
   path.clear();
-  NYX_ERROR("Invalid call; metadata cache is not built Package by Package");
-  NYX_CALL_STACK_ONCE();
-  return E_FAIL;
+  if (!NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage()) {
+    NYX_ERROR("Invalid call; metadata cache is not built Package by Package");
+    NYX_CALL_STACK_ONCE();
+    return E_FAIL;
+  }
+  // The cache has no subdirectories, and the names that are asked of it may be those of a stream's index.
+  if (!fileName.empty() && !isSafeFileNamePart(fileName)) return E_FAIL;
+  return findFileAlong(fileName, _cacheDirPath, path);
 }
 
 HRESULT NyxDicPackageFinder::getMetadataFilePathFromRunTimeView(const QAVUnicodeString& fileName,
@@ -149,7 +155,7 @@ HRESULT NyxDicPackageFinder::GetAvailablePackageNames(const QAVUnicodeString& ex
 }
 
 bool NyxDicPackageFinder::isAvailable(const QAVUnicodeString& fileName) {
-  NyxOrderedSet<QAVUnicodeString>& available = knowledge().availablePackageNames;
+  NyxOrderedSet<QAVUnicodeString>& available = findings().availablePackageNames;
   if (available.empty()) {
     QAVListValQAVUnicodeString names;
     GetAvailablePackageNames(kMetadataExtension, names);
@@ -158,9 +164,9 @@ bool NyxDicPackageFinder::isAvailable(const QAVUnicodeString& fileName) {
   return available.contains(fileName);
 }
 
-NyxDicPackageFinder::Knowledge& NyxDicPackageFinder::knowledge() {
+NyxDicPackageFinder::Findings& NyxDicPackageFinder::findings() {
   QAVUnicodeString directories;
   if (_loadPackageFrom == NyxDicLoadSource::UserDirectory) directories = _loadPackageFromDirectory + ";";
   if (_loadPackageFrom != NyxDicLoadSource::RunTimeView) directories += _cacheDirPath;
-  return _knowledge[{_loadPackageFrom, std::move(directories)}];
+  return _findings[{_loadPackageFrom, std::move(directories)}];
 }

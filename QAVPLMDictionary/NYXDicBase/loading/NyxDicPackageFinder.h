@@ -62,8 +62,8 @@ class NyxDicPackageFinder {
   /// Falls back on the cache when it is kept package by package, and otherwise on the run-time view.
   HRESULT getMetadataFilePathFromDirectory(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
 
-  /// The sorted names of the package files, with their extension. `extensions` are words, of which only "metadata" finds
-  /// anything; "*" and the empty text mean that one. `S_FALSE` when the last directory could not be opened.
+  /// The sorted names of the package files, with their extension. `extensions` are words, of which only "metadata"
+  /// finds anything; "*" and the empty text mean that one. `S_FALSE` when the last directory could not be opened.
   HRESULT GetAvailablePackageNames(const QAVUnicodeString& extensions, QAVListValQAVUnicodeString& names) const;
 
   // What is known of the current source. It is never forgotten: a file that appears later is not seen there.
@@ -71,17 +71,17 @@ class NyxDicPackageFinder {
   /// Whether `GetAvailablePackageNames` listed that file when it was first asked.
   bool isAvailable(const QAVUnicodeString& fileName);
   bool isKnownToBeMissing(const QAVUnicodeString& packageName) {
-    return knowledge().couldNotFindPackageNames.contains(packageName);
+    return findings().couldNotFindPackageNames.contains(packageName);
   }
-  void rememberMissing(const QAVUnicodeString& packageName) { knowledge().couldNotFindPackageNames.insert(packageName); }
+  void rememberMissing(const QAVUnicodeString& packageName) { findings().couldNotFindPackageNames.insert(packageName); }
 
  private:
-  struct Knowledge {
+  struct Findings {
     NyxOrderedSet<QAVUnicodeString> availablePackageNames;
     NyxOrderedSet<QAVUnicodeString> couldNotFindPackageNames;
   };
 
-  Knowledge& knowledge();
+  Findings& findings();
   QAVUnicodeString directoriesOfLevel(const QAVUnicodeString& level) const;
 
   const NyxDicSearchPaths& _paths;
@@ -89,5 +89,5 @@ class NyxDicPackageFinder {
   QAVUnicodeString _loadPackageFromDirectory;
   QAVUnicodeString _cacheDirPath;
   /// By source, and by directory for the sources that can have several.
-  std::map<std::pair<NyxDicLoadSource, QAVUnicodeString>, Knowledge> _knowledge;
+  std::map<std::pair<NyxDicLoadSource, QAVUnicodeString>, Findings> _findings;
 };

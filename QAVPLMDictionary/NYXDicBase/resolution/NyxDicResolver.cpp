@@ -1,7 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicResolver.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicStepRun.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/ResolutionOrder.h"
@@ -16,14 +15,17 @@ HRESULT NyxDicResolver::solve(NyxDicQueue queue) {
 }
 
 HRESULT NyxDicResolver::run(std::span<const NyxDicResolutionStep> steps) {
-  const bool isNested = std::exchange(_isRunning, true);
+  const bool isNested = ++_depth > 1;
   NyxDicStepRun::Journal journal;
 
   HRESULT result = S_OK;
   for (const NyxDicResolutionStep& step : steps) {
     if (!step.appliesTo(_dictionary)) continue;
-    result = NyxDicStepRun(_dictionary, step, journal, isNested).run();
-    if (FAILED(result)) break;
+    NyxDicStepRun stepRun(_dictionary, step, journal, isNested);
+    result = stepRun.run();
+    if (SUCCEEDED(result)) continue;
+    noteObstacle(stepRun.faultyElement());
+    break;
   }
 
   for (const auto& [queue, entry, keptAlive] : journal) {
@@ -33,6 +35,18 @@ HRESULT NyxDicResolver::run(std::span<const NyxDicResolutionStep> steps) {
       queue->markWaiting(entry);
     }
   }
-  _isRunning = isNested;
+  // The outermost resolution tries every load afresh, so that its outcome never rests on a forecast.
+  if (--_depth <= 1) forgetObstacle();
   return result;
+}
+
+void NyxDicResolver::noteObstacle(NyxDicObj* faultyElement) {
+  if (isBoundToFail()) return;  // Later failures follow from the first.
+  _faultyElement = faultyElement;
+  _isBehaviourFaulty = !faultyElement;
+}
+
+void NyxDicResolver::forgetObstacle() {
+  _faultyElement.reset();
+  _isBehaviourFaulty = false;
 }

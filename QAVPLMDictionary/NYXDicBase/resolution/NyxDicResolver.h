@@ -3,8 +3,10 @@
 #include <span>
 
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicQueue.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 #include "platform/component/HRESULT.h"
 
+class NyxDicObj;
 class NyxDictionary;
 struct NyxDicResolutionStep;
 
@@ -26,7 +28,17 @@ class NyxDicResolver {
   /// The same for steps of the caller's choice, of which those of the other mode are passed over.
   HRESULT run(std::span<const NyxDicResolutionStep> steps);
 
+  /// Whether the nested resolution under way is going to fail: one inside it has failed on a fault that is still there.
+  /// Each load that it began would fail likewise and put its entries back, at a cost exponential in the packages.
+  bool isBoundToFail() const { return _faultyElement || _isBehaviourFaulty; }
+
  private:
+  void noteObstacle(NyxDicObj* faultyElement);
+  void forgetObstacle();
+
   NyxDictionary& _dictionary;
-  bool _isRunning = false;
+  int _depth = 0;  ///< The resolutions under way.
+  /// What a nested resolution has failed on. An element goes with its package; the behaviour files stay.
+  NyxDicLink<NyxDicObj> _faultyElement;
+  bool _isBehaviourFaulty = false;
 };

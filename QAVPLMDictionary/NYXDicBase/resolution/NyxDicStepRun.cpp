@@ -16,6 +16,14 @@ HRESULT NyxDicStepRun::run() {
   return result;
 }
 
+NyxDicObj* NyxDicStepRun::faultyElement() const {
+  if (_failedSource || !_step.queue) return _failedSource.get();
+  for (const NyxDicPendingEntry& entry : queue()) {
+    if (!entry.applied) return entry.element;
+  }
+  return nullptr;
+}
+
 void NyxDicStepRun::emptyQueue() {
   if (!_isNested) return editQueue().clear();
   for (const NyxDicPendingEntry& entry : queue()) {
@@ -30,6 +38,7 @@ HRESULT NyxDicStepRun::visit(const NyxDicPendingEntry& entry, int position) {
 
   const HRESULT result = _step.solve({_dictionary, *entry.element, entry, position, *this});
   if (FAILED(result)) {
+    _failedSource = QAVRef<NyxDicObj>::retain(entry.element);
     reportFailure(*entry.element);
   } else {
     retire(entry, result);

@@ -21,6 +21,9 @@ class NyxDicStepRun {
       : _dictionary(dictionary), _step(step), _journal(journal), _isNested(isNested) {}
 
   HRESULT run();
+  /// After a failure: the source of the entry that ended the walk, else that of the first one that still waits. Null
+  /// for a step without a queue.
+  NyxDicObj* faultyElement() const;
 
   // For the hooks and solvers of the step
 
@@ -46,4 +49,5 @@ class NyxDicStepRun {
   Journal& _journal;
   const bool _isNested;
   bool _hadSetback = false;
+  QAVRef<NyxDicObj> _failedSource;
 };

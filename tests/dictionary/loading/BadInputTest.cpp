@@ -31,6 +31,10 @@ const BadPackage kBadPackages[] = {
      {" Unknown element: iLocalName=class, iQualifiedName=class iURI= location='",
       "Bad.metadata [line:3;column:", "'class Y'", "'Class Bad.X'", "[MetadataLoadingError_FailedToProcessDefinedIn]",
       "Package 'Bad', Class 'X'", "getParentStackTags()='['Package','Class']'"}},
+    {"FaultInsideAnElementThatOpensNoParent",
+     R"(<Class Name="X"><Method ImplementationType="None"><RealizeMethodType href="M.meth#T"><Nonsense/>
+        </RealizeMethodType></Method></Class>)",
+     {" Unknown element: iLocalName=Nonsense"}},
     {"PrefixedElement",
      R"(<p:Class xmlns:p="urn:p" Name="X"/>)",
      {"iLocalName=Class, iQualifiedName=p:Class iURI=urn:p"}},

@@ -108,6 +108,7 @@ TEST(LoadPackage, ANameInAFileDoesNotLeadOutOfTheSearchDirectories) {
     EXPECT_EQ(loadPackages("B"), E_FAIL);
     theDictionary().packageFinder().setCacheDirectory("metadata");
     EXPECT_EQ(theDictionary().getPackage(QAVString("sub/Inner")), nullptr);
+    EXPECT_EQ(theManager()->LoadPackageFromCache("sub/Inner"), E_FAIL);
     EXPECT_THAT(loadedPackages(), ElementsAre("A"));
   });
 }
@@ -162,7 +163,8 @@ TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
   site.set("NYXDIC_BuildStreamCacheByPackage");
   site.package("Cached", R"(<Class Name="Stale"/>)");
   site.set("NYXDIC_StreamCacheDirectory", site.path());
-  site.write("QAVPLMDictionary_Cache/S_1.metadata_cache/Cached.metadata", packageText("Cached", R"(<Class Name="Fresh"/>)"));
+  site.write("QAVPLMDictionary_Cache/S_1.metadata_cache/Cached.metadata",
+             packageText("Cached", R"(<Class Name="Fresh"/>)"));
   site.package("Other");
   site.run([] {
     EXPECT_EQ(theManager()->LoadPackageFromCache("Cached"), E_FAIL);

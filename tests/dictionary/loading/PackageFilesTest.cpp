@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "tests/support/model/Site.h"
 
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 TEST(PackageFiles, AreListedOnceInOrderWithoutTheLevelMarkOfTheFirstDirectories) {
   Site site;
@@ -25,8 +27,8 @@ TEST(PackageFiles, AreListedOnceInOrderWithoutTheLevelMarkOfTheFirstDirectories)
     QAVListValQAVUnicodeString names;
     for (const char* extensions : {"", "*", "proc metadata"}) {
       EXPECT_EQ(theManager()->GetAvailablePackageNames(extensions, names), S_OK);
-      EXPECT_THAT(names,
-                  ElementsAre("A.metadata", "B.metadata", "Late_V6R1.metadata", "Marked.metadata", "Resources.metadata"));
+      EXPECT_THAT(names, ElementsAre("A.metadata", "B.metadata", "Late_V6R1.metadata", "Marked.metadata",
+                                     "Resources.metadata"));
     }
     EXPECT_EQ(theManager()->GetAvailablePackageNames("proc", names), S_OK);
     EXPECT_THAT(names, IsEmpty());
@@ -39,7 +41,8 @@ TEST(PackageFiles, AreListedOnceInOrderWithoutTheLevelMarkOfTheFirstDirectories)
 
 TEST(PackageFiles, AreFoundInTheGivenDirectoriesFirstThenByLevel) {
   Site site;
-  for (const char* directory : {"metadata", "metadata/V1R1", "own"}) site.write(directory + std::string("/A.metadata"), "");
+  for (const char* directory : {"metadata", "metadata/V1R1", "own"})
+    site.write(directory + std::string("/A.metadata"), "");
   site.run([&] {
     QAVUnicodeString path;
     EXPECT_EQ(theManager()->GetMetadataFilePath("A", "", "", path), S_OK);
@@ -82,6 +85,20 @@ TEST(PackageFiles, AnExportedPackageLoadsBack) {
     note->GetDefaultValue(value, &index);
     EXPECT_EQ(value, "a<b");
   });
+}
+
+TEST(PackageFiles, AnExportOfAnotherLevelIsMarkedWithItAndMayBringALabelFile) {
+  Site site;
+  site.package("A");
+  site.set("NYXDIC_BuildNlsResourceFile");
+  site.run([] {
+    ASSERT_EQ(loadPackages("A"), S_OK);
+    const QAVUnicodeString level = "V1R1";
+    theDictionary().findPackage("A")->SetVersionReleaseLevel(&level);
+    QAVUnicodeString path;
+    EXPECT_EQ(theManager()->BuildXMLFile("A", "out", path), S_OK);
+  });
+  EXPECT_THAT(site.files("out"), IsSupersetOf({"out/A_V1R1.QAVNls", "out/A_V1R1.metadata"}));
 }
 
 TEST(PackageFiles, AnExportThatCannotBeWrittenFails) {

@@ -41,6 +41,31 @@ TEST(MaskReferences, TheTargetComesBeforeTheDefaultThatIsCheckedAgainstIt) {
   EXPECT_THAT(errorsOf(outcome), Contains(HasSubstr("Could not solve Default attribute for ")));
 }
 
+TEST(MaskReferences, HelpValuesAndADefaultEnumeratorAreBoundByUuid) {
+  Site site;
+  site.package("P", withUuids(R"(
+    <Enum Name="Colour" Uuid="#1"><Enumerator Name="Red" Value="1"/><Enumerator Name="Blue" Uuid="#2" Value="2"/></Enum>
+    <Class Name="Part">
+      <Simple Name="paint" Uuid="#3" TargetName="Colour"/><Simple Name="note" Uuid="#4" Type="String"/>
+    </Class>
+    <AttributeMask Name="Paint"/><AttributeMask Name="Note"/>)"));
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    queueForMask("Note", "HelpRef", "#1");
+    queueForMask("Note", "TargetRef", "#4");
+    queueForMask("Paint", "DefaultRef", "#2");
+    queueForMask("Paint", "TargetRef", "#3");
+    ASSERT_EQ(theDictionary().SolvePendingReferences(), S_OK);
+
+    QAVListValQAVUnicodeString help;
+    QAVHandle<WEMIDicAttributeMask>(elementNamed("P", "Note"))->GetHelpValues(help);
+    EXPECT_THAT(help, ElementsAre("Red", "Blue"));
+    const QAVHandle<WEMIDicAttributeMask> paint = elementNamed("P", "Paint");
+    EXPECT_EQ(nameOf(receive<WEMIDicEnumerator>([&](auto out) { return paint->GetDefaultValue(out); }).get()), "Blue");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(MaskReferences, AnAttributeMaskWithAnUnknownTargetTriesItsOwnName) {
   Site site;
   site.package("P", R"(<Class Name="Part"><Simple Name="mass" Type="Double"/></Class>)");

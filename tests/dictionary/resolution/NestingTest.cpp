@@ -1,5 +1,6 @@
 // Resolutions inside resolutions: a lookup of a step misses, and loads the package that the index names.
 
+#include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "tests/dictionary/resolution/ResolutionFixture.h"
 #include "tests/support/model/FixedLocator.h"
 
@@ -101,6 +102,34 @@ TEST(NestedResolution, AnIndexThatNamesTheWrongPackageEndsInAPlainFailure) {
       EXPECT_THAT(busyQueues(), IsEmpty());
     });
   }
+}
+
+TEST(NestedResolution, ABrokenTargetPackageCostsItsOwnTargetOnlyAndFewLoads) {
+  Site site;
+  site.package(
+      "Outer",
+      R"(<PathType Name="First" TargetNames="A;B;Bad;C;D"/><PathType Name="Second" TargetNames="E;F;G;H;I"/>)");
+  for (const std::string name : {"A", "B", "C", "D", "E", "F", "G", "H", "I"})
+    site.package("Of" + name, "<Class Name='" + name + "'/>");
+  // Its fault shows late in the resolution, after the lookups that load the others.
+  site.package("OfBad", R"(<Class Name="Bad"><ReuseGlobalSimple Name="NoGlobal"/></Class>)");
+  const Outcome outcome = site.run([] {
+    const FixedLocator index{{"A", "OfA"}, {"B", "OfB"}, {"Bad", "OfBad"}, {"C", "OfC"}, {"D", "OfD"},
+                             {"E", "OfE"}, {"F", "OfF"}, {"G", "OfG"},     {"H", "OfH"}, {"I", "OfI"}};
+    ASSERT_EQ(loadOnDemand("Outer"), S_OK);
+    const auto targetsOf = [](const char* name) {
+      QAVUnicodeString names;
+      theDictionary().getPathType(name, false, false)->getAttribute("TargetNames", names);
+      return names;
+    };
+    EXPECT_EQ(targetsOf("First"), "A;B;C;D");
+    EXPECT_EQ(targetsOf("Second"), "E;F;G;H;I");
+    EXPECT_FALSE(packageNamed("OfBad"));
+    EXPECT_THAT(busyQueues(), IsEmpty());
+  });
+  const Texts errors = errorsOf(outcome);
+  const auto failedLoads = std::ranges::count(errors, "Could not solve all pending references after XML parsing");
+  EXPECT_LE(failedLoads, 10 * 10) << "more than the square of the packages";
 }
 
 /// A create-instance name is first looked up as a relation class. The index sends that lookup to "Broken", which fails

@@ -8,16 +8,15 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicAttributeOperation.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicClassOperation.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
-#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicStepRun.h"
-#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
-#include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicStepRun.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikFunction.h"
 #include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikMethod.h"
 #include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikProcedureForUsage.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -122,7 +121,7 @@ HRESULT solvePendingEnumFromRange(const Reference& reference) {
   return attribute ? attribute->solvePendingEnumFromRange() : E_FAIL;
 }
 
-std::optional<HRESULT> solveBehaviourFiles(NyxDicStepRun& step) {
+Verdict solveBehaviourFiles(NyxDicStepRun& step) {
   return step.dictionary().behaveDictionary().solvePendingReferences();
 }
 

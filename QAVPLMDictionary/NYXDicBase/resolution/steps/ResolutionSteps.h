@@ -54,7 +54,7 @@ HRESULT solvePendingRefBy_TargetNames(const Reference& reference);
 HRESULT solvePendingRefBy_SimpleName(const Reference& reference);
 HRESULT solvePendingRefBy_href(const Reference& reference);
 HRESULT solvePendingEnumFromRange(const Reference& reference);
-std::optional<HRESULT> solveBehaviourFiles(NyxDicStepRun& step);
+Verdict solveBehaviourFiles(NyxDicStepRun& step);
 HRESULT solvePendingReusedSimple(const Reference& reference);
 
 // DisciplineSteps.cpp. A missing class only fails the discipline of a package that is being checked at build time.
