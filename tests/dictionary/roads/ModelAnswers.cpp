@@ -1,0 +1,274 @@
+#include "tests/dictionary/roads/ModelAnswers.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "tests/support/model/Inspection.h"
+#include "tests/support/model/Site.h"
+
+namespace {
+
+using Flag = unsigned char;
+using Text = QAVUnicodeString;
+using TextList = QAVListValQAVUnicodeString;
+
+std::string labelOf(const NyxDicEmofObject& element) {
+  return element.GetTag().str() + " " + std::string(element.getName().view());
+}
+
+std::string pathOf(const NyxDicObj& element) {
+  const NyxDicObj* owner = element.kind() == WEMDicPACKAGE ? nullptr : element.getOwnedBy();
+  return owner && owner->getPackage() ? pathOf(*owner) + "/" + labelOf(element) : labelOf(element);
+}
+
+std::string show(int value) { return std::to_string(value); }
+std::string show(const Text& text) { return text.str(); }
+std::string show(const QAVString& text) { return text.str(); }
+/// Takes over the reference that an operation handed out.
+std::string show(IUnknown* object);
+
+template <class Interface>
+std::string show(const QAVHandle<Interface>& handle) {
+  return show(static_cast<IUnknown*>(QAVHandle<Interface>(handle).detach()));
+}
+
+template <class List>
+requires requires(List list) { list.Size(); }
+std::string show(const List& list) {
+  std::string text;
+  for (const auto& entry : list) text += "[" + show(entry) + "]";
+  return text;
+}
+
+/// Hands `call` an out-argument of that type, and shows what it leaves there, or that it failed.
+#define ANSWER(object, Type, call) \
+  [&] {                            \
+    Type out{};                    \
+    return FAILED(object->call) ? std::string("fails") : show(out); \
+  }()
+
+std::string showRoutine(const auto& routine) {
+  return ANSWER(routine, QAVListPtrIUnknown, getImplementations(out)) + ANSWER(routine, QAVListPtrIUnknown, getParameters(out));
+}
+
+std::string show(IUnknown* object) {
+  if (!object) return "none";
+  const QAVBaseUnknown_var held = object;
+  object->Release();
+  if (const QAVHandle<WEMIDicProcedure> procedure = held) return ANSWER(procedure, QAVString, getName(out)) + showRoutine(procedure);
+  if (const QAVHandle<WEMIDicImplementation> code = held) {
+    return ANSWER(code, QAVString, getLanguage(out)) + " " + ANSWER(code, QAVString, getFileLocation(out));
+  }
+  if (const QAVHandle<WEMIDicParameterB> parameter = held) {
+    return ANSWER(parameter, QAVString, getName(out)) + " " + ANSWER(parameter, QAVString, getDataType(out)) + " " +
+           ANSWER(parameter, Flag, isOutput(out)) + " " + ANSWER(parameter, int, getUpperBound(out));
+  }
+  const NyxDicObj* element = mq::nyx_safe_cast(WEMDicUNDEF, held->GetImpl());
+  return element ? pathOf(*element) : "unknown";
+}
+
+/// One element, and the lines that are printed about it.
+class Interview {
+ public:
+  explicit Interview(NyxDicObj& element) : _element(element), _path(pathOf(element)) {
+    void* bound = nullptr;
+    if (SUCCEEDED(element.bind_Interface(element.kind(), &bound))) _object = QAVBaseUnknown_var::adopt(static_cast<QAVBaseUnknown*>(bound));
+  }
+
+  void askAboutItself() {
+    askDeclaration();
+    askAttribute();
+    askType();
+    askRelation();
+    askBehaviour();
+  }
+
+  void askAboutUsers();
+
+ private:
+  void askDeclaration();
+  void askAttribute();
+  void askType();
+  void askRelation();
+  void askBehaviour();
+
+  template <class Interface>
+  QAVHandle<Interface> as() const {
+    return _object;
+  }
+
+  void print(std::string_view question, const std::string& answer) const {
+    std::cout << _path << ": " << question << " = " << answer << '\n';
+  }
+
+  /// "GetSimple(name, out)" is printed as "GetSimple".
+  void printCall(std::string_view call, const std::string& answer) const { print(call.substr(0, call.find('(')), answer); }
+
+  NyxDicObj& _element;
+  std::string _path;
+  QAVBaseUnknown_var _object;
+};
+
+#define ASK(Type, call) printCall(#call, ANSWER(it, Type, call))
+#define ASK_VALUE(call) printCall(#call, show(it->call))
+
+void Interview::askDeclaration() {
+  TextList names;
+  TextList values;
+  _element.GetAllAttributes(names, values, /*isDetailed=*/false);
+  print("kind", show(_element.kind()));
+  for (int position = 1; position <= names.Size(); ++position) print(names[position], values[position].str());
+
+  if (const auto it = as<WEMIDicElement>()) {
+    it->getPropertyNamesAndValues(names = {}, values = {}, /*withInherited=*/true);
+    for (int position = 1; position <= names.Size(); ++position) print("property " + names[position], values[position].str());
+    ASK(Text, GetNLSTag(out));
+    ASK(WEMDicVISIBILITY, GetVisibility(&out));
+  }
+  if (const auto it = as<WEMIDicPackage>()) {
+    ASK(QAVListPtrIUnknown, GetUsedPackages(&out));
+    ASK(TextList, GetPrereqPackageNames(out));
+    ASK(Text, GetModelerName(out));
+    ASK(QAVListValWEMIDicGenericClass_var, GetGenericClasses(out));
+  }
+  if (const auto it = as<WEMIDicComment>()) ASK(Text, GetFreeText(&out));
+}
+
+void Interview::askAttribute() {
+  if (const auto it = as<WEMIDicAttribute>()) {
+    ASK(WEMIDicElement*, GetType(&out));
+    ASK(Text, GetDefault(&out));
+    ASK(int, GetMaxLength(&out));
+    ASK(Flag, GetMultiValuated(&out));
+    ASK(Flag, GetMandatory(&out));
+    ASK(Flag, GetBelongsToIdentifierSet(&out));
+    ASK(WEMDicPROTECTION, GetProtection(&out));
+    ASK(WEMDicPLMEXPOSITION, GetPLMExposition(&out));
+  }
+  if (const auto it = as<WEMIDicSimple>()) {
+    ASK_VALUE(GetPrimitiveType());
+    ASK_VALUE(IsGlobal());
+    ASK_VALUE(GetCustoUserAccess());
+    ASK(Flag, IsEnumeration(&out));
+    ASK(TextList, GetAuthorizedValues(out, false));
+    ASK(Text, GetDefaultValue(out, nullptr));
+    ASK(Text, GetResetValue(out));
+    ASK(Text, GetMagnitude(&out));
+  }
+  if (const auto it = as<WEMIDicRelationship>()) ASK(WEMIDicClass*, GetTarget(&out));
+  if (const auto it = as<WEMIDicVolatile>()) ASK(Text, GetAccessor(&out));
+  if (const auto it = as<WEMIDicEnum>()) {
+    ASK(QAVListPtrIUnknown, GetEnumerators(&out));
+    ASK(Flag, IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE_KNOWLEDGE, out));
+  }
+  if (const auto it = as<WEMIDicEnumerator>()) ASK(int, GetValue(&out));
+  if (const auto it = as<WEMIDicRange>()) ASK(QAVListPtrIUnknown, GetRangeClauseList(out));
+  if (const auto it = as<WEMIDicRangeClause>()) ASK(Text, GetValue(out));
+}
+
+void Interview::askType() {
+  if (const auto it = as<WEMIDicWithAttributes>()) {
+    ASK(WEMIDicElement_var, GetSuperElement(out));
+    ASK(QAVListValWEMIDicSimple_var, GetSimples(out, true));
+    ASK(Flag, IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE_KNOWLEDGE, out));
+    ASK_VALUE(IsAbstract());
+  }
+  if (const auto it = as<WEMIDicGenericClass>()) {
+    ASK(QAVListValWEMIDicSubRelationship_var, GetLocalSubRelationships(out, true));
+    ASK(Text, GetRIDIzozTypeName(out));
+    ASK_VALUE(IsDiscipline());
+    ASK_VALUE(IsSpecialization());
+    ASK_VALUE(IsCustomerExtensible());
+  }
+  if (const auto it = as<WEMIDicClass>()) {
+    ASK(QAVListValWEMIDicSimple_var, GetIdentifierSetAttributes(out));
+    ASK(WEMIDicRelationClass_var, GetCreateInstanceRelationClass(out));
+  }
+  if (const auto it = as<WEMIDicExtension>()) {
+    ASK(QAVListValWEMIDicElement_var, GetScopes(out));
+    ASK_VALUE(IsCustomerExtension());
+    ASK_VALUE(IsDeployment());
+  }
+  if (const auto it = as<WEMIDicDiscipline>()) ASK(QAVListPtrIUnknown, GetClasses(&out));
+  if (const auto it = as<WEMIDicUniqueKey>()) ASK(QAVListValWEMIDicSimple_var, GetUKAttributes(out));
+}
+
+void Interview::askRelation() {
+  if (const auto it = as<WEMIDicRelationClass>()) ASK(QAVListValWEMIDicSubClause_var, GetSubClauses(out, true));
+  if (const auto it = as<WEMIDicSubClause>()) {
+    ASK(QAVListValWEMIDicGenericClass_var, GetTargetClasses(out));
+    ASK_VALUE(GetCardinality());
+    ASK_VALUE(GetCloneBehavior());
+    ASK_VALUE(PropagatesMofify());
+  }
+  if (const auto it = as<WEMIDicPathType>()) {
+    ASK(WEMDicORIENTATION, GetOrientation(out));
+    ASK(WEMDicSYNCHROSENSITIVITY, GetSynchroSensitivity(out));
+    ASK_VALUE(IsMultivaluated());
+  }
+  if (const auto it = as<WEMIDicSubRelationship>()) {
+    ASK(Text, GetRole(&out));
+    ASK(Text, GetSemantics(&out));
+    ASK(int, GetUpper(&out));
+  }
+}
+
+void Interview::askBehaviour() {
+  if (const auto it = as<WEMIDicGenericClass>()) {
+    ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Flat", &out));
+    ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Solid", &out));
+  }
+  if (const auto it = as<WEMIDicDiscipline>()) ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Flat", &out));
+  if (const auto it = as<WEMIDicFunction>()) print("signature", showRoutine(it));
+  if (const auto it = as<WEMIDicInterface>()) ASK(QAVListPtrWEMIDicService, GetServices(out, true));
+}
+
+void Interview::askAboutUsers() {
+  if (const auto it = as<WEMIDicGenericClass>()) {
+    // They come in the order in which their packages were loaded.
+    const auto printEach = [this](const char* question, const auto& users) {
+      for (const auto& user : users) print(question, show(user));
+    };
+    QAVListValWEMIDicElement_var subElements;
+    QAVListValWEMIDicExtension_var extensions;
+    QAVListValWEMIDicUniqueKey_var keys;
+    QAVListValWEMIDicVolatile_var volatiles;
+    it->GetSubElements(subElements);
+    it->GetExtensions(extensions);
+    it->GetUniqueKeys(keys, /*ownOnly=*/false);
+    it->GetVolatiles(volatiles, /*withInherited=*/true);
+    printEach("sub element", subElements);
+    printEach("extension", extensions);
+    printEach("key", keys);
+    printEach("volatile", volatiles);
+  }
+}
+
+#undef ASK_VALUE
+#undef ASK
+#undef ANSWER
+
+/// A copy, because a question may load a package.
+std::vector<QAVRef<NyxDicObj>> registeredElements() {
+  std::vector<QAVRef<NyxDicObj>> elements;
+  for (const QAVRef<NyxDicObj>& element : theDictionary().registry().elements()) elements.push_back(element);
+  return elements;
+}
+
+}  // namespace
+
+void printAnswersOf(std::string_view packageName) {
+  for (const QAVRef<NyxDicObj>& element : registeredElements()) {
+    const NyxDicPackage* package = element->getPackage();
+    if (package && package->name().view() == packageName) Interview(*element).askAboutItself();
+  }
+}
+
+void printAnswersAboutUsers() {
+  for (const QAVRef<NyxDicObj>& element : registeredElements()) {
+    if (element->getPackage()) Interview(*element).askAboutUsers();
+  }
+}
