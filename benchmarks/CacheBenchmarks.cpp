@@ -16,7 +16,8 @@ constexpr char kBenchmarkCacheId[] = "1";
 /// Loads the model from its files and caches it. Gives the seconds of each.
 Figures loadAndBuildCache(const GeneratedModel& model) {
   setenv("HWO_INCREMENTAL_DICO", "1", true);
-  const double load = loadAndAsk(model);
+  const QAVUnicodeString packages(model.packageList());
+  const double load = secondsOf([&] { require(manager()->LoadPackage(packages) == S_OK, "LoadPackage"); });
   NyxDictionary& dictionary = *NyxDicData::env().getDictionary();
   dictionary.SetServerIdForCache(kBenchmarkServerId);
   dictionary.setStreamCacheId(WEMDicCACHETYPE_METADATA, kBenchmarkCacheId);
@@ -32,6 +33,7 @@ double startWarmAndAsk(const std::vector<GeneratedModel::Question>& questions) {
     const WEMIDicMgr_var dictionary = manager();
     dictionary->SetServerIdForCache(kBenchmarkServerId);
     require(dictionary->LoadMetadataStreamFromCache(kBenchmarkCacheId) == S_OK, "LoadMetadataStreamFromCache");
+    require(NyxDicData::env().getDictionary()->packages().empty(), "leaving the packages to the questions");
     ask(*dictionary, questions);
   });
 }
@@ -65,7 +67,10 @@ MEASUREMENT(FirstClassFromWarmCache);
 
 void LoadEveryPackageOnDemand(benchmark::State& state) {
   reportAgainstFullLoad(state, [](const GeneratedModel& model, double) {
-    return bestOfSeveral(model, [&] { return Figures{startWarmAndAsk(model.questions())}; })[0];
+    // One question for each package, the prerequisites first, so that each loads just that package.
+    auto questions = model.questions();
+    std::erase_if(questions, [](const GeneratedModel::Question& question) { return !question.className.ends_with("_0"); });
+    return bestOfSeveral(model, [&] { return Figures{startWarmAndAsk(questions)}; })[0];
   });
 }
 MEASUREMENT(LoadEveryPackageOnDemand);

@@ -45,12 +45,12 @@ bool deleteOrWarn(const QAVUnicodeString& path) {
   return false;
 }
 
-/// What a builder that was killed had begun to write for the file at `path`.
+/// What a builder that was killed had begun to write for the file at `path`, which is gone.
 void deleteDraftsOf(const QAVUnicodeString& path, const QAVUnicodeString& directory) {
   QAVListValQAVUnicodeString entries;
   QAVListDirectory(directory, entries);
   for (const QAVUnicodeString& entry : entries) {
-    if (NyxDicCacheFile::isDraftOf(entry, pathLeaf(path))) QAVDeleteFile(QAVMakePath(directory, entry));
+    if (NyxDicCacheFile::fileNameOf(entry) == pathLeaf(path).view()) QAVDeleteFile(QAVMakePath(directory, entry));
   }
 }
 
@@ -69,11 +69,13 @@ HRESULT NyxDicCacheCleaner::deleteObsoleteStreamCache(WEMDicCACHETYPE kind, cons
   QAVListValQAVUnicodeString entries;
   QAVListDirectory(directory, entries);
   for (const QAVUnicodeString& entry : entries) {
-    if (!entry.view().starts_with(prefix) || belongsToCache(entry, currentPath) || belongsToCache(entry, pathToKeep)) continue;
+    // The draft of a builder that was killed goes when its file would.
+    const std::string_view name = NyxDicCacheFile::fileNameOf(entry);
+    if (!name.starts_with(prefix) || belongsToCache(name, currentPath) || belongsToCache(name, pathToKeep)) continue;
     const QAVUnicodeString path = QAVMakePath(directory, entry);
     if (entry.view().ends_with(NyxDicCacheSuffix::of(kind))) {
       if (FAILED(QAVDeleteFile(path))) deleteObsoleteDirectory(path);
-    } else if (kind == WEMDicCACHETYPE_METADATA && isCompanionFile(entry) && SUCCEEDED(QAVDeleteFile(path))) {
+    } else if (kind == WEMDicCACHETYPE_METADATA && isCompanionFile(name) && SUCCEEDED(QAVDeleteFile(path))) {
       NYX_TRACE(3, "    ... Obsolete cache file '" << entry << "' was successfully deleted from '" << directory << "'");
     }
   }

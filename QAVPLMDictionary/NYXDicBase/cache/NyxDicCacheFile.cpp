@@ -14,8 +14,9 @@ QAVUnicodeString NyxDicCacheFile::draftPathOf(const QAVUnicodeString& path) {
   return path + kDraftMark + std::to_string(QAVGetProcessId());
 }
 
-bool NyxDicCacheFile::isDraftOf(std::string_view name, std::string_view fileName) {
-  return name.starts_with(fileName) && name.substr(fileName.size()).starts_with(kDraftMark);
+std::string_view NyxDicCacheFile::fileNameOf(std::string_view entry) {
+  const std::string_view withoutProcessId = entry.substr(0, entry.find_last_not_of("0123456789") + 1);
+  return withoutProcessId.ends_with(kDraftMark) ? entry.substr(0, withoutProcessId.size() - kDraftMark.size()) : entry;
 }
 
 HRESULT NyxDicCacheFile::open(const QAVUnicodeString& path, const QAVUnicodeString& draftPath) {

@@ -19,8 +19,8 @@ class NyxDicCacheFile {
 
   /// Where this process drafts the file of that path, unless it is told another place.
   static QAVUnicodeString draftPathOf(const QAVUnicodeString& path);
-  /// Whether `name` is that of a draft, by any process, of the file named `fileName`.
-  static bool isDraftOf(std::string_view name, std::string_view fileName);
+  /// The name that a draft, by any process, was going to get. Any other entry of a directory keeps its own.
+  static std::string_view fileNameOf(std::string_view entry);
 
   /// Discards what was open. Writes no error line.
   HRESULT open(const QAVUnicodeString& path) { return open(path, draftPathOf(path)); }

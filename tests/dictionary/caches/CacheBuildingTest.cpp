@@ -59,6 +59,7 @@ TEST(CacheBuilding, ReplacesTheOlderCachesOfItsServerOnly) {
   CachingSite site;
   const Texts others = {"Other_0.index", "Other_0.metadata_cache/P.metadata", "S_0.admin_cache", "S_notes.txt"};
   for (const std::string& name : others) site.write(site.cached(name), "");
+  site.write(site.cached("S_0.complete_stream.draft7"), "left by a builder that was killed");
   site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
   site.set("NYXDIC_MetadataStreamCacheName", "named");
   site.set("NYXDIC_ForgetBuildCacheCompleteStream");

@@ -1,7 +1,3 @@
-#include <algorithm>
-#include <iostream>
-#include <regex>
-
 #include "platform/host/QAVApplication.h"
 #include "tests/dictionary/caches/CacheFixture.h"
 
@@ -9,38 +5,6 @@ namespace {
 
 void buildShopCache(CachingSite& site) {
   EXPECT_EQ(site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); }).errors, "");
-}
-
-TEST(WarmStart, OfABatchProcessGivesWhatTheServerGave) {
-  CachingSite site;
-  site.copy("examples/installation");
-  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
-  site.remove("metadata");
-  site.remove("RTV_Metadata.index");
-  const auto printModel = [&] {
-    Texts packages = loadedPackages();
-    std::sort(packages.begin(), packages.end());
-    // A modeler name is derived again when it is asked for, and each reading reverses the attributes of a unique key.
-    const std::regex unstable(R"re( (ModelerName|AttributeNames)="[^"]*")re");
-    for (const std::string& name : packages)
-      std::cout << std::regex_replace(cacheTextOf(packageNamed(name.c_str()).get()), unstable, "");
-    theDictionary().buildIndex();
-    theDictionary().saveIndex("model.index");
-    // An enumeration is cached as the ranges of its attributes, and comes back exposed whatever it was.
-    std::cout << std::regex_replace(site.read("model.index"), std::regex(R"((;N;\w+;.;\?);.;)"), "$1;");
-  };
-  const Outcome cold = site.run([&] {
-    theManager()->SetServerIdForCache("S");
-    EXPECT_EQ(parseStream(site.read("server.stream")), S_OK);
-    printModel();
-  });
-  const Outcome warm = site.run([&] {
-    EXPECT_EQ(startFromCache("1"), S_OK);
-    printModel();
-  });
-  EXPECT_THAT(cold.output, HasSubstr("Bicycle"));
-  EXPECT_EQ(warm.output, cold.output);
-  EXPECT_EQ(cold.errors + warm.errors, "");
 }
 
 TEST(WarmStart, OfAnInteractiveProcessLoadsOnDemandAndLearnsWhatItsLoginNeeds) {
@@ -167,6 +131,23 @@ TEST(WarmStart, FromADamagedCacheFailsAndTheServerMendsIt) {
                 HasSubstr(isInteractive ? "Failure recovery attempt" : "An error occured while parsing"));
     EXPECT_EQ(site.read(file), whole);
   }
+}
+
+TEST(WarmStart, WithAnIndexThatWasCutShortMissesWhatItLostUntilTheWholeCacheIsLoaded) {
+  CachingSite site;
+  buildShopCache(site);
+  const std::string index = site.read(site.cached("S_1.index"));
+  site.write(site.cached("S_1.index"), index.substr(0, index.find("Screw;C;") + 8));
+  const Outcome outcome = site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_TRUE(canGetClass("Note"));
+    EXPECT_FALSE(canGetClass("Screw"));
+    EXPECT_EQ(theDictionary().loadTheEntireCache(), S_OK);
+    EXPECT_TRUE(canGetClass("Screw"));
+    EXPECT_EQ(theDictionary().getPackageNameFromIndex("Stocked"), "Shop");
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("of IndexRecord 'Screw;C;'"));
 }
 
 TEST(WarmStart, NeedsAServerACacheAndPermission) {

@@ -2,11 +2,9 @@
 // to be loaded.
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 
-#include "platform/host/QAVApplication.h"
 #include "tests/dictionary/caches/CacheFixture.h"
 #include "tests/dictionary/roads/InstallationTexts.h"
 #include "tests/dictionary/roads/ModelAnswers.h"
@@ -21,7 +19,15 @@ const std::vector<std::pair<const char*, const char*>> kPackagesAndTypes = {
 
 /// The answers that the cache text, which is also that of an export, does not keep.
 constexpr const char* kNotWritten[] = {
-    "NOTHING",
+    // These kinds have no cache text. (Nor has an enumeration that no attribute uses.)
+    "/(Mask|AttributeMask|Operation|ApplicationService|ClassRule) ",
+    // An enumeration is written as a range of each attribute that uses it, and comes back exposed and with new uuids.
+    "RangeAsEnum|Simple (State|Stage|Shape)/Range",
+    "Enum (Maturity|Head).*: (Uuid|CustomerExposition|IsExposedForPurpose) ",
+    // Each reading reverses the attributes of a key.
+    "UniqueKey ByNumber: (AttributeNames|GetUKAttributes) ",
+    // Only a process that does not load on demand derives this property from "CreateInstName".
+    "[Pp]roperty InstantiationType",
 };
 
 Answers answersIn(const Outcome& outcome) {
@@ -31,10 +37,13 @@ Answers answersIn(const Outcome& outcome) {
   return answers;
 }
 
+Answers without(Answers answers, const char* pattern) {
+  std::erase_if(answers, [lost = std::regex(pattern)](const std::string& line) { return std::regex_search(line, lost); });
+  return answers;
+}
+
 Answers asWritten(Answers answers) {
-  for (const char* pattern : kNotWritten) {
-    std::erase_if(answers, [lost = std::regex(pattern)](const std::string& line) { return std::regex_search(line, lost); });
-  }
+  for (const char* pattern : kNotWritten) answers = without(std::move(answers), pattern);
   return answers;
 }
 
@@ -53,6 +62,16 @@ void printAllAnswers() {
 
 void loadEveryPackageFile() {
   for (const auto& [package, type] : kPackagesAndTypes) EXPECT_EQ(loadPackages(package), S_OK) << package;
+}
+
+void startInteractively() {
+  becomeInteractive();
+  EXPECT_EQ(startFromCache("1"), S_OK);
+}
+
+void demand(const char* typeName) {
+  WEMIDicGenericClass_var found;
+  EXPECT_TRUE(!typeName || theManager()->GetGenericClass(typeName, found, true) == S_OK) << typeName;
 }
 
 class EveryRoad : public testing::Test {
@@ -83,17 +102,18 @@ class EveryRoad : public testing::Test {
     site.write("server.stream", serverStream("1", packages));
     site.remove("metadata");
     site.package("Resources");
-    site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
   }
 
-  void loadFromServer() {
-    theManager()->SetServerIdForCache("S");
-    EXPECT_EQ(parseStream(site.read("server.stream")), S_OK);
-  }
+  void loadFromServer() { EXPECT_EQ(parseStream(site.read("server.stream")), S_OK); }
 
   void buildCache() {
     moveToServer();
-    site.run([&] { loadFromServer(); });
+    site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
+    site.write("InitStarterPackageNames.txt", "RELATION_ENUMS\n");
+    site.run([&] {
+      theManager()->SetServerIdForCache("S");
+      loadFromServer();
+    });
   }
 
   void expectWhatIsWritten(const Answers& found) const { EXPECT_EQ(differences(asWritten(fromFiles), asWritten(found)), ""); }
@@ -107,12 +127,14 @@ TEST_F(EveryRoad, StartsFromEveryKindThatAFileCanDeclare) {
   for (const std::string& line : fromFiles) {
     if (line.find(": kind = ") != line.npos) kinds.insert(std::stoi(line.substr(line.rfind(' '))));
   }
-  std::vector<int> missing;
-  for (int kind = WEMDicPRIMITIVE; kind <= WEMDicCOLUMN; ++kind) {
-    if (!kinds.contains(kind)) missing.push_back(kind);
-  }
-  for (const std::string& line : fromFiles) std::cout << line << '\n';
-  EXPECT_THAT(missing, ElementsAre(WEMDicPRIMITIVE));
+  constexpr int kUnusedCode = 41;
+  kinds.insert({
+      WEMDicPRIMITIVE, kUnusedCode, WEMDicRANGESUBCLAUSE, WEMDicUSINGATTRIBUTEMASK,  // Never registered.
+      WEMDicPROCEDUREPACKAGE, WEMDicPROCEDURE, WEMDicMETHODPACKAGE, WEMDicMETHODTYPE, WEMDicUSAGE,  // Seen through methods.
+      WEMDicCOMMENT, WEMDicOBRCOMMENT, WEMDicROLE, WEMDicSHORTROLE, WEMDicFLATTABLE, WEMDicCOLUMN,  // Read for tools only.
+      WEMDicINPUTPARAMETERS, WEMDicOUTPUTPARAMETERS, WEMDicRETURNPARAMETER, WEMDicSIMPLEPARAMETER, WEMDicCONTEXTKEY,  // Never read.
+  });
+  for (int kind = WEMDicPRIMITIVE; kind <= WEMDicCOLUMN; ++kind) EXPECT_TRUE(kinds.contains(kind)) << kind;
 }
 
 TEST_F(EveryRoad, Export) {
@@ -134,36 +156,45 @@ TEST_F(EveryRoad, PerPackageCache) {
   expectWhatIsWritten(answersAfter([] { EXPECT_EQ(startFromCache("1"), S_OK); }));
 }
 
-TEST_F(EveryRoad, CompleteStreamThenTheStarterStreamWrittenFromIt) {
+TEST_F(EveryRoad, CompleteStream) {
   buildCache();
-  const Answers fromCompleteStream = answersAfter([] {
-    becomeInteractive();
-    EXPECT_EQ(startFromCache("1"), S_OK);
-    EXPECT_EQ(theDictionary().loadTheEntireCache(), S_OK);
-    EXPECT_EQ(theDictionary().buildMetadataStarterStream(true), S_OK);
-  });
-  expectWhatIsWritten(fromCompleteStream);
   expectWhatIsWritten(answersAfter([] {
-    becomeInteractive();
-    EXPECT_EQ(startFromCache("1"), S_OK);
+    startInteractively();
+    EXPECT_EQ(theDictionary().loadTheEntireCache(), S_OK);
   }));
 }
 
 TEST_F(EveryRoad, OnDemandInEitherOrder) {
-  site.write("InitStarterPackageNames.txt", "RELATION_ENUMS\n");
   buildCache();
   auto order = kPackagesAndTypes;
   for (int turn = 0; turn < 2; ++turn, std::reverse(order.begin(), order.end())) {
-    expectWhatIsWritten(answersOf([&] {
-      becomeInteractive();
-      EXPECT_EQ(startFromCache("1"), S_OK);
+    const Answers found = answersAfter([&] {
+      startInteractively();
       EXPECT_THAT(loadedPackages(), ElementsAre("RELATION_ENUMS"));
+      // What a package answers at once must be what it answers when all the others are there.
       for (const auto& [package, type] : order) {
-        WEMIDicGenericClass_var found;
-        EXPECT_TRUE(!type || theManager()->GetGenericClass(type, found, true) == S_OK) << package;
+        demand(type);
         printAnswersOf(package);
       }
-      printAnswersAboutUsers();
+    });
+    // A discipline loads nothing: asked early, it lacks the class of a later package.
+    expectWhatIsWritten(without(found, R"(Joinery: GetClasses = .*Kit\]$)"));
+  }
+}
+
+TEST_F(EveryRoad, StarterStreamOfALoginThatLoadedPartOfTheModel) {
+  buildCache();
+  // Each login goes a package further, and writes the starter stream again from what the one before wrote.
+  for (auto next = kPackagesAndTypes.rbegin(); next != kPackagesAndTypes.rend(); ++next) {
+    SCOPED_TRACE(next->first);
+    site.run([&] {
+      startInteractively();
+      demand(next->second);
+      EXPECT_EQ(theDictionary().buildMetadataStarterStream(/*iFromCurrentMemoryContent=*/true), S_OK);
+    });
+    expectWhatIsWritten(answersAfter([] {
+      startInteractively();
+      for (const auto& [package, type] : kPackagesAndTypes) demand(type);
     }));
   }
 }

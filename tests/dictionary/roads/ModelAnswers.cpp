@@ -1,8 +1,8 @@
 #include "tests/dictionary/roads/ModelAnswers.h"
 
-#include <algorithm>
 #include <iostream>
 
+#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
@@ -50,15 +50,13 @@ std::string show(const List& list) {
     return FAILED(object->call) ? std::string("fails") : show(out); \
   }()
 
-std::string showRoutine(const auto& routine) {
-  return ANSWER(routine, QAVListPtrIUnknown, getImplementations(out)) + ANSWER(routine, QAVListPtrIUnknown, getParameters(out));
-}
-
 std::string show(IUnknown* object) {
   if (!object) return "none";
   const QAVBaseUnknown_var held = object;
   object->Release();
-  if (const QAVHandle<WEMIDicProcedure> procedure = held) return ANSWER(procedure, QAVString, getName(out)) + showRoutine(procedure);
+  if (const QAVHandle<WEMIDicProcedure> procedure = held) {
+return ANSWER(procedure, QAVString, getName(out)) + ANSWER(procedure, QAVListPtrIUnknown, getImplementations(out)) + ANSWER(procedure, QAVListPtrIUnknown, getParameters(out));
+}
   if (const QAVHandle<WEMIDicImplementation> code = held) {
     return ANSWER(code, QAVString, getLanguage(out)) + " " + ANSWER(code, QAVString, getFileLocation(out));
   }
@@ -73,10 +71,7 @@ std::string show(IUnknown* object) {
 /// One element, and the lines that are printed about it.
 class Interview {
  public:
-  explicit Interview(NyxDicObj& element) : _element(element), _path(pathOf(element)) {
-    void* bound = nullptr;
-    if (SUCCEEDED(element.bind_Interface(element.kind(), &bound))) _object = QAVBaseUnknown_var::adopt(static_cast<QAVBaseUnknown*>(bound));
-  }
+  explicit Interview(NyxDicObj& element) : _element(element), _path(pathOf(element)) {}
 
   void askAboutItself() {
     askDeclaration();
@@ -97,7 +92,7 @@ class Interview {
 
   template <class Interface>
   QAVHandle<Interface> as() const {
-    return _object;
+    return &_element;
   }
 
   void print(std::string_view question, const std::string& answer) const {
@@ -109,7 +104,6 @@ class Interview {
 
   NyxDicObj& _element;
   std::string _path;
-  QAVBaseUnknown_var _object;
 };
 
 #define ASK(Type, call) printCall(#call, ANSWER(it, Type, call))
@@ -134,7 +128,6 @@ void Interview::askDeclaration() {
     ASK(Text, GetModelerName(out));
     ASK(QAVListValWEMIDicGenericClass_var, GetGenericClasses(out));
   }
-  if (const auto it = as<WEMIDicComment>()) ASK(Text, GetFreeText(&out));
 }
 
 void Interview::askAttribute() {
@@ -148,7 +141,8 @@ void Interview::askAttribute() {
     ASK(WEMDicPROTECTION, GetProtection(&out));
     ASK(WEMDicPLMEXPOSITION, GetPLMExposition(&out));
   }
-  if (const auto it = as<WEMIDicSimple>()) {
+  // One class implements both kinds of attribute, and answers both interfaces.
+  if (const auto it = as<WEMIDicSimple>(); it && _element.kind() == WEMDicSIMPLE) {
     ASK_VALUE(GetPrimitiveType());
     ASK_VALUE(IsGlobal());
     ASK_VALUE(GetCustoUserAccess());
@@ -158,7 +152,7 @@ void Interview::askAttribute() {
     ASK(Text, GetResetValue(out));
     ASK(Text, GetMagnitude(&out));
   }
-  if (const auto it = as<WEMIDicRelationship>()) ASK(WEMIDicClass*, GetTarget(&out));
+  if (const auto it = as<WEMIDicRelationship>(); _element.kind() == WEMDicRELATIONSHIP) ASK(WEMIDicClass*, GetTarget(&out));
   if (const auto it = as<WEMIDicVolatile>()) ASK(Text, GetAccessor(&out));
   if (const auto it = as<WEMIDicEnum>()) {
     ASK(QAVListPtrIUnknown, GetEnumerators(&out));
@@ -183,6 +177,7 @@ void Interview::askType() {
     ASK_VALUE(IsSpecialization());
     ASK_VALUE(IsCustomerExtensible());
   }
+  if (const auto* type = nyx_element_cast<NyxDicGenericClass>(&_element)) print("index", type->getIndexData().str());
   if (const auto it = as<WEMIDicClass>()) {
     ASK(QAVListValWEMIDicSimple_var, GetIdentifierSetAttributes(out));
     ASK(WEMIDicRelationClass_var, GetCreateInstanceRelationClass(out));
@@ -197,7 +192,11 @@ void Interview::askType() {
 }
 
 void Interview::askRelation() {
-  if (const auto it = as<WEMIDicRelationClass>()) ASK(QAVListValWEMIDicSubClause_var, GetSubClauses(out, true));
+  if (const auto it = as<WEMIDicRelationClass>()) {
+    ASK(QAVListValWEMIDicSubClause_var, GetSubClauses(out, true));
+    // This loads the targets on demand. A sub clause itself answers only with those that are bound.
+    ASK(QAVListValWEMIDicClass_var, GetClassListBySubClause("to", out));
+  }
   if (const auto it = as<WEMIDicSubClause>()) {
     ASK(QAVListValWEMIDicGenericClass_var, GetTargetClasses(out));
     ASK_VALUE(GetCardinality());
@@ -222,7 +221,7 @@ void Interview::askBehaviour() {
     ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Solid", &out));
   }
   if (const auto it = as<WEMIDicDiscipline>()) ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Flat", &out));
-  if (const auto it = as<WEMIDicFunction>()) print("signature", showRoutine(it));
+  if (const auto it = as<WEMIDicFunction>()) ASK(QAVListPtrIUnknown, getImplementations(out));
   if (const auto it = as<WEMIDicInterface>()) ASK(QAVListPtrWEMIDicService, GetServices(out, true));
 }
 
@@ -244,6 +243,11 @@ void Interview::askAboutUsers() {
     printEach("extension", extensions);
     printEach("key", keys);
     printEach("volatile", volatiles);
+  }
+  if (_element.kind() == WEMDicCLASS || _element.kind() == WEMDicRELATIONCLASS) {
+    TextList names;
+    theManager()->GetUsableExtensionNamesForType(Text(_element.getName().view()), names);
+    for (const Text& name : names) print("usable extension", name.str());
   }
 }
 
