@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicHandlerTimers.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicHandlerTimers.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicLoadTransaction.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
 

@@ -5,8 +5,8 @@
 
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheReader.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicCommand.h"
-#include "QAVPLMDictionary/NYXDicBase/context/NyxDicProvider_ABC.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/environments/providers/NyxDicProvider_ABC.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/ResultLabel.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicAbendInfo.h"

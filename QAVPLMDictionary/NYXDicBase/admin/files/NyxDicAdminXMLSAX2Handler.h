@@ -4,7 +4,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/admin/files/NyxDicAdminBuilder.h"
 #include "QAVPLMDictionary/NYXDicBase/admin/files/NyxDicAdminCacheDraft.h"
-#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicHandlerTimers.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicHandlerTimers.h"
 #include "platform/component/QAVRef.h"
 #include "platform/xml/QAVSAXDefaultHandler.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QAVPLMDictionary/NYXDicBase/context/NyxDicProvider_ABC.h"
+#include "QAVPLMDictionary/NYXDicBase/environments/providers/NyxDicProvider_ABC.h"
 
 /// A provider that fills the dictionary it is given, and creates none.
 class NyxDicProvider : public NyxDicProvider_ABC {

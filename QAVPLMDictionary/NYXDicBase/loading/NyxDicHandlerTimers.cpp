@@ -1,4 +1,4 @@
-#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicHandlerTimers.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicHandlerTimers.h"
 
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicProfiling.h"
