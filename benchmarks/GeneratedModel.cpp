@@ -76,12 +76,17 @@ void GeneratedModel::addTypicalPackages(int count) {
   }
 }
 
-void GeneratedModel::addPackage(const std::string& name, std::string_view usedPackages, std::string_view content) {
+void GeneratedModel::addPackage(const std::string& name, std::string_view usedPackages, std::string_view content, std::string_view modelerType) {
   std::ofstream file(fileOf(name));
   file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Package xmlns=\"RODIvoviriradOzuvoru\" Name=\"" << name << '"';
   if (!usedPackages.empty()) file << " UseNames=\"" << usedPackages << '"';
+  if (!modelerType.empty()) file << " ModelerType=\"" << modelerType << '"';
   file << ">\n" << content << "</Package>\n";
   _packageNames.push_back(name);
+}
+
+void GeneratedModel::addFile(const std::string& name, std::string_view text) const {
+  std::ofstream(_directory + "/" + name) << text;
 }
 
 void GeneratedModel::addStarterMethodFiles() const {

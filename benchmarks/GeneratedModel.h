@@ -28,7 +28,10 @@ class GeneratedModel {
   /// which inherit across packages up to 8 deep.
   void addTypicalPackages(int count);
 
-  void addPackage(const std::string& name, std::string_view usedPackages, std::string_view content);
+  void addPackage(const std::string& name, std::string_view usedPackages, std::string_view content, std::string_view modelerType = {});
+
+  /// Any other file, at the top of the installation.
+  void addFile(const std::string& name, std::string_view text) const;
 
   /// The method packages that every starter stream carries, empty.
   void addStarterMethodFiles() const;

@@ -10,7 +10,7 @@ HRESULT NyxDicFileParser::open(QAVSAXDefaultHandler& handler, bool validate, Fai
     return fail("QAVIXMLSAX2Factory::CreateXMLReader failed, or XMLReader is NULL");
   }
   if (FAILED(reader->SetFeature(QAVSAXXMLReaderOptions::ValidationFeature, validate))) {
-    return fail(" QAVISAXXMLReader->SetFeature(ValidationFeature, TRUE ) failed");
+    return fail(validationRefusal);
   }
   if (FAILED(reader->SetFeature(QAVSAXXMLReaderOptions::NamespacesFeature, true))) {
     return fail("QAVISAXXMLReader->SetFeature(NamespacesFeature, TRUE ) failed");

@@ -12,6 +12,9 @@ struct NyxDicFileParser {
   /// Creates them, with namespaces on. Content and errors go to `handler`, which the reader keeps alive.
   HRESULT open(QAVSAXDefaultHandler& handler, bool validate, FailureReporter fail);
 
+  /// The error line for a reader that refuses the choice of validation.
+  const char* validationRefusal = " QAVISAXXMLReader->SetFeature(ValidationFeature, TRUE ) failed";
+
   QAVIXMLSAX2Factory_var factory;
   QAVISAXXMLReader_var reader;
   QAVIXMLSchemaLoader_var schemaLoader;

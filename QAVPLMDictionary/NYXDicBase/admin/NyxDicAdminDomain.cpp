@@ -17,8 +17,7 @@ HRESULT NyxDicAdminDomain::getBusinessDomainList(QAVListPtr<NyxDicAdminBusinessD
 }
 
 HRESULT NyxDicAdminDomain::GetPackageNames(QAVListValQAVUnicodeString& names) const {
-  names.RemoveAll();
-  for (const auto* businessDomain : _ListOfBusinessDomain.all()) names.Append(businessDomain->getName());
+  names = adminNamesOf(_ListOfBusinessDomain.all());
   return names.empty() ? E_FAIL : S_OK;
 }
 

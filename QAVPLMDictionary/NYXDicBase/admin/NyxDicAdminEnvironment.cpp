@@ -1,10 +1,11 @@
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminEnvironment.h"
 
+#include <algorithm>
+
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminDomain.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
-#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 namespace {
@@ -31,18 +32,27 @@ HRESULT NyxDicAdminEnvironment::createEnvironmentDomain(const QAVUnicodeString& 
 
 HRESULT NyxDicAdminEnvironment::FlushAll() {
   _custoPackageNames.RemoveAll();
+  _byDomainOid.clear();
+  forgetUsableStores();
   return _ListOfEnvironmentDomain.FlushAll();
 }
 
+void NyxDicAdminEnvironment::fileUnderItsDomain(NyxDicAdminEnvironmentDomain& environmentDomain) {
+  _byDomainOid[environmentDomain.domainOid()].push_back(&environmentDomain);
+}
+
 NyxDicAdminEnvironmentDomain* NyxDicAdminEnvironment::environmentDomainOf(const NyxDicAdminDomain& domain) const {
-  for (auto* environmentDomain : _ListOfEnvironmentDomain.all()) {
+  const auto filed = _byDomainOid.find(domain.getOid());
+  if (filed == _byDomainOid.end()) return nullptr;
+  for (auto* environmentDomain : filed->second) {
     if (environmentDomain->domainOid() == domain.getOid()) return environmentDomain;
   }
   return nullptr;
 }
 
 NyxDicAdminDomain* NyxDicAdminEnvironment::findDomain(const QAVUnicodeString& modelerName) const {
-  return isNull() ? nullptr : getDictionary()->getAdminDomain(modelerName);
+  if (isNull()) return nullptr;
+  return static_cast<NyxDicAdminDomain*>(getDictionary()->getAdminObjectByName(NyxDicAdminDomain::kType, modelerName));
 }
 
 NyxDicPackage* NyxDicAdminEnvironment::findPackage(const QAVUnicodeString& name) const {
@@ -88,12 +98,25 @@ const QAVListValQAVUnicodeString& NyxDicAdminEnvironment::authoringCustoNames() 
 
 // ---- Use ------------------------------------------------------------------------------------------------------------
 
-HRESULT NyxDicAdminEnvironment::GetUsablePackageNames(QAVListValQAVUnicodeString& names) const {
-  names.RemoveAll();
-  QAVListValQAVUnicodeString ofDomain;
+std::vector<NyxDicAdminDataRdb*> NyxDicAdminEnvironment::usableStores() const {
+  std::vector<NyxDicAdminDataRdb*> stores;
   for (const auto* environmentDomain : _ListOfEnvironmentDomain.all()) {
-    if (SUCCEEDED(environmentDomain->getUsableDataRdbNames(ofDomain))) names.Append(ofDomain);
+    for (auto* store : environmentDomain->usableStores()) stores.push_back(store);
   }
+  return stores;
+}
+
+bool NyxDicAdminEnvironment::isUsable(std::string_view packageName) const {
+  if (!_usableStores) {
+    _usableStores.emplace();
+    for (auto* store : usableStores()) _usableStores->emplace(store->getName().view(), store);
+  }
+  const auto [first, last] = _usableStores->equal_range(packageName);
+  return std::any_of(first, last, [](const auto& entry) { return entry.second.get() != nullptr; });
+}
+
+HRESULT NyxDicAdminEnvironment::GetUsablePackageNames(QAVListValQAVUnicodeString& names) const {
+  names = adminNamesOf(usableStores());
   return names.empty() ? E_FAIL : S_OK;
 }
 
@@ -112,22 +135,15 @@ QAVListValQAVUnicodeString NyxDicAdminEnvironment::usableAmongDomainPackages(
     NYX_ERROR("AdminDomain/Modeler '" << modelerName << "' not found");
     return {};
   }
-  QAVListValQAVUnicodeString usableNames;
-  GetUsablePackageNames(usableNames);
-  NyxOrderedSet<std::string_view> usable;
-  for (const QAVUnicodeString& name : usableNames) usable.insert(name.view());
-
   QAVListValQAVUnicodeString names;
   domain->GetPackageNames(names);
-  std::erase_if(names.items(), [&](const QAVUnicodeString& name) { return !usable.contains(name.view()); });
+  std::erase_if(names.items(), [&](const QAVUnicodeString& name) { return !isUsable(name); });
   return names;
 }
 
 QAVListValQAVUnicodeString NyxDicAdminEnvironment::usableWithModelerName(const QAVUnicodeString& modelerName) const {
-  QAVListValQAVUnicodeString usableNames;
-  GetUsablePackageNames(usableNames);
   QAVListValQAVUnicodeString names;
-  for (const QAVUnicodeString& name : usableNames) {
+  for (const QAVUnicodeString& name : adminNamesOf(usableStores())) {
     const NyxDicPackage* package = findPackage(name);
     if (!package) {
       NYX_ERROR("Could not recover Package '" << name << "'");

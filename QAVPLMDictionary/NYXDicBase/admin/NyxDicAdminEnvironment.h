@@ -1,5 +1,10 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminChildren.h"
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminEnvironmentDomain.h"
 
@@ -48,6 +53,14 @@ class NyxDicAdminEnvironment : public NyxDicAdminObj {
   HRESULT AddCustoPackage(const QAVUnicodeString& packageName, int authoring);
 
  private:
+  friend class NyxDicAdminEnvironmentDomain;
+
+  using StoresByName = std::unordered_multimap<std::string_view, NyxDicAdminLink<NyxDicAdminDataRdb>>;
+
+  // The environment domains tell of their changes, so that a question about one modeler costs nothing for the others.
+  void fileUnderItsDomain(NyxDicAdminEnvironmentDomain& environmentDomain);
+  void forgetUsableStores() { _usableStores.reset(); }
+
   void writeContent(NyxDicTagWriter& writer) const override { _ListOfEnvironmentDomain.writeXML(writer); }
 
   /// The first one for that domain, or null.
@@ -55,6 +68,8 @@ class NyxDicAdminEnvironment : public NyxDicAdminObj {
   NyxDicAdminDomain* findDomain(const QAVUnicodeString& modelerName) const;
   NyxDicPackage* findPackage(const QAVUnicodeString& name) const;
   QAVListValQAVUnicodeString authoringStoreNames() const;
+  std::vector<NyxDicAdminDataRdb*> usableStores() const;
+  bool isUsable(std::string_view packageName) const;
   const QAVListValQAVUnicodeString& authoringCustoNames();
   QAVListValQAVUnicodeString usableAmongDomainPackages(const QAVUnicodeString& modelerName) const;
   QAVListValQAVUnicodeString usableWithModelerName(const QAVUnicodeString& modelerName) const;
@@ -66,4 +81,8 @@ class NyxDicAdminEnvironment : public NyxDicAdminObj {
 
   NyxDicAdminChildren<NyxDicAdminEnvironmentDomain> _ListOfEnvironmentDomain;
   QAVListValQAVUnicodeString _custoPackageNames;
+  /// The environment domains under each domain oid that they have been given.
+  std::unordered_map<QAVUnicodeString, std::vector<NyxDicAdminEnvironmentDomain*>> _byDomainOid;
+  /// Made by the first question that needs it.
+  mutable std::optional<StoresByName> _usableStores;
 };

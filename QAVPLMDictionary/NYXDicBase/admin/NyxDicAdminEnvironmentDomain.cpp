@@ -29,6 +29,17 @@ HRESULT NyxDicAdminEnvironmentDomain::addAuthoringDataRdb(NyxDicAdminDataRdb* st
   return FAILED(_authoring.add(store)) ? E_FAIL : addUsableDataRdb(store);
 }
 
+HRESULT NyxDicAdminEnvironmentDomain::addUsableDataRdb(NyxDicAdminDataRdb* store) { return usableToChange().add(store); }
+
+HRESULT NyxDicAdminEnvironmentDomain::removeUsableDataRdb(const NyxDicAdminDataRdb* store) {
+  return usableToChange().remove(store);
+}
+
+NyxDicAdminStoreList& NyxDicAdminEnvironmentDomain::usableToChange() {
+  if (_environment) _environment->forgetUsableStores();
+  return _usable;
+}
+
 NyxDicAdminDataRdb* NyxDicAdminEnvironmentDomain::getAuthoringDataRdb() const {
   const std::vector<NyxDicAdminDataRdb*> stores = _authoring.stores();
   if (stores.empty()) {
@@ -60,6 +71,7 @@ HRESULT NyxDicAdminEnvironmentDomain::getUsableClassNames(const QAVUnicodeString
 HRESULT NyxDicAdminEnvironmentDomain::setProperty(std::string_view name, std::string_view value) {
   if (name != "Domain") return NyxDicAdminObj::setProperty(name, value);
   _DomainOid.assign(value);
+  if (_environment) _environment->fileUnderItsDomain(*this);
   return S_OK;
 }
 
@@ -69,11 +81,11 @@ HRESULT NyxDicAdminEnvironmentDomain::solvePendingReference() {
 
 HRESULT NyxDicAdminEnvironmentDomain::resolveDomainAndStores() {
   _authoring.dropLinks();
-  _usable.dropLinks();
+  usableToChange().dropLinks();
   if (_DomainOid.empty()) return NYX_ERROR("Internal data member _DomainOid is NULL !");
   _domain = findByOid<NyxDicAdminDomain>(_DomainOid);
   if (!_domain) return NYX_ERROR("No Domain was found for Oid=" << _DomainOid << ".");
-  return FAILED(_authoring.resolve(*getDictionary())) ? E_FAIL : _usable.resolve(*getDictionary());
+  return FAILED(_authoring.resolve(*getDictionary())) ? E_FAIL : usableToChange().resolve(*getDictionary());
 }
 
 NyxDicAdminObj::Attributes NyxDicAdminEnvironmentDomain::ownAttributes(bool) const {
@@ -87,8 +99,8 @@ void NyxDicAdminEnvironmentDomain::writeContent(NyxDicTagWriter& writer) const {
 }
 
 void NyxDicAdminEnvironmentDomain::dropLinks() {
-  _environment.reset();
-  _domain.reset();
   _authoring.dropLinks();
-  _usable.dropLinks();
+  usableToChange().dropLinks();
+  _domain.reset();
+  _environment.reset();
 }

@@ -24,12 +24,13 @@ class NyxDicAdminEnvironmentDomain : public NyxDicAdminObj {
 
   /// Makes the store usable too.
   HRESULT addAuthoringDataRdb(NyxDicAdminDataRdb* store);
-  HRESULT addUsableDataRdb(NyxDicAdminDataRdb* store) { return _usable.add(store); }
+  HRESULT addUsableDataRdb(NyxDicAdminDataRdb* store);
   HRESULT removeAuthoringDataRdb(const NyxDicAdminDataRdb* store) { return _authoring.remove(store); }
-  HRESULT removeUsableDataRdb(const NyxDicAdminDataRdb* store) { return _usable.remove(store); }
+  HRESULT removeUsableDataRdb(const NyxDicAdminDataRdb* store);
 
   /// The first one; null, with an error line, when there is none.
   NyxDicAdminDataRdb* getAuthoringDataRdb() const;
+  std::vector<NyxDicAdminDataRdb*> usableStores() const { return _usable.stores(); }
   /// These replace the list, and fail when it ends empty.
   HRESULT getAuthoringDataRdbNames(QAVListValQAVUnicodeString& names) const { return _authoring.getNames(names); }
   HRESULT getUsableDataRdbNames(QAVListValQAVUnicodeString& names) const { return _usable.getNames(names); }
@@ -45,6 +46,8 @@ class NyxDicAdminEnvironmentDomain : public NyxDicAdminObj {
   void writeContent(NyxDicTagWriter& writer) const override;
   void dropLinks() override;
   HRESULT resolveDomainAndStores();
+  /// Every change of the usable stores goes through this, which tells the environment.
+  NyxDicAdminStoreList& usableToChange();
 
   QAVUnicodeString _DomainOid;
   NyxDicAdminLink<NyxDicAdminEnvironment> _environment;

@@ -89,3 +89,11 @@ class NyxDicAdminObj : public QAVBaseUnknown {
 /// A reference to another administration object. Reads as null once that is removed.
 template <class Object>
 using NyxDicAdminLink = NyxDicLink<Object, NyxDicAdminObj>;
+
+/// The names of a list of administration objects, in its order.
+template <class Objects>
+QAVListValQAVUnicodeString adminNamesOf(const Objects& objects) {
+  QAVListValQAVUnicodeString names;
+  for (const NyxDicAdminObj* object : objects) names.Append(object->getName());
+  return names;
+}

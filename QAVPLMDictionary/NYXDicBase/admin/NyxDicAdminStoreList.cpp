@@ -49,8 +49,7 @@ std::vector<NyxDicAdminDataRdb*> NyxDicAdminStoreList::stores() const {
 }
 
 HRESULT NyxDicAdminStoreList::getNames(QAVListValQAVUnicodeString& names) const {
-  names.RemoveAll();
-  for (const auto* store : stores()) names.Append(store->getName());
+  names = adminNamesOf(stores());
   return names.empty() ? E_FAIL : S_OK;
 }
 

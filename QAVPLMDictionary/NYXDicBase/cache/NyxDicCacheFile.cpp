@@ -22,7 +22,14 @@ std::string_view NyxDicCacheFile::fileNameOf(std::string_view entry) {
 HRESULT NyxDicCacheFile::open(const QAVUnicodeString& path, const QAVUnicodeString& draftPath) {
   discard();
   if (QAVFileInfo info; SUCCEEDED(QAVGetFileInfo(path, &info)) && info.isDirectory) return E_FAIL;
+  const HRESULT rc = openDraft(draftPath);
   _path = path;
+  return rc;
+}
+
+HRESULT NyxDicCacheFile::openDraft(const QAVUnicodeString& draftPath) {
+  discard();
+  _path.clear();
   _draftPath = draftPath;
   if (_draft.emplace(draftPath, NyxDicFile::Create).isOpen()) return S_OK;
   _draft.reset();
@@ -35,14 +42,14 @@ HRESULT NyxDicCacheFile::write(std::string_view text) {
   return S_OK;
 }
 
-HRESULT NyxDicCacheFile::close() {
+HRESULT NyxDicCacheFile::closeAs(const QAVUnicodeString& path) {
   if (!isOpen()) return E_FAIL;
   HRESULT rc = S_OK;
   if (FAILED(_draft->close())) {
-    QAVDeleteFile(_path);
-    rc = NYX_ERROR("Failed to write into file '" << _path << "'");
-  } else if (FAILED(QAVRenameFile(_draftPath, _path))) {
-    rc = NYX_ERROR("Failed to rename cache file '" << _draftPath << "' into '" << _path << "'");
+    if (!_path.empty()) QAVDeleteFile(_path);
+    rc = NYX_ERROR("Failed to write into file '" << path << "'");
+  } else if (FAILED(QAVRenameFile(_draftPath, path))) {
+    rc = NYX_ERROR("Failed to rename cache file '" << _draftPath << "' into '" << path << "'");
   }
   if (FAILED(rc)) discard();
   _draft.reset();

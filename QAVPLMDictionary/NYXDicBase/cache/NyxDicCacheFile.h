@@ -25,15 +25,19 @@ class NyxDicCacheFile {
   /// Discards what was open. Writes no error line.
   HRESULT open(const QAVUnicodeString& path) { return open(path, draftPathOf(path)); }
   HRESULT open(const QAVUnicodeString& path, const QAVUnicodeString& draftPath);
+  /// For a file whose path is only known at the end: see `closeAs`.
+  HRESULT openDraft(const QAVUnicodeString& draftPath);
   bool isOpen() const { return _draft.has_value(); }
   /// Fails only when nothing is open: `close` tells of a failed write.
   HRESULT write(std::string_view text);
   /// Puts the file in place. After a failed write, which gets an error line, there is no file at that path.
-  HRESULT close();
+  HRESULT close() { return closeAs(_path); }
+  /// The same after `openDraft`, except that a failed write leaves the file at `path` as it is.
+  HRESULT closeAs(const QAVUnicodeString& path);
   void discard();
 
  private:
-  QAVUnicodeString _path;
+  QAVUnicodeString _path;  ///< Empty after `openDraft`.
   QAVUnicodeString _draftPath;
   std::optional<NyxDicFile> _draft;
 };

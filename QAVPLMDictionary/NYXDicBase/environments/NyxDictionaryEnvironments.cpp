@@ -20,13 +20,6 @@ HRESULT handOutAdminObject(NyxDicAdminObj* object, Interface** out) {
   return object ? object->bind_Interface(object->Type(), reinterpret_cast<void**>(out)) : E_FAIL;
 }
 
-template <class Object>
-QAVListValQAVUnicodeString namesOfAll(const NyxDicAdminRegistry& admin) {
-  QAVListValQAVUnicodeString names;
-  for (const Object* object : admin.all<Object>()) names.Append(object->getName());
-  return names;
-}
-
 HRESULT createInAdministration(NyxDictionary& dictionary, const QAVUnicodeString& name, WEMIDicEnvironment** out) {
   if (!out) return E_FAIL;
   if (dictionary.getAdminEnvironment(name)) return NYX_ERROR("Environment '" << name << "' already exists");
@@ -65,7 +58,7 @@ HRESULT NyxDictionary::GetEnvironment(const QAVUnicodeString& name, WEMIDicEnvir
 }
 
 HRESULT NyxDictionary::GetEnvironmentNames(QAVListValQAVUnicodeString& names) const {
-  names = fromFactory_ ? _environments->getEnvironmentNames() : namesOfAll<NyxDicAdminEnvironment>(*_admin);
+  names = fromFactory_ ? _environments->getEnvironmentNames() : adminNamesOf(_admin->all<NyxDicAdminEnvironment>());
   return names.empty() ? E_FAIL : S_OK;
 }
 
@@ -125,7 +118,7 @@ HRESULT NyxDictionary::GetModelerNames(QAVListValQAVUnicodeString& names) const 
   if (fromFactory_) {
     _modelers->getModelerNames(names);
   } else {
-    names = namesOfAll<NyxDicAdminDomain>(*_admin);
+    names = adminNamesOf(_admin->all<NyxDicAdminDomain>());
   }
   return names.empty() ? E_FAIL : S_OK;
 }

@@ -1,8 +1,13 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <ctime>
+#include <fstream>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "platform/host/QAVHost.h"
 #include "platform/xml/QAVIXMLSAX2Factory.h"
 #include "tests/dictionary/admin/AdminSite.h"
 
@@ -124,5 +129,56 @@ TEST_F(AdminCache, AFailedWriteKeepsTheOlderCacheAndTheObjects) {
     EXPECT_TRUE(theManager()->IsAdminLoaded());
   });
   EXPECT_THAT(outcome.errors, HasSubstr("Failed to write into file '"));
+  EXPECT_THAT(cacheFiles(), ElementsAre("S_1.admin_cache"));
+}
+
+TEST_F(AdminCache, AFileIsCachedTooAndItsPackagesFollowFromTheMetadataCache) {
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
+  site.write("InitStarterPackageNames.txt", "RIDIZOZ\n");
+  for (const std::string name : {"ExchangeScope", "ExportScope", "OpenScope"}) {
+    site.write("metadata/methods/" + name + ".meth", "<MethodPackage Name='" + name + "'/>");
+  }
+  site.write("Site.adm", adminDocument("<CacheId>7</CacheId>" + kSiteAdministration));
+  site.run([] {
+    theManager()->SetServerIdForCache("S");
+    ASSERT_EQ(loadAdminFile(), S_OK);
+    ASSERT_EQ(theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1"), S_OK);
+    ASSERT_EQ(theDictionary().buildStreamCache(WEMDicCACHETYPE_METADATA), S_OK);
+  });
+  for (const char* file : {"Site.adm", "metadata/Products.metadata", "metadata/Shop.metadata"}) site.remove(file);
+
+  const Outcome outcome = site.run([] {
+    QAVHost::current().applicationName = "Editor";
+    theManager()->SetServerIdForCache("S");
+    ASSERT_EQ(theManager()->LoadMetadataStreamFromCache("1"), S_OK);
+    ASSERT_EQ(theManager()->LoadAdminStreamFromCache("7"), S_OK);
+    EXPECT_FALSE(packageNamed("Shop"));
+    EXPECT_EQ(loadAdminFile(""), S_OK);
+    EXPECT_TRUE(classNamed("Screw"));
+    EXPECT_THAT(usableOfModeler("Design", "Products"), ElementsAre("Products", "Shop"));
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST_F(AdminCache, TheLockOfAnotherProcessIsLeftAloneAndTheDocumentIsReadAllTheSame) {
+  constexpr char lock[] = "S_AdminStreamCache.in_progress";
+  const Outcome outcome = site.run([&] {
+    QAVHost::current().sleep = [](unsigned) {};
+    std::ofstream(theDictionary().getCacheDirectory().str() + "/" + lock) << getppid() << ";" << std::time(nullptr);
+    EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK);
+    EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Admin cache construction is already in progress"));
+  EXPECT_THAT(outcome.errors, HasSubstr("openStreamCache() failed. Cache construction is cancelled."));
+  EXPECT_THAT(cacheFiles(), ElementsAre(lock));
+}
+
+TEST_F(AdminCache, AFailedRenameKeepsTheOlderCache) {
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>"), S_OK); });
+  const Outcome outcome = site.run([&] {
+    ASSERT_EQ(mkdir((theDictionary().getCacheDirectory() + "/S_2.admin_cache").ConvertToChar(), S_IRWXU), 0);
+    EXPECT_EQ(receiveStream("<CacheId>2</CacheId>"), S_OK);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Failed to rename cache file '"));
   EXPECT_THAT(cacheFiles(), ElementsAre("S_1.admin_cache"));
 }

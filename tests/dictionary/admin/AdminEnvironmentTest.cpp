@@ -51,6 +51,7 @@ TEST(AdminEnvironment, AdditionsAreSavedAndReadBackInANewProcess) {
     ASSERT_EQ(loadAdminFile(), S_OK);
     ASSERT_EQ(loadPackages("Garage"), S_OK);
     const auto design = environmentNamed("Design");
+    EXPECT_THAT(usableOfModeler("Design", "Products"), ElementsAre("Products", "Shop"));
     const unsigned before = theManager()->GetLastModTimestamp();
     EXPECT_EQ(design->AddCustoPackage("Garage", 0), S_OK);
     EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
@@ -99,5 +100,22 @@ TEST(AdminEnvironment, SwitchesSelectTheOtherRules) {
     ASSERT_EQ(loadPackages("Garage"), S_OK);
     ASSERT_EQ(environmentNamed("Design")->AddCustoPackage("Garage", 1), S_OK);
     EXPECT_THAT(authoringIn("Design"), ElementsAre("Notes", "Shop"));
+  });
+}
+
+TEST(AdminEnvironment, OfTwoEntriesForOneDomainTheFirstAnswersAndTakesAdditions) {
+  AdminSite site;
+  site.write("Twice.adm", adminDocument(kSiteAdministration + R"(
+    <ENVIRONMENT.DOMAIN Domain="DP"><ENVIRONMENT.DOMAIN.USABLE DataDomain="RN"/></ENVIRONMENT.DOMAIN>)"));
+  site.run([] {
+    ASSERT_EQ(loadAdminFile("Twice"), S_OK);
+    EXPECT_THAT(usableReferences("Products"), ElementsAre("Screw", "Part"));
+    EXPECT_THAT(usableOfModeler("Design", "Notes"), ElementsAre("Notes"));
+    EXPECT_EQ(environmentNamed("Design")->AddPackage("Products", 0), S_OK);
+    EXPECT_THAT(usableIn("Design"), ElementsAre("Shop", "Products", "Products", "Notes"));
+
+    ASSERT_THAT(usableOfModeler("Design", "Notes"), ElementsAre("Notes"));
+    ASSERT_EQ(theDictionary().removeAdminProject(), S_OK);
+    EXPECT_THAT(usableOfModeler("Design", "Notes"), ElementsAre("E_FAIL"));
   });
 }

@@ -65,6 +65,8 @@ TEST(AdminFile, AFaultyOneIsReportedAndLeavesNoLockOrTemporaryFile) {
        "No DataRdb was found for Oid=BP."},
       {adminDocument(kSiteAdministration + "<DATARDB Oid='X' Name='Absent' BusinessDomain='BN'/>"),
        "with Admin file Faulty"},
+      {adminDocument(kSiteAdministration + "<DATARDB Oid='X' Name='metadata/Garage' BusinessDomain='BN'/>"),
+       "DataRdb 'metadata/Garage' cannot be the name of a Package"},
   };
   AdminSite site;
   for (const auto& [document, message] : cases) {

@@ -3,6 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicFile.h"
 #include "tests/dictionary/admin/AdminSite.h"
 
 using testing::ElementsAre;
@@ -69,4 +70,30 @@ TEST(AdminRegistry, HandlesOutliveWhatIsRemoved) {
       EXPECT_EQ(modeler->GetRootPackageName(root), removal == Dictionary ? E_FAIL : S_OK);
     });
   }
+}
+
+TEST(AdminRegistry, AnObjectDescribesItselfInFullAndWritesItselfTagByTag) {
+  AdminSite site;
+  site.run([] {
+    ASSERT_EQ(loadAdminFile("Site", /*withPackages=*/false), S_OK);
+    const NyxDicAdminObj* store = theDictionary().getAdminObjectByOid(WEMDicADMINTYPE_DATARDB, "RN");
+    const NyxDicAdminObj* domain = theDictionary().getAdminDomain("Notes");
+    NameList names, values;
+    for (const auto* object : {store, domain}) EXPECT_EQ(object->getAllAttributes(names, values, /*all=*/true), S_OK);
+    EXPECT_THAT(textsOf(names), ElementsAre("Oid", "Name", "AliasName", "OwnerDico", "BusinessDomain", "DataServer",
+                                            "Oid", "Name", "Visible", "RootBusinessDomain"));
+    EXPECT_THAT(textsOf(values),
+                ElementsAre("RN", "Notes", "Notes", "WEMADM", "BN", "NYXMQ_COMMON", "DN", "Notes", "Y", "BN"));
+
+    NyxDicFile file("tags.xml", NyxDicFile::Create);
+    EXPECT_EQ(domain->dumpAsXMLOpenTag(file.descriptor(), 1), S_OK);
+    EXPECT_EQ(store->dumpAsXML(file.descriptor(), 2), S_OK);
+    EXPECT_EQ(domain->dumpAsXMLOpenCloseTag(file.descriptor(), 2), S_OK);
+    EXPECT_EQ(domain->dumpAsXMLCloseTag(file.descriptor(), 1), S_OK);
+  });
+  EXPECT_EQ(site.read("tags.xml"), R"(
+  <DOMAIN Oid="DN" Name="Notes" RootBusinessDomain="BN">
+    <DATARDB Oid="RN" Name="Notes" BusinessDomain="BN"/>
+    <DOMAIN Oid="DN" Name="Notes" RootBusinessDomain="BN"/>
+  </DOMAIN>)");
 }

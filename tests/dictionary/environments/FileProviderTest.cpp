@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "tests/dictionary/environments/FactorySite.h"
 
@@ -163,4 +165,19 @@ TEST(FileProvider, LoadsTheExampleInstallation) {
     EXPECT_THAT(modelerNames(), ElementsAre("Products", "Documents", "Foundation"));
   });
   EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(FileProvider, AnUnreadableIndexOnlyFailsAnIncrementalLoad) {
+  FactorySite site;
+  site.environment("Design", "Products");
+  // This file can be opened, and its start cannot be read.
+  site.run([] { ASSERT_EQ(symlink("/proc/self/mem", "RTV_Metadata.index"), 0); });
+  for (const HRESULT expected : {S_OK, E_FAIL}) {
+    const Outcome outcome = site.run([&] {
+      EXPECT_EQ(loadThroughFactory(), expected);
+      EXPECT_EQ(bool(environmentNamed("Design")), expected == S_OK);
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr("NyxDictionary::loadIndex ( '"));
+    site.set("NYXDIC_TSTProviderIncrementalLoading");
+  }
 }

@@ -25,6 +25,7 @@ class TextServer : public WEMIDicStream {
 
   HRESULT LoadMetadataStream(QAVISAXContentHandler_var& content, QAVISAXErrorHandler_var& errors) override {
     requests.push_back("metadata");
+    if (asksTheFactoryItself) EXPECT_EQ(load(), S_OK);
     return send(_metadata, content, errors);
   }
   HRESULT LoadEnvironmentStream(QAVISAXContentHandler_var& content, QAVISAXErrorHandler_var& errors) override {
@@ -33,6 +34,7 @@ class TextServer : public WEMIDicStream {
   }
 
   Texts requests;
+  bool asksTheFactoryItself = false;
 
  private:
   static HRESULT send(const std::string& text, QAVISAXContentHandler_var& content, QAVISAXErrorHandler_var& errors) {
@@ -101,4 +103,13 @@ TEST(StreamProvider, ABrokenEnvironmentFailsTheLoadAndKeepsThoseBeforeIt) {
     });
     EXPECT_THAT(outcome.errors, HasSubstr("NyxDicZ9Provider::loadEnvironmentStream failed !"));
   }
+}
+
+TEST(StreamProvider, AStreamThatAsksTheFactoryItselfIsNotAskedAgain) {
+  Site().run([] {
+    TextServer server(kServerModel, "");
+    server.asksTheFactoryItself = true;
+    EXPECT_EQ(server.load(), S_OK);
+    EXPECT_THAT(server.requests, ElementsAre("metadata", "environments"));
+  });
 }

@@ -10,6 +10,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
+#include "QAVPLMDictionary/NYXDicTools/SafeName.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/StreamReader.h"
 #include "platform/system/QAVPath.h"
@@ -17,17 +18,29 @@
 
 namespace {
 
-QAVListValQAVUnicodeString storeNamesOf(const NyxDicAdminRegistry& admin) {
-  QAVListValQAVUnicodeString names;
-  for (const auto* store : admin.all<NyxDicAdminDataRdb>()) names.Append(store->getName());
-  return names;
+/// The names come from a file or a server, and must not lead out of the search directories.
+HRESULT getPackageNamesOfStores(const NyxDicAdminRegistry& admin, QAVListValQAVUnicodeString& names) {
+  names = adminNamesOf(admin.all<NyxDicAdminDataRdb>());
+  for (const QAVUnicodeString& name : names) {
+    if (!isSafeFileNamePart(name)) return NYX_ERROR("DataRdb '" << name << "' cannot be the name of a Package");
+  }
+  return S_OK;
 }
 
+HRESULT loadPackagesOfFile(NyxDictionary& dictionary) {
+  QAVListValQAVUnicodeString names;
+  if (FAILED(getPackageNamesOfStores(dictionary.admin(), names))) return E_FAIL;
+  return dictionary.loadPackageFromRunTimeView(concatNameList(names, " "), /*errorIfNotFound=*/true);
+}
+
+/// For an administration that was read earlier.
 HRESULT loadPackagesOfStores(NyxDictionary& dictionary) {
-  QAVUnicodeString names;
-  for (const QAVUnicodeString& name : storeNamesOf(dictionary.admin())) names += name + ";";
-  return dictionary.isAdminLoadedFromCache() ? dictionary.loadPackageFromCache(names)
-                                             : dictionary.loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
+  QAVListValQAVUnicodeString names;
+  if (FAILED(getPackageNamesOfStores(dictionary.admin(), names))) return E_FAIL;
+  QAVUnicodeString list;
+  for (const QAVUnicodeString& name : names) list += name + ";";
+  return dictionary.isAdminLoadedFromCache() ? dictionary.loadPackageFromCache(list)
+                                             : dictionary.loadPackageFromRunTimeView(list, /*errorIfNotFound=*/true);
 }
 
 HRESULT declineSecondFile(const QAVString& loaded, const QAVString& wanted) {
@@ -56,8 +69,7 @@ HRESULT NyxDictionary::LoadAdminFromDir(const QAVString& name, const QAVString& 
   } else {
     rc = WemDicAdminFromXMLSAXReader(this, QAVUnicodeString(name.view()), QAVUnicodeString(directory.view()));
     if (NYX_IS_TRACED(1)) dumpAdminAsXMLFile();
-    if (SUCCEEDED(rc) && loadPackages)
-      rc = loadPackageFromRunTimeView(concatNameList(storeNamesOf(*_admin), " "), /*errorIfNotFound=*/true);
+    if (SUCCEEDED(rc) && loadPackages) rc = loadPackagesOfFile(*this);
     if (SUCCEEDED(rc)) {
       _admin->setFileName(name);
     } else {

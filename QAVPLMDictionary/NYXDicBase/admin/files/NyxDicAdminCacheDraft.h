@@ -1,10 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "QAVPLMDictionary/NYXDicBase/admin/files/NyxDicAdminCacheText.h"
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheFile.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheLock.h"
-#include "QAVPLMDictionary/NYXDicTools/NyxDicFile.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicNonCopyable.h"
 
 /// An administration cache under construction: the lock, the temporary file, and the text that goes into it in one
 /// piece. However it ends, it leaves neither the lock nor the temporary file behind.
@@ -24,7 +23,6 @@ class NyxDicAdminCacheDraft : public NyxDicNonCopyable {
   NyxDictionary& _dictionary;
   NyxDicCacheLock _lock;
   bool _holdsLock = false;
-  QAVUnicodeString _temporaryPath;
-  std::optional<NyxDicFile> _file;
+  NyxDicCacheFile _file;
   NyxDicAdminCacheText _text;
 };
