@@ -22,7 +22,9 @@ Figures loadAndBuildCache(const GeneratedModel& model) {
   dictionary.SetServerIdForCache(kBenchmarkServerId);
   dictionary.setStreamCacheId(WEMDicCACHETYPE_METADATA, kBenchmarkCacheId);
   dictionary.cleanupMetadataCache();
-  return {load, secondsOf([&] { require(dictionary.buildStreamCache(WEMDicCACHETYPE_METADATA) == S_OK, "buildStreamCache"); })};
+  return {load, secondsOf([&] {
+            require(dictionary.buildStreamCache(WEMDicCACHETYPE_METADATA) == S_OK, "buildStreamCache");
+          })};
 }
 
 /// Starts an interactive process from the cache, and asks each of those questions, which load their packages.
@@ -39,7 +41,8 @@ double startWarmAndAsk(const std::vector<GeneratedModel::Question>& questions) {
 }
 
 /// `measure` gets the model, whose cache is built, and the seconds that building it took.
-void reportAgainstFullLoad(benchmark::State& state, const std::function<double(const GeneratedModel&, double)>& measure) {
+void reportAgainstFullLoad(benchmark::State& state,
+                           const std::function<double(const GeneratedModel&, double)>& measure) {
   GeneratedModel model;
   model.addTypicalPackages(GeneratedModel::typicalPackageCount);
   model.addStarterMethodFiles();
@@ -69,7 +72,8 @@ void LoadEveryPackageOnDemand(benchmark::State& state) {
   reportAgainstFullLoad(state, [](const GeneratedModel& model, double) {
     // One question for each package, the prerequisites first, so that each loads just that package.
     auto questions = model.questions();
-    std::erase_if(questions, [](const GeneratedModel::Question& question) { return !question.className.ends_with("_0"); });
+    std::erase_if(questions,
+                  [](const GeneratedModel::Question& question) { return !question.className.ends_with("_0"); });
     return bestOfSeveral(model, [&] { return Figures{startWarmAndAsk(questions)}; })[0];
   });
 }

@@ -76,7 +76,8 @@ void GeneratedModel::addTypicalPackages(int count) {
   }
 }
 
-void GeneratedModel::addPackage(const std::string& name, std::string_view usedPackages, std::string_view content, std::string_view modelerType) {
+void GeneratedModel::addPackage(const std::string& name, std::string_view usedPackages, std::string_view content,
+                                std::string_view modelerType) {
   std::ofstream file(fileOf(name));
   file << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Package xmlns=\"RODIvoviriradOzuvoru\" Name=\"" << name << '"';
   if (!usedPackages.empty()) file << " UseNames=\"" << usedPackages << '"';

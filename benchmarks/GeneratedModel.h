@@ -28,7 +28,8 @@ class GeneratedModel {
   /// which inherit across packages up to 8 deep.
   void addTypicalPackages(int count);
 
-  void addPackage(const std::string& name, std::string_view usedPackages, std::string_view content, std::string_view modelerType = {});
+  void addPackage(const std::string& name, std::string_view usedPackages, std::string_view content,
+                  std::string_view modelerType = {});
 
   /// Any other file, at the top of the installation.
   void addFile(const std::string& name, std::string_view text) const;

@@ -65,12 +65,12 @@ WEMIDicMgr_var manager() {
 }
 
 void ask(WEMIDicMgr& dictionary, const std::vector<GeneratedModel::Question>& questions) {
-    for (const auto& [className, attributeName] : questions) {
-      WEMIDicClass_var found;
-      WEMIDicSimple_var attribute;
-      require(dictionary.GetClass(className.c_str(), found, false) == S_OK, "GetClass");
-      require(found->GetSimple(attributeName.c_str(), attribute) == S_OK, "GetSimple");
-    }
+  for (const auto& [className, attributeName] : questions) {
+    WEMIDicClass_var found;
+    WEMIDicSimple_var attribute;
+    require(dictionary.GetClass(className.c_str(), found, false) == S_OK, "GetClass");
+    require(found->GetSimple(attributeName.c_str(), attribute) == S_OK, "GetSimple");
+  }
 }
 
 double loadAndAsk(const GeneratedModel& model) {

@@ -24,7 +24,9 @@ void usersOfOneEnumeration(GeneratedModel& model, int size) {
   model.addPackage("Base", "", R"(<Enum Name="State"><Enumerator Name="InWork" Value="1"/></Enum>)");
   std::string classes;
   for (int i = 0; i < size; ++i) {
-    classes += "<Class Name=\"User" + std::to_string(i) + R"("><Simple Name="State" TargetName="State"/></Class>)" "\n";
+    classes += "<Class Name=\"User" + std::to_string(i) +
+               R"("><Simple Name="State" TargetName="State"/></Class>)"
+               "\n";
   }
   model.addPackage("Users", "Base", classes);
 }
@@ -32,7 +34,8 @@ void usersOfOneEnumeration(GeneratedModel& model, int size) {
 void extensionsOfOneClass(GeneratedModel& model, int size) {
   model.addPackage("Base", "", R"(<Class Name="Root"/>)");
   std::string extensions;
-  for (int i = 0; i < size; ++i) extensions += "<Extension Name=\"Ext" + std::to_string(i) + "\" ScopeNames=\"Root\"/>\n";
+  for (int i = 0; i < size; ++i)
+    extensions += "<Extension Name=\"Ext" + std::to_string(i) + "\" ScopeNames=\"Root\"/>\n";
   model.addPackage("Extensions", "Base", extensions);
 }
 

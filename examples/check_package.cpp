@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   const HRESULT checked = errors.check(dictionary.findPackage(name), /*runtimeCheckOnly=*/false);
   if (FAILED(checked)) return giveUp("The declaration rules could not be applied.");
 
-  std::cout << "\nViolations of the declaration rules, also reported as XML and HTML in " << reports << ":" << std::endl;
+  std::cout << "\nViolations of the declaration rules, also reported as XML and HTML in " << reports << ":"
+            << std::endl;
   if (FAILED(errors.writeShellReport()) || FAILED(errors.writeXMLReport(QAVString(reports))) ||
       FAILED(errors.writeHTMLReport(QAVString(reports + "NYXDicCheckMetadataResults.html")))) {
     return giveUp("The reports could not be written.");

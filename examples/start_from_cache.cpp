@@ -1,5 +1,5 @@
-// Starts as a desktop application does: from the cache when there is one, else from the server, which leaves a cache for
-// the next time. Run it twice: the second run loads only what it is asked for.
+// Starts as a desktop application does: from the cache when there is one, else from the server, which leaves a cache
+// for the next time. Run it twice: the second run loads only what it is asked for.
 //
 // usage: QAVDictionaryPath=examples/installation start_from_cache examples/installation/server.stream CACHE_DIRECTORY
 

@@ -72,7 +72,8 @@ HRESULT AllConstraints::loadConstraintsFromXmlFile(int version) {
   if (path.empty()) return NYX_ERROR("Could not find the XML File");
 
   QAVIXMLSAX2Factory_var factory;
-  if (FAILED(CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory))) return NYX_ERROR("CreateQAVIXMLSAX2Factory failed");
+  if (FAILED(CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory)))
+    return NYX_ERROR("CreateQAVIXMLSAX2Factory failed");
   QAVISAXXMLReader_var reader;
   if (FAILED(factory->CreateXMLReader(reader))) return NYX_ERROR("Could not create XMLReader");
   const auto handler = QAVMakeRef<NyxDicErrorSAXHandler>(*this);

@@ -49,7 +49,8 @@ HRESULT AllErrors::reset() {
 
 HRESULT AllErrors::check(NyxDicPackage* packageToVerify, bool runtimeCheckOnly) {
   if (!packageToVerify) return withCallStackOnFailure(NYX_ERROR("objToVerify is NULL !"));
-  return withCallStackOnFailure(check(packageToVerify, runtimeCheckOnly, packageToVerify->getDeclarationModelVersion()));
+  return withCallStackOnFailure(
+      check(packageToVerify, runtimeCheckOnly, packageToVerify->getDeclarationModelVersion()));
 }
 
 HRESULT AllErrors::check(const QAVListPtrNyxDicObj& objsToVerify, bool runtimeCheckOnly, int version) {
@@ -88,7 +89,8 @@ HRESULT AllErrors::writeHTMLReport(unsigned int file) const {
 
 HRESULT AllErrors::writeXMLReport(unsigned int file) const {
   if (FAILED(QAVFWrite(file, kXMLReportHeader))) return NYX_ERROR("Could not write header into the file (1)");
-  if (FAILED(_constraintErrorsV1.writeXMLReport(file))) return NYX_ERROR("writeXMLReport failed for _constraintErrorsV1");
+  if (FAILED(_constraintErrorsV1.writeXMLReport(file)))
+    return NYX_ERROR("writeXMLReport failed for _constraintErrorsV1");
   return SUCCEEDED(QAVFWrite(file, "</AllErrors>")) ? S_OK : NYX_ERROR("Could not write trailer into the file (1)");
 }
 

@@ -17,7 +17,8 @@ HRESULT ConstraintSet::check(NyxDicEmofObject* objToVerify, bool runtimeCheckOnl
   for (const auto& constraint : _constraints) {
     ++position;
     const HRESULT rc = constraint->check(objToVerify, runtimeCheckOnly);
-    if (FAILED(rc)) return NYX_ERROR("((Constraint*)_constraints[" << position << "])->check failed for " << objToVerify);
+    if (FAILED(rc))
+      return NYX_ERROR("((Constraint*)_constraints[" << position << "])->check failed for " << objToVerify);
     if (rc == S_FALSE) result = S_FALSE;
   }
   return result;
@@ -28,7 +29,8 @@ HRESULT ConstraintSet::writeHTMLReport(unsigned int file) const {
                               NyxDicTagWriter::escape(getName()) + "</a></h3>\n";
   if (FAILED(QAVFWrite(file, heading))) return NYX_ERROR("Could not write commentary");
   for (const auto& constraint : _constraints) {
-    if (FAILED(constraint->writeHTMLReport(file))) return NYX_ERROR("Could not write the HTML report for _constraint[i]");
+    if (FAILED(constraint->writeHTMLReport(file)))
+      return NYX_ERROR("Could not write the HTML report for _constraint[i]");
   }
   return S_OK;
 }

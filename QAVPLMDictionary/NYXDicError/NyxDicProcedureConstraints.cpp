@@ -17,7 +17,8 @@ HRESULT ProcedureConstraint1::check(NyxDicEmofObject* objToVerify) {
     // An "href" can bind an element of any kind here.
     const auto* implementation = nyx_element_cast<NyxDicImplementation>(entry);
     if (!implementation) {
-      return NYX_ERROR(couldNotVerify() << " because could not get the language of an implementation of " << objToVerify);
+      return NYX_ERROR(couldNotVerify() << " because could not get the language of an implementation of "
+                                        << objToVerify);
     }
     if (!implementation->isTLQ()) return throwConstraintError(objToVerify);
   }

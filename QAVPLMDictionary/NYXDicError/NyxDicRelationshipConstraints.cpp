@@ -65,7 +65,8 @@ HRESULT RelationshipConstraint4::checkRelationship(NyxDicAttribute& relationship
   }
 
   const WEMDicPRIMITIVEType type = relationship.getPrimitiveType();
-  const bool isStorable = type == WEMDicPRIMITIVE_STRING || type == WEMDicPRIMITIVE_BINARY || type == WEMDicPRIMITIVE_CLOB;
+  const bool isStorable =
+      type == WEMDicPRIMITIVE_STRING || type == WEMDicPRIMITIVE_BINARY || type == WEMDicPRIMITIVE_CLOB;
   if (isStorable && relationship.isParameterExplicit(NyxDicAttribute::ExplicitTargetRef) != S_OK) return S_OK;
   return throwConstraintError(&relationship);
 }

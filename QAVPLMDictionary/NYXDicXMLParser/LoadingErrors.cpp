@@ -2,6 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
@@ -9,7 +10,6 @@
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicCheckError.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
-#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
 #include "platform/host/QAVHost.h"
 
 namespace {
@@ -23,7 +23,8 @@ QAVUnicodeString loadingErrorText(const char* key, const QAVListValQAVUnicodeStr
 /// File, line and column, and on a second line the open elements.
 QAVUnicodeString describePlace(const QAVISAXLocator_var& locator, const NyxDicParentStack& stack) {
   QAVListValQAVUnicodeString place{"", "", ""};
-  if (locator) place = {locator->GetSystemId(), toString(locator->GetLineNumber()), toString(locator->GetColumnNumber())};
+  if (locator)
+    place = {locator->GetSystemId(), toString(locator->GetLineNumber()), toString(locator->GetColumnNumber())};
   if (place[1].empty()) place[1] = loadingErrorText("StreamFromServer");
   return loadingErrorText("Location", place) + "\n" + stack.path();
 }
@@ -55,7 +56,8 @@ HRESULT NyxDicXMLSAX2Handler::Error(QAVSAXParseException* exception) {
   QAVListValQAVUnicodeString parameters;
   if (exception) {
     object = "Package " + NyxDicFileName::parse(mq::string_algo::pathLeaf(exception->GetSystemId())).name;
-    parameters = {toString(exception->GetLineNumber()), toString(exception->GetColumnNumber()), exception->GetMessage()};
+    parameters = {toString(exception->GetLineNumber()), toString(exception->GetColumnNumber()),
+                  exception->GetMessage()};
   }
   _Dictionary->logCheckError("QAVSAXParseException", open ? open->GetXNLSTag() : object, parameters);
   return S_OK;
@@ -111,8 +113,8 @@ void NyxDicXMLSAX2Handler::reportLoadingError(const QAVUnicodeString& key,
       loadingErrorText(isInteractive && isFromCache ? "ApplicationResume" : "ApplicationAbort");
 
   if (isInteractive || NyxDicLoadSwitches::get().forceDisplayMsgBox) {
-    QAVShowMessageBox(loadingErrorText("Title"),
-                      headline + (key.empty() ? "" : "\n\n" + errorMsg) + "\n\n" + place + "\n\n" + advice + "\n" + outlook);
+    QAVShowMessageBox(loadingErrorText("Title"), headline + (key.empty() ? "" : "\n\n" + errorMsg) + "\n\n" + place +
+                                                     "\n\n" + advice + "\n" + outlook);
   }
 
   constexpr std::size_t kBannerWidth = 73;

@@ -15,9 +15,8 @@ constexpr char kDocumentTimer[] = "NyxDicXMLSAX2Handler";
 
 // The elements that are ignored with all they hold.
 constexpr std::string_view kNeverRead[] = {
-    "Category",        "Unique",           "Inverse",         "InterfaceImplementation",
-    "ContextKey",      "InputParameters",  "OutputParameters", "ReturnParameter",
-    "SimpleParameter", "ApplicationServiceReference",
+    "Category",        "Unique",           "Inverse",         "InterfaceImplementation", "ContextKey",
+    "InputParameters", "OutputParameters", "ReturnParameter", "SimpleParameter",         "ApplicationServiceReference",
 };
 constexpr std::string_view kReadAtBuildTimeOnly[] = {"FlatTable", "SubTable", "Column"};
 constexpr std::string_view kBehaviourElements[] = {
@@ -118,10 +117,10 @@ HRESULT NyxDicXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, const Q
 
   NyxDicXMLNode node(*this, _nodeBuffers, iURI, iQualifiedName, *attributes);
   const NyxDicBuilderTable::Builder builder = NyxDicBuilderTable::get().find(iQualifiedName);
-  const HRESULT rc = builder ? builder(node)
-                             : NYX_ERROR(" Unknown element: iLocalName=" << iLocalName << ", iQualifiedName="
-                                                                         << iQualifiedName << " iURI=" << iURI
-                                                                         << location());
+  const HRESULT rc =
+      builder ? builder(node)
+              : NYX_ERROR(" Unknown element: iLocalName=" << iLocalName << ", iQualifiedName=" << iQualifiedName
+                                                          << " iURI=" << iURI << location());
   if (FAILED(rc)) {
     reportFailedElement(iQualifiedName, *attributes);
     return rc;
@@ -189,6 +188,7 @@ void NyxDicXMLSAX2Handler::PushInStack(const NyxDicXMLNode& node) {
 HRESULT NyxDicXMLSAX2Handler::PullOutStack() {
   if (_ParentStack.pop()) return S_OK;
   _ParentStack.PrintStack("End tag without an open element:");
-  return NYX_ERROR("Argh ! il y a une belle cagaille dans mes listes _ParentTypeStack, _ParentStack et _ParentStackImpl !"
-                   << location());
+  return NYX_ERROR(
+      "Argh ! il y a une belle cagaille dans mes listes _ParentTypeStack, _ParentStack et _ParentStackImpl !"
+      << location());
 }

@@ -166,7 +166,8 @@ void checkDeclarations(const NyxDictionary& dictionary, const NyxDicLoadTransact
     NYX_TRACE(0, "Now proceeding to PLM declarations checks:...");
     for (const auto& [name, source] : packages) {
       NyxDicPackage* package = dictionary.isPackageToBeChecked(name) ? dictionary.findPackage(name) : nullptr;
-      if (package && FAILED(package->checkBuildTime())) NYX_ERROR("checkBuildTime() failed for Package '" << name << "'");
+      if (package && FAILED(package->checkBuildTime()))
+        NYX_ERROR("checkBuildTime() failed for Package '" << name << "'");
     }
     return;
   }

@@ -29,7 +29,9 @@ HRESULT NyxDicAdminEnvironmentDomain::addAuthoringDataRdb(NyxDicAdminDataRdb* st
   return FAILED(_authoring.add(store)) ? E_FAIL : addUsableDataRdb(store);
 }
 
-HRESULT NyxDicAdminEnvironmentDomain::addUsableDataRdb(NyxDicAdminDataRdb* store) { return usableToChange().add(store); }
+HRESULT NyxDicAdminEnvironmentDomain::addUsableDataRdb(NyxDicAdminDataRdb* store) {
+  return usableToChange().add(store);
+}
 
 HRESULT NyxDicAdminEnvironmentDomain::removeUsableDataRdb(const NyxDicAdminDataRdb* store) {
   return usableToChange().remove(store);

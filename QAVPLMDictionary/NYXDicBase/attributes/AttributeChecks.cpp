@@ -1,9 +1,9 @@
 // The build-time checks of one attribute.
 
-#include "QAVPLMDictionary/NYXDicBase/elements/LogCheckError.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeInternals.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/EnumAsRange.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/LogCheckError.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"

@@ -22,4 +22,5 @@ HRESULT buildPackageText(const NyxDicEmofPackage& package, QAVUnicodeString& tex
 HRESULT writeStarterStream(NyxDictionary& dictionary, bool fromCurrentMemoryContent);
 
 /// Writes a loaded package with its prerequisites into `directory`, or into the per-package cache when that is empty.
-HRESULT writeStreamOfPackage(NyxDictionary& dictionary, const QAVUnicodeString& name, const QAVUnicodeString& directory);
+HRESULT writeStreamOfPackage(NyxDictionary& dictionary, const QAVUnicodeString& name,
+                             const QAVUnicodeString& directory);

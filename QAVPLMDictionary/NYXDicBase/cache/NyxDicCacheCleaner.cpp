@@ -18,11 +18,13 @@ using NyxDicCacheSuffix::kCompanions;
 bool belongsToCache(std::string_view entry, const QAVUnicodeString& cachePath) {
   const QAVUnicodeString cache = pathLeaf(cachePath);
   const QAVUnicodeString base(cache.view().substr(0, cache.view().rfind('.')));
-  return cache == entry || std::any_of(std::begin(kCompanions), std::end(kCompanions), [&](std::string_view suffix) { return base + suffix == entry; });
+  return cache == entry || std::any_of(std::begin(kCompanions), std::end(kCompanions),
+                                       [&](std::string_view suffix) { return base + suffix == entry; });
 }
 
 bool isCompanionFile(std::string_view entry) {
-  return std::any_of(std::begin(kCompanions), std::end(kCompanions), [&](std::string_view suffix) { return entry.ends_with(suffix); });
+  return std::any_of(std::begin(kCompanions), std::end(kCompanions),
+                     [&](std::string_view suffix) { return entry.ends_with(suffix); });
 }
 
 void deleteObsoleteDirectory(const QAVUnicodeString& directory) {

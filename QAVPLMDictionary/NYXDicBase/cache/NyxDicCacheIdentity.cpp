@@ -36,7 +36,8 @@ HRESULT NyxDicCacheIdentity::SetServerIdForCache(const QAVUnicodeString& serverI
   }
   const bool isReplaced = hasServerId() && serverId != _ServerId;
   if (isReplaced) {
-    NYX_TRACE(0, "--- WARNING --- Oops ?!? Replacing ServerId='" << _ServerId << "' by '" << serverId << "' ? ... Okay, proceeding... ");
+    NYX_TRACE(0, "--- WARNING --- Oops ?!? Replacing ServerId='" << _ServerId << "' by '" << serverId
+                                                                 << "' ? ... Okay, proceeding... ");
   }
   _ServerId = serverId;
   _MetadataStreamCacheId.clear();
@@ -59,11 +60,13 @@ HRESULT NyxDicCacheIdentity::setStreamCacheId(WEMDicCACHETYPE kind, const QAVUni
   if (cacheId.empty()) {
     NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' is NULL");
   } else if (!isSafeFileNamePart(cacheId)) {
-    NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' '" << cacheId << "' cannot be part of a file name");
+    NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' '" << cacheId
+                             << "' cannot be part of a file name");
   } else if (current == cacheId) {
     return S_OK;
   } else if (!current.empty()) {
-    NYX_ERROR(cacheKindName(kind) << " CacheId is already set to '" << current << "' and therefore cannot be overwritten with '" << cacheId << "'");
+    NYX_ERROR(cacheKindName(kind) << " CacheId is already set to '" << current
+                                  << "' and therefore cannot be overwritten with '" << cacheId << "'");
   } else {
     current = cacheId;
     if (kind == WEMDicCACHETYPE_METADATA) {
@@ -86,7 +89,8 @@ const QAVUnicodeString& NyxDicCacheIdentity::cacheId(WEMDicCACHETYPE kind) const
 
 const QAVUnicodeString& NyxDicCacheIdentity::cacheName(WEMDicCACHETYPE kind) const {
   const NyxDicLoadSwitches& switches = NyxDicLoadSwitches::get();
-  const QAVUnicodeString& imposed = kind == WEMDicCACHETYPE_METADATA ? switches.metadataStreamCacheName : switches.adminStreamCacheName;
+  const QAVUnicodeString& imposed =
+      kind == WEMDicCACHETYPE_METADATA ? switches.metadataStreamCacheName : switches.adminStreamCacheName;
   return imposed.empty() ? cacheId(kind) : imposed;
 }
 
@@ -128,7 +132,9 @@ QAVUnicodeString NyxDicCacheIdentity::getMetadataCacheDirectory() {
     NYX_CALL_STACK_ONCE();
     static bool wasExplained = false;
     if (!std::exchange(wasExplained, true) && QAVDevelopmentStage()) {
-      NYX_TRACE(0, "--- INFO --- metadata cache is not managed Package by Package, and therefore cannot provide incremental loading capability.");
+      NYX_TRACE(0,
+                "--- INFO --- metadata cache is not managed Package by Package, and therefore cannot provide "
+                "incremental loading capability.");
     }
     return {};
   }
@@ -146,13 +152,15 @@ QAVListValQAVUnicodeString NyxDicCacheIdentity::getPackageNamesFromCacheDirector
   if (!isCachedByPackage()) {
     NYX_ERROR("Illegal call because metadata cache is not defined Package by Package");
     NYX_CALL_STACK_ONCE();
-  } else if (const QAVUnicodeString directory = getMetadataCacheDirectory(); FAILED(listPackageFiles(directory, fileNames))) {
+  } else if (const QAVUnicodeString directory = getMetadataCacheDirectory();
+             FAILED(listPackageFiles(directory, fileNames))) {
     NYX_ERROR("QAVOpenDirectory('" << directory << "') failed");
   }
   return fileNames;
 }
 
-HRESULT NyxDicCacheIdentity::listPackageFiles(const QAVUnicodeString& directory, QAVListValQAVUnicodeString& fileNames) {
+HRESULT NyxDicCacheIdentity::listPackageFiles(const QAVUnicodeString& directory,
+                                              QAVListValQAVUnicodeString& fileNames) {
   const HRESULT rc = QAVListDirectory(directory, fileNames);
   std::erase_if(fileNames.items(), [](const QAVUnicodeString& entry) {
     const NyxDicFileName file = NyxDicFileName::parse(entry, /*defaultExtension=*/"");

@@ -48,7 +48,8 @@ class NyxDicCacheLock::File {
     constexpr std::size_t kLongestContent = 47;
     std::array<char, kLongestContent> buffer{};
     std::size_t size = 0;
-    if (FAILED(QAVFLock(_descriptor)) || FAILED(QAVFRead(_descriptor, buffer.data(), buffer.size(), &size))) return std::nullopt;
+    if (FAILED(QAVFLock(_descriptor)) || FAILED(QAVFRead(_descriptor, buffer.data(), buffer.size(), &size)))
+      return std::nullopt;
     return std::string(buffer.data(), size);
   }
 
@@ -85,7 +86,9 @@ HRESULT NyxDicCacheLock::take(unsigned tries) { return noteIfGivenUp(repeat(&Nyx
 
 HRESULT NyxDicCacheLock::release(unsigned tries) { return repeat(&NyxDicCacheLock::tryToRelease, tries); }
 
-HRESULT NyxDicCacheLock::waitUntilFree(unsigned tries) { return noteIfGivenUp(repeat(&NyxDicCacheLock::testIfFree, tries)); }
+HRESULT NyxDicCacheLock::waitUntilFree(unsigned tries) {
+  return noteIfGivenUp(repeat(&NyxDicCacheLock::testIfFree, tries));
+}
 
 HRESULT NyxDicCacheLock::repeat(HRESULT (NyxDicCacheLock::*attempt)(), unsigned tries) {
   HRESULT rc = E_FAIL;
@@ -98,7 +101,10 @@ HRESULT NyxDicCacheLock::repeat(HRESULT (NyxDicCacheLock::*attempt)(), unsigned 
 
 HRESULT NyxDicCacheLock::noteIfGivenUp(HRESULT result) {
   if (FAILED(result)) {
-    _dictionary.AddAbendInfo(QAVUnicodeString(cacheKindName(_kind)) + " cache construction is unexpectedly already/still in progress: clean the entire cache ? ", /*persistent=*/true);
+    _dictionary.AddAbendInfo(
+        QAVUnicodeString(cacheKindName(_kind)) +
+            " cache construction is unexpectedly already/still in progress: clean the entire cache ? ",
+        /*persistent=*/true);
   }
   return result;
 }
@@ -139,10 +145,12 @@ HRESULT NyxDicCacheLock::tryToTake() {
   const unsigned self = QAVGetProcessId();
   const std::uint32_t now = lockClock();
   if (!file.rewrite(std::to_string(self) + ";" + std::to_string(now) + "\n")) {
-    NYX_TRACE(3, _fileName << " still locked by the process " << owner->processId << " since " << owner->since << "... It can't be locked by our process " << self << " at " << now << "... retry");
+    NYX_TRACE(3, _fileName << " still locked by the process " << owner->processId << " since " << owner->since
+                           << "... It can't be locked by our process " << self << " at " << now << "... retry");
     return E_FAIL;
   }
-  NYX_TRACE(3, _fileName << " now locked by our process " << self << " at " << now << ", taken away from " << owner->processId << " owner since " << owner->since);
+  NYX_TRACE(3, _fileName << " now locked by our process " << self << " at " << now << ", taken away from "
+                         << owner->processId << " owner since " << owner->since);
   return S_OK;
 }
 
@@ -155,7 +163,8 @@ HRESULT NyxDicCacheLock::tryToRelease() {
   const std::optional<Owner> owner = examine(file);
   if (!owner) return E_FAIL;
   if (owner->state != Owner::State::ThisProcess) {
-    NYX_TRACE(3, _fileName << " stolen by another process " << owner->processId << " at " << owner->since << " and not our process " << QAVGetProcessId());
+    NYX_TRACE(3, _fileName << " stolen by another process " << owner->processId << " at " << owner->since
+                           << " and not our process " << QAVGetProcessId());
     return S_FALSE;
   }
   NYX_TRACE(3, _fileName << " released by our process " << owner->processId);
@@ -171,7 +180,8 @@ HRESULT NyxDicCacheLock::testIfFree() {
   const std::optional<Owner> owner = examine(file);
   if (!owner) return E_FAIL;
   if (owner->state == Owner::State::ThisProcess || owner->state == Owner::State::Alive) {
-    NYX_TRACE(3, _fileName << " locked by the process " << owner->processId << " at " << owner->since << " - our process is " << QAVGetProcessId() << "... Wait again...");
+    NYX_TRACE(3, _fileName << " locked by the process " << owner->processId << " at " << owner->since
+                           << " - our process is " << QAVGetProcessId() << "... Wait again...");
     return E_FAIL;
   }
   NYX_TRACE(3, _fileName << " released by process " << owner->processId << " owner since " << owner->since);

@@ -38,7 +38,8 @@ HRESULT NyxDicCacheWriter::buildStreamCache(WEMDicCACHETYPE kind) {
   const HRESULT rc = kind == WEMDicCACHETYPE_METADATA ? buildMetadataCache() : NYX_ERROR("*** TO BE COMPLETED ***");
 
   if (const HRESULT released = lock.release(NyxDicCacheLock::kMetadataTries); FAILED(released)) {
-    NYX_ERROR("setCacheConstructionInProgress('" << cacheKindName(kind) << "','" << cacheId << "', false, true) failed!!");
+    NYX_ERROR("setCacheConstructionInProgress('" << cacheKindName(kind) << "','" << cacheId
+                                                 << "', false, true) failed!!");
   } else if (released == S_FALSE) {
     NYX_ERROR("concurrent buildStreamCache invocation!");
   }

@@ -24,7 +24,8 @@ void logConflict(const char* errorId, const char* tag, const NyxDicObj& type, co
 }
 
 QAVUnicodeString inconsistencyText(const char* tag, const NyxDicObj& type, const NyxDicObj& other) {
-  return QAVUnicodeString("Inconsistent ") + tag + " declaration between " + type.GetXNLSTag() + " and " + other.GetXNLSTag();
+  return QAVUnicodeString("Inconsistent ") + tag + " declaration between " + type.GetXNLSTag() + " and " +
+         other.GetXNLSTag();
 }
 
 HRESULT reportInconsistency(const char* tag, const NyxDicObj& type, const NyxDicObj& other) {
@@ -74,15 +75,16 @@ HRESULT checkDerivation(const NyxDicGenericClass& type) {
 
   const auto refuse = [&](const char* errorId, const char* reason) {
     logConflict(errorId, "SuperName", type, *super);
-    return NYX_ERROR("'" << type.GetXNLSTag() << "' cannot declare SuperName=\"" << super->name() << "\" because the super '"
-                         << super->GetXNLSTag() << "' is not " << reason);
+    return NYX_ERROR("'" << type.GetXNLSTag() << "' cannot declare SuperName=\"" << super->name()
+                         << "\" because the super '" << super->GetXNLSTag() << "' is not " << reason);
   };
   if (type.IsSpecialization() || type.IsDeployment()) {
     if (super->IsDeployment() || super->IsSpecializable()) return S_OK;
     return refuse("IllegalSpecialization", R"(declared Specializable="Yes")");
   }
   if (!type.IsCusto() || super->IsOBRDerivable()) return S_OK;
-  return refuse("IllegalCustomization", R"(derivable (either tag OBRDerivable="Yes", or <Property Name="DMCDerivable" Value="Yes"/>))");
+  return refuse("IllegalCustomization",
+                R"(derivable (either tag OBRDerivable="Yes", or <Property Name="DMCDerivable" Value="Yes"/>))");
 }
 
 HRESULT checkOwnSimples(const NyxDicGenericClass& type) {
@@ -125,8 +127,10 @@ HRESULT warnOfUselessMethods(const NyxDicClass& type) {
     if (method->implementationType() != NyxDicImplementationType::AsFather) continue;
     const NyxDicEmofElement* methodType = methodTypeOf(*method, type);
     if (!methodType) return E_FAIL;
-    NYX_TRACE(0, "*** WARNING *** '" << type.GetXNLSTag() << "': the declaration of Method '" << methodType->getName()
-                                     << "' with ImplementationType 'AsFather' is now useless, because Class is declared Discipline=\"Yes\"");
+    NYX_TRACE(
+        0, "*** WARNING *** '"
+               << type.GetXNLSTag() << "': the declaration of Method '" << methodType->getName()
+               << "' with ImplementationType 'AsFather' is now useless, because Class is declared Discipline=\"Yes\"");
   }
   return S_OK;
 }
@@ -140,8 +144,9 @@ HRESULT checkDisciplineAsSuper(const NyxDicClass& type) {
   const NyxDicGenericClass* super = type.getSuperGenericClass();
   if (!super || !super->IsDiscipline() || type.IsDiscipline() || type.IsSpecialization()) return S_OK;
   logConflict("IllegalSpecialization_1", "SuperName", type, *super);
-  return NYX_ERROR("'" << type.GetXNLSTag() << "' cannot inherit from '" << super->GetXNLSTag() << "' because '" << type.name()
-                       << "' is not a Specialization Class and '" << super->name() << "' is declared Discipline=\"Yes\"");
+  return NYX_ERROR("'" << type.GetXNLSTag() << "' cannot inherit from '" << super->GetXNLSTag() << "' because '"
+                       << type.name() << "' is not a Specialization Class and '" << super->name()
+                       << "' is declared Discipline=\"Yes\"");
 }
 
 HRESULT checkStructured(const NyxDicClass& type, std::optional<bool> declaredValue) {
@@ -150,7 +155,8 @@ HRESULT checkStructured(const NyxDicClass& type, std::optional<bool> declaredVal
   if (type.getRIDIzozType() != WEMDicRIDIZOZTYPE_CONNECTION) {
     logCheckError(type, "InvalidTag", {kTag});
     return NYX_ERROR("Using the '" << kTag << "' tag in the definiton of '" << type.GetXNLSTag()
-                                   << "' is invalid because it does not inherit from '" << SiteData::CoreTypes::kConnection << "'");
+                                   << "' is invalid because it does not inherit from '"
+                                   << SiteData::CoreTypes::kConnection << "'");
   }
 
   const NyxDicClassOrExtension* super = type.RealSuperClass();
@@ -164,9 +170,11 @@ HRESULT checkStructured(const NyxDicClass& type, std::optional<bool> declaredVal
 }  // namespace
 
 HRESULT NyxDicClassOrExtension::checkBuildTime() {
-  const HRESULT result = failIfAnyFails({checkNameUniqueness(), checkTypeExposition(*this), checkCustomerExtensible(*this),
-                                         checkDerivation(*this), checkOwnSimples(*this)});
-  if (!volatiles().empty()) NYX_TRACE(0, "--- INFO --- The Volatile attributes of '" << GetXNLSTag() << "' are not checked");
+  const HRESULT result =
+      failIfAnyFails({checkNameUniqueness(), checkTypeExposition(*this), checkCustomerExtensible(*this),
+                      checkDerivation(*this), checkOwnSimples(*this)});
+  if (!volatiles().empty())
+    NYX_TRACE(0, "--- INFO --- The Volatile attributes of '" << GetXNLSTag() << "' are not checked");
   return result;
 }
 

@@ -5,8 +5,8 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
-#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ NyxDicNature NyxDicGenericClass::GetNature() const {
 }
 
 unsigned char NyxDicGenericClass::GetAbstractStatus() const {
-  const bool isAbstract =
-      (IsAbstract() && !IsDeployment() && !IsOBRDerivable()) || name() == SiteData::kDelegatedClass || getPropertyValue("Deprecated", false) == "Yes";
+  const bool isAbstract = (IsAbstract() && !IsDeployment() && !IsOBRDerivable()) ||
+                          name() == SiteData::kDelegatedClass || getPropertyValue("Deprecated", false) == "Yes";
   NYX_TRACE(2, "this='" << GetXNLSTag() << "', jyrAbstract=" << (isAbstract ? "true" : "false"));
   return isAbstract;
 }

@@ -4,6 +4,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClassDetails.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
@@ -12,7 +13,6 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicRelationClass.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/services/WEMIDicInterface.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "platform/knowledge/QAVHwoPLMDefinitions.h"
 #include "platform/system/QAVStackTrace.h"
 

@@ -10,6 +10,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
@@ -18,10 +19,9 @@
 #include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
 #include "platform/host/QAVHost.h"
-#include "platform/system/QAVDbBinary.h"
 #include "platform/knowledge/types/QAVIType.h"
+#include "platform/system/QAVDbBinary.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ NyxDicGenericClass* NyxDictionary::getGenericClass(const QAVUnicodeString& name,
 }
 
 NyxDicRelationClass* NyxDictionary::getRelationClass(const QAVUnicodeString& name, unsigned char loadIfNeeded,
-                                                    unsigned char forConvergenceOnly) {
+                                                     unsigned char forConvergenceOnly) {
   return nyx_element_cast<NyxDicRelationClass>(
       _lookup->find(Sought::RelationClass, name, loadIfNeeded, forConvergenceOnly));
 }

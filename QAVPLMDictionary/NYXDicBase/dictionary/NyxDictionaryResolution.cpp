@@ -20,11 +20,13 @@ HRESULT NyxDictionary::SolvePendingRefBy_IdentifierUuids() {
     NYX_ERROR("Oops, unexpected obsolete tag was found!");
   }
   if (_SolveRefByName) return SolvePendingRefBy_IdentifierNames();
-  const NyxDicResolutionStep step{.queue = Queue::IdentifierUuids, .solve = ResolutionSteps::SolvePendingRefBy_IdentifierUuids};
+  const NyxDicResolutionStep step{.queue = Queue::IdentifierUuids,
+                                  .solve = ResolutionSteps::SolvePendingRefBy_IdentifierUuids};
   return _resolver->run({&step, 1});
 }
 
 HRESULT NyxDictionary::SolvePendingRefBy_IdentifierNames() {
-  const NyxDicResolutionStep step{.queue = Queue::IdentifierUuids, .solve = ResolutionSteps::SolvePendingRefBy_IdentifierNames};
+  const NyxDicResolutionStep step{.queue = Queue::IdentifierUuids,
+                                  .solve = ResolutionSteps::SolvePendingRefBy_IdentifierNames};
   return _resolver->run({&step, 1});
 }

@@ -5,7 +5,8 @@
 
 HRESULT reportFailedTag(const NyxDicObj& element, const QAVUnicodeString& tag, const QAVUnicodeString& value) {
   logCheckError(element, "FailedToProcessTag", {tag, value});
-  return NYX_ERROR("Failed to process tag " << tag << "='" << value << "' while processing '" << element.GetXNLSTag() << "'");
+  return NYX_ERROR("Failed to process tag " << tag << "='" << value << "' while processing '" << element.GetXNLSTag()
+                                            << "'");
 }
 
 HRESULT checkReadBack(const NyxDicElement& element, const QAVUnicodeString& tag, const QAVUnicodeString& value,

@@ -6,8 +6,8 @@
 /// element, writes the error line, and gives `E_FAIL`.
 HRESULT reportFailedTag(const NyxDicObj& element, const QAVUnicodeString& tag, const QAVUnicodeString& value);
 
-/// How a `setAttribute` that checks its own work ends, given the result `rc` of reading the attribute. A failure goes to
-/// `reportFailedTag`. An accepted attribute that `getAttribute` does not give back, as one that merely became a
+/// How a `setAttribute` that checks its own work ends, given the result `rc` of reading the attribute. A failure goes
+/// to `reportFailedTag`. An accepted attribute that `getAttribute` does not give back, as one that merely became a
 /// property, writes an error line and stays a success.
 HRESULT checkReadBack(const NyxDicElement& element, const QAVUnicodeString& tag, const QAVUnicodeString& value,
                       HRESULT rc);

@@ -3,6 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/MissingLabel.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/PackageAsElement.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
@@ -11,7 +12,6 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/elements/WEMIDicPackage.h"
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVMsgCatalog.h"
-#include "QAVPLMDictionary/NYXDicBase/elements/MissingLabel.h"
 
 namespace {
 

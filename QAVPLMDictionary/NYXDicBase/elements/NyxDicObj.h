@@ -3,9 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofObject.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentity.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
 #include "platform/collections/QAVOmxIter.h"
 #include "platform/collections/QAVOmxVector.h"
 

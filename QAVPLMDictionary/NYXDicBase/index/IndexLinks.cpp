@@ -81,7 +81,8 @@ class RecordLinker {
       if (const auto owner = positionOf(name)) {
         record.setInstantiator(&_records[*owner]);
       } else {
-        NYX_ERROR("name='" << record.name() << "', InstantiationOwnerTypes ='" << ownerNames << "'. Could not find IndexRecord '" << name << "'");
+        NYX_ERROR("name='" << record.name() << "', InstantiationOwnerTypes ='" << ownerNames
+                           << "'. Could not find IndexRecord '" << name << "'");
       }
     }
   }
@@ -106,7 +107,8 @@ class RecordLinker {
   void apply(NyxDicIndexRecord& record, const UpwardLink& link) {
     NyxDicIndexRecord& target = _records[link.target];
     if (link.closesCycle) {
-      NYX_ERROR("The " << (link.isSuper ? "super" : "scope") << " link from '" << record.name() << "' to '" << target.name() << "' closes a cycle in the index, and is left out");
+      NYX_ERROR("The " << (link.isSuper ? "super" : "scope") << " link from '" << record.name() << "' to '"
+                       << target.name() << "' closes a cycle in the index, and is left out");
     } else if (link.isSuper) {
       record.setSuper(&target);
     } else {

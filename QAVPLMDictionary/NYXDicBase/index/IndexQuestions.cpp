@@ -24,7 +24,8 @@ class TypeLists {
   /// `S_FALSE` when there is no record.
   HRESULT fill(const IndexRecords& records, Naming naming = Naming::Plain) {
     for (const NyxDicIndexRecord* record : records) {
-      _names.Append(naming == Naming::Plain ? record->getObjectName() : record->getPackageName() + "." + record->name());
+      _names.Append(naming == Naming::Plain ? record->getObjectName()
+                                            : record->getPackageName() + "." + record->name());
       _labels.Append(record->getNLSValue());
       _icons.Append(record->getIconName());
     }
@@ -43,7 +44,9 @@ NyxDicIndex::Names objectNamesOf(const IndexRecords& records) {
   return names;
 }
 
-bool isSpecializationRecord(const NyxDicIndexRecord& record) { return record.field(NyxDicIndexRecord::ModelerType) == "S"; }
+bool isSpecializationRecord(const NyxDicIndexRecord& record) {
+  return record.field(NyxDicIndexRecord::ModelerType) == "S";
+}
 
 /// Only top, customization and abstract types are asked for their sub types; another gets an error line.
 bool checkModelerType(const NyxDicIndexRecord& record) {
@@ -79,7 +82,8 @@ NyxDicIndex::Names NyxDicIndex::getNewableTypeNames(std::string_view packageName
   return objectNamesOf(catalogue().offerOf(packageName).newable);
 }
 
-HRESULT NyxDicIndex::getNewableTypeNames(std::string_view packageName, Names& names, Names& labels, Names& icons) const {
+HRESULT NyxDicIndex::getNewableTypeNames(std::string_view packageName, Names& names, Names& labels,
+                                         Names& icons) const {
   TypeLists(names, labels, icons).fill(catalogue().offerOf(packageName).newable);
   return S_OK;
 }
@@ -88,7 +92,8 @@ NyxDicIndex::Names NyxDicIndex::getSearchableTypeNames(std::string_view packageN
   return objectNamesOf(catalogue().offerOf(packageName).searchable);
 }
 
-HRESULT NyxDicIndex::getSearchableTypeNames(std::string_view packageName, Names& names, Names& labels, Names& icons) const {
+HRESULT NyxDicIndex::getSearchableTypeNames(std::string_view packageName, Names& names, Names& labels,
+                                            Names& icons) const {
   TypeLists(names, labels, icons).fill(catalogue().offerOf(packageName).searchable);
   return S_OK;
 }
@@ -138,7 +143,8 @@ HRESULT NyxDicIndex::getInsertableSubTypeNames(std::string_view typeName, Names&
   return answer.fill(candidates, TypeLists::Naming::WithPackage);
 }
 
-HRESULT NyxDicIndex::getSpecializationSubTypeNames(std::string_view typeName, Names& names, Names& labels, Names& icons) {
+HRESULT NyxDicIndex::getSpecializationSubTypeNames(std::string_view typeName, Names& names, Names& labels,
+                                                   Names& icons) {
   TypeLists answer(names, labels, icons);
   buildSubTypesStructure();
   const NyxDicIndexRecord* type = requireRecord(typeName);
@@ -163,7 +169,8 @@ HRESULT NyxDicIndex::getUsableExtensionNamesForType(std::string_view typeName, N
   for (const auto* super = type; super; super = super->getSuper()) toVisit.Append(super->getSubExts());
   std::set<const NyxDicIndexRecord*> usable;  // By address, which is name order.
   for (int next = 1; next <= toVisit.Size(); ++next) {
-    if (const NyxDicIndexRecord* record = toVisit[next]; usable.insert(record).second) toVisit.Append(record->getDerived());
+    if (const NyxDicIndexRecord* record = toVisit[next]; usable.insert(record).second)
+      toVisit.Append(record->getDerived());
   }
   for (const NyxDicIndexRecord* record : usable) {
     if (record->getObjectType() == WEMDicEXTENSION) names.Append(record->getObjectName());
@@ -171,9 +178,10 @@ HRESULT NyxDicIndex::getUsableExtensionNamesForType(std::string_view typeName, N
   return S_OK;
 }
 
-HRESULT NyxDicIndex::getUIData(std::string_view typeName, unsigned char& isAvailableNew, unsigned char& isAvailableInsert,
-                               unsigned char& isAvailableOBR, unsigned char& isAvailableOffLine,
-                               unsigned char& isSearchable, unsigned char& isJyrAbstract) const {
+HRESULT NyxDicIndex::getUIData(std::string_view typeName, unsigned char& isAvailableNew,
+                               unsigned char& isAvailableInsert, unsigned char& isAvailableOBR,
+                               unsigned char& isAvailableOffLine, unsigned char& isSearchable,
+                               unsigned char& isJyrAbstract) const {
   const NyxDicIndexRecord* type = requireRecord(typeName);
   if (!type) return E_FAIL;
   isAvailableNew = type->isNewable("New");

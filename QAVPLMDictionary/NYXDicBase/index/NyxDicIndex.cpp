@@ -72,7 +72,8 @@ void NyxDicIndex::buildFromMemory() {
 HRESULT NyxDicIndex::loadFromFile(const QAVUnicodeString& path) {
   if (path.empty()) return NYX_ERROR("Input argument 'iIndexFilePath' is NULL");
   if (path == _filePath) {
-    NYX_TRACE(0, "--- INFO --- Index '" << path << "' is already loaded with " << _indexRecords.size() << " records: no need to proceed again");
+    NYX_TRACE(0, "--- INFO --- Index '" << path << "' is already loaded with " << _indexRecords.size()
+                                        << " records: no need to proceed again");
     return S_OK;
   }
   if (isLoaded()) NYX_TRACE(0, "--- INFO --- The index is not empty: it is emptied before '" << path << "' is loaded");

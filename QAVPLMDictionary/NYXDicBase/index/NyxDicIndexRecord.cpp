@@ -66,7 +66,8 @@ bool NyxDicIndexRecord::isNewable(std::string_view way) const {
 QAVUnicodeString NyxDicIndexRecord::getNLSValue() const {
   const std::string_view package = field(PackageName);
   std::string key = std::string(package).append(".").append(name());
-  std::replace_if(key.begin(), key.end(), [](char c) { return c == ' ' || c == ':' || c == '&' || c == '/'; }, '_');
+  std::replace_if(
+      key.begin(), key.end(), [](char c) { return c == ' ' || c == ':' || c == '&' || c == '/'; }, '_');
   const QAVUnicodeString label = QAVMsgCatalog::BuildMessage(package, key);
   return label.empty() ? QAVUnicodeString(name()) + " (NLS is undefined)" : label;
 }
@@ -83,14 +84,16 @@ NyxDicIndexRecord::Links& NyxDicIndexRecord::editLinks() {
 
 bool NyxDicIndexRecord::acceptsLinkTo(const NyxDicIndexRecord* record) const {
   if (record) return true;
-  NYX_ERROR("input argument is NULL! There must be something wrong with something involving IndexRecord '" << _line << "'");
+  NYX_ERROR("input argument is NULL! There must be something wrong with something involving IndexRecord '" << _line
+                                                                                                           << "'");
   return false;
 }
 
 void NyxDicIndexRecord::setSuper(NyxDicIndexRecord* super) {
   if (!acceptsLinkTo(super)) return;
   if (getSuper()) {
-    NYX_ERROR("_superRecord data member is already valuated! There must be something wrong with IndexRecord '" << _line << "'");
+    NYX_ERROR("_superRecord data member is already valuated! There must be something wrong with IndexRecord '" << _line
+                                                                                                               << "'");
     return;
   }
   editLinks().super = super;
@@ -123,7 +126,8 @@ QAVListPtrNyxDicIndexRecord NyxDicIndexRecord::getExts(bool inherited) const {
 
 bool NyxDicIndexRecord::isSubRecordOf(const NyxDicIndexRecord* record) const {
   if (!record) {
-    NYX_ERROR("input argument is NULL! Is there something wrong with something involving IndexRecord '" << _line << "' ?");
+    NYX_ERROR("input argument is NULL! Is there something wrong with something involving IndexRecord '" << _line
+                                                                                                        << "' ?");
     return false;
   }
   const NyxDicIndexRecord* ancestor = this;

@@ -25,7 +25,8 @@ void NyxDicGenericClass::RefreshAttributesIfNecessary() {
 }
 
 HRESULT NyxDicGenericClass::MlkTrackerPrettyPrint(const IUnknown& object, QAVOmxMlkTrackerInfoPrinter& printer) {
-  if (const auto* type = nyx_element_cast<NyxDicGenericClass>(object.GetImpl())) printer.Print("Name", type->name().view());
+  if (const auto* type = nyx_element_cast<NyxDicGenericClass>(object.GetImpl()))
+    printer.Print("Name", type->name().view());
   return S_OK;
 }
 
@@ -104,7 +105,8 @@ HRESULT NyxDicGenericClass::FindByNameAndExactType(const QAVUnicodeString& name,
 }
 
 HRESULT NyxDicGenericClass::_FindByNameAndExactType(const QAVUnicodeString& name, bool byLabel,
-                                                    QAVAttributeInfos*& found, QAVIAttributesDescription_var* exactType) {
+                                                    QAVAttributeInfos*& found,
+                                                    QAVIAttributesDescription_var* exactType) {
   found = nullptr;
   for (NyxDicGenericClass* level = this; level; level = level->knowledge().superClass()) {
     NyxDicTypeAttributes& attributes = level->knowledge().attributes();
@@ -112,7 +114,8 @@ HRESULT NyxDicGenericClass::_FindByNameAndExactType(const QAVUnicodeString& name
     if (byLabel) {
       description = attributes.findByLabel(name, this);
     } else if (FAILED(attributes.findByName(name, description))) {
-      return NYX_ERROR("Two attributes of '" << level->GetXNLSTag() << "' have one name: cannot search for '" << name << "'");
+      return NYX_ERROR("Two attributes of '" << level->GetXNLSTag() << "' have one name: cannot search for '" << name
+                                             << "'");
     }
     if (description) {
       found = new QAVAttributeInfos(*description);

@@ -31,7 +31,8 @@ HRESULT NyxDicGenericClass::RetrievePolicies(QAVUnicodeString& defaultPolicy, QA
   return knowledge().rules().RetrievePolicies(defaultPolicy, policies);
 }
 
-HRESULT NyxDicGenericClass::RetrieveVaultsForCreation(QAVUnicodeString& defaultVault, QAVListValQAVUnicodeString& vaults) {
+HRESULT NyxDicGenericClass::RetrieveVaultsForCreation(QAVUnicodeString& defaultVault,
+                                                      QAVListValQAVUnicodeString& vaults) {
   return knowledge().rules().RetrieveVaultsForCreation(defaultVault, vaults);
 }
 

@@ -87,7 +87,8 @@ HRESULT NyxDicGenericClass::ScopesOfAnExtension(QAVListValQAVIType_var& types) c
     return E_INVALIDARG;
   }
   QAVListPtrNyxDicObj scopes;
-  if (FAILED(extension->getScopes(scopes, true, false))) return NYX_ERROR("getScopes() failed for '" << GetXNLSTag() << "'");
+  if (FAILED(extension->getScopes(scopes, true, false)))
+    return NYX_ERROR("getScopes() failed for '" << GetXNLSTag() << "'");
   for (NyxDicObj* scope : scopes) {
     const auto* type = nyx_element_cast<NyxDicGenericClass>(scope);
     if (type && type->IsShownInKnowledgeDictionary()) types.push_back(type);
@@ -144,7 +145,8 @@ HRESULT NyxDicGenericClass::GetNLSNameOfType(QAVUnicodeString& label) const {
   return S_OK;
 }
 
-HRESULT NyxDicGenericClass::TranslateValues(const QAVAttributeInfos& attribute, const QAVListValQAVUnicodeString& values,
+HRESULT NyxDicGenericClass::TranslateValues(const QAVAttributeInfos& attribute,
+                                            const QAVListValQAVUnicodeString& values,
                                             QAVListValQAVUnicodeString& labels) {
   labels.RemoveAll();
   if (values.empty()) return S_OK;

@@ -13,6 +13,6 @@ struct NyxDicDefaultSource {
   bool isUnsetWithoutValue = false;
 };
 
-/// Makes the parameter "DefaultValue", "DefaultUnsetValue" or "DefaultListValue" of a type; an empty handle, with `S_OK`,
-/// for a type that has no default. `E_FAIL`, and `parameter` stays, for a value that the type cannot hold.
+/// Makes the parameter "DefaultValue", "DefaultUnsetValue" or "DefaultListValue" of a type; an empty handle, with
+/// `S_OK`, for a type that has no default. `E_FAIL`, and `parameter` stays, for a value that the type cannot hold.
 HRESULT makeDefaultParameter(const QAVIType_var& type, const NyxDicDefaultSource& source, QAVIHwoParm_var& parameter);

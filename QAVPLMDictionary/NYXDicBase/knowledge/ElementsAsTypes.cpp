@@ -15,7 +15,8 @@ namespace {
 /// A published type, else a class or a relation class that is loaded, exposed or not.
 QAVIType_var FindTypeInJYRorPLM(const QAVUnicodeString& name, NyxDictionary* dictionary) {
   QAVIType_var type;
-  if (SUCCEEDED(QAVGlobalFunctions::GetTypeDictionary()->FindType(name, type)) || !dictionary || name.empty()) return type;
+  if (SUCCEEDED(QAVGlobalFunctions::GetTypeDictionary()->FindType(name, type)) || !dictionary || name.empty())
+    return type;
   if (WEMIDicClass_var found; SUCCEEDED(dictionary->GetClass(name, found, false)) && found) return found;
   WEMIDicRelationClass_var found;
   dictionary->GetRelationClass(name, found, false);
@@ -71,6 +72,7 @@ HRESULT NyxDicVolatile::ProduceJyrAttribute(QAVAttributeInfos*& description) con
     NYX_ERROR("FindTypeInJYRorPLM('" << _typeName << "') failed for '" << GetXNLSTag() << "'");
     return S_OK;
   }
-  description = new QAVAttributePLMInfos(type, Name(), _accessMode == "ReadWrite", _accessor.empty() ? "None" : _accessor);
+  description =
+      new QAVAttributePLMInfos(type, Name(), _accessMode == "ReadWrite", _accessor.empty() ? "None" : _accessor);
   return S_OK;
 }

@@ -14,7 +14,8 @@ namespace {
 NyxDicGenericClass* commonAncestorOf(NyxDicGenericClass* first, NyxDicGenericClass* second) {
   NyxOrderedSet<const NyxDicGenericClass*> chain;
   for (const NyxDicGenericClass* level = first; level; level = level->getSuperGenericClass()) chain.insert(level);
-  while (second && !chain.contains(static_cast<const NyxDicGenericClass*>(second))) second = second->getSuperGenericClass();
+  while (second && !chain.contains(static_cast<const NyxDicGenericClass*>(second)))
+    second = second->getSuperGenericClass();
   return second;
 }
 
@@ -60,7 +61,8 @@ HRESULT createDescribedSimple(NyxDicExtension& extension, const QAVAttributeInfo
 
 QAVIType_var NyxDicExtension::GetExposedExtendedType() const {
   QAVListPtrNyxDicObj scopes;
-  if (IsCustomerExtension() || IsDeployment() || FAILED(getScopes(scopes, true, false)) || scopes.empty()) return nullptr;
+  if (IsCustomerExtension() || IsDeployment() || FAILED(getScopes(scopes, true, false)) || scopes.empty())
+    return nullptr;
 
   auto* extended = nyx_element_cast<NyxDicGenericClass>(scopes[1]);
   if (scopes.Size() == 1) return extended && extended->isPublic() ? extended : nullptr;
@@ -73,7 +75,8 @@ HRESULT NyxDicExtension::GetCoreType(QAVHwoCoreTypeServices::HwoCoreType&) const
 
 void NyxDicExtension::ComputeCoreInformation() {
   NyxDicClassOrExtension::ComputeCoreInformation();
-  if (IsDeployment() || (IsSpecialization() && QAVHwoTypeServices::IsACustomerExtensionFromFather(knowledge().superType()))) {
+  if (IsDeployment() ||
+      (IsSpecialization() && QAVHwoTypeServices::IsACustomerExtensionFromFather(knowledge().superType()))) {
     knowledge().details().instanciationMethod = "QAVKBEDelegateCustomerExtension";
   }
   if (!IsDeployment() || !hasTrueProperty(*this, QAVHwoPropertiesKeysPrivate::AutomaticAssociation)) return;

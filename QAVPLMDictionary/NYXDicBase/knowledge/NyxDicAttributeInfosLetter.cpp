@@ -10,11 +10,11 @@
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRangeClause.h"
+#include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/relations/WEMIDicRelationClass.h"
 #include "platform/knowledge/QAVKnowledge.h"
-#include "QAVPLMDictionary/NYXDicTools/Environment.h"
 
 namespace {
 
@@ -53,7 +53,8 @@ QAVIType_var valueTypeOf(const NyxDicAttribute& attribute) {
 
 /// An attribute may hand a real out as the process's locale writes it, and the knowledge library reads a point only.
 void restoreDecimalPoint(const NyxDicAttribute& attribute, QAVUnicodeString& number) {
-  if (attribute.getPrimitiveType() == WEMDicPRIMITIVE_DOUBLE) number.ReplaceSubString(NyxDicData::env().decimalPoint(), ".");
+  if (attribute.getPrimitiveType() == WEMDicPRIMITIVE_DOUBLE)
+    number.ReplaceSubString(NyxDicData::env().decimalPoint(), ".");
 }
 
 QAVListOfDouble secondsIn(const QAVListValQAVUnicodeString& texts) {

@@ -21,7 +21,7 @@ class NyxDicKnowledgeType {
  public:
   enum class Level : unsigned char {
     None,
-    Type,        ///< Registered if it is exposed; super type, icon and instantiation method are known.
+    Type,  ///< Registered if it is exposed; super type, icon and instantiation method are known.
     Properties,
     Attributes,
   };

@@ -25,7 +25,8 @@ class NamingRuleRun {
   }
 
   HRESULT run(const char* ruleId, const QAVIType_var& type) const {
-    const auto probe = QAVHwoGlobalFunctions::GetVolatileExpressionFactory()->CreateVolatileObject("", type, _attributes);
+    const auto probe =
+        QAVHwoGlobalFunctions::GetVolatileExpressionFactory()->CreateVolatileObject("", type, _attributes);
     return _services->Run(ruleId, probe, _context);
   }
 
@@ -105,8 +106,9 @@ void NyxDicTypeRules::ComputePolicyIfNeeded() {
   if (!QAVZephranLevel::UnifiedExperience()) return;
 
   Answer<QAVPolicies> answer;
-  answer.rc = QAVBRUtilities::ComputePolicies(
-      QAVIType_var(&_class), QAVBRUtilities::BRID_INFRAAuthorizedPolicies_Input_OperationId_Default, answer.value, answer.error);
+  answer.rc = QAVBRUtilities::ComputePolicies(QAVIType_var(&_class),
+                                              QAVBRUtilities::BRID_INFRAAuthorizedPolicies_Input_OperationId_Default,
+                                              answer.value, answer.error);
   _policies = std::move(answer);
 }
 
@@ -170,7 +172,8 @@ auto NyxDicTypeRules::askForExtensions(const QAVUnicodeString& defaultPolicy) co
   NamingRuleRun rule(QAVBRUtilities::BRID_INFRADeploymentExtensionComputation_Output_DeploymentExtensionName,
                      QAVBRUtilities::BRID_INFRADeploymentExtensionComputation_Output_CustomerExtensionsToAdd);
   if (QAVZephranLevel::UnifiedExperience() && !defaultPolicy.empty()) {
-    rule.addInput(QAVHwoPLMDefinitions::Attribute_Policy, QAVBRUtilities::BRID_INFRABL_PolicyName_Input_Policy, defaultPolicy);
+    rule.addInput(QAVHwoPLMDefinitions::Attribute_Policy, QAVBRUtilities::BRID_INFRABL_PolicyName_Input_Policy,
+                  defaultPolicy);
   }
   const bool hasAnswered = SUCCEEDED(rule.run(QAVBRUtilities::BRID_INFRADeploymentExtensionComputation, &_class));
   const QAVUnicodeString requested = hasAnswered ? rule.name() : "";

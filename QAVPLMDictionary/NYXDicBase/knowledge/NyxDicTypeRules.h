@@ -19,8 +19,8 @@ struct NyxDicRuleAnswer {
   }
 };
 
-/// What the host's business rules say about one class. Policies, vaults and deployment extensions are asked at the first
-/// need, and again after the security context has changed; the display-name attributes are asked once.
+/// What the host's business rules say about one class. Policies, vaults and deployment extensions are asked at the
+/// first need, and again after the security context has changed; the display-name attributes are asked once.
 ///
 /// A rule may put the question that it is answering to its own class, and then gets an empty answer.
 class NyxDicTypeRules {

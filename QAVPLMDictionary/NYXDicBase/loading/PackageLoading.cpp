@@ -35,7 +35,8 @@ bool asksForEverything(const NyxDictionary& dictionary, const PackageNames& name
   return std::any_of(names.begin(), names.end(), [&](const auto& name) { return lists.loadsEverything(name); });
 }
 
-/// Every package that the index knows, then those of `requested` that it does not: a package without types has no record.
+/// Every package that the index knows, then those of `requested` that it does not: a package without types has no
+/// record.
 PackageNames withIndexedPackages(const NyxDicIndex& index, const PackageNames& requested) {
   const PackageNames indexed = index.getPackageNames();
   PackageNames all = indexed;

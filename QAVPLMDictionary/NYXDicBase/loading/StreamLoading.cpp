@@ -42,7 +42,8 @@ HRESULT writeTemporaryPackage(const QAVUnicodeString& directory, const QAVUnicod
 }
 
 /// Writes each package of the text into a file of its own, and lists their names. The text is scanned, not parsed.
-HRESULT splitIntoPackageFiles(std::string_view text, const QAVUnicodeString& directory, QAVListValQAVUnicodeString& names) {
+HRESULT splitIntoPackageFiles(std::string_view text, const QAVUnicodeString& directory,
+                              QAVListValQAVUnicodeString& names) {
   constexpr std::string_view startMarker = "<Package ";
   constexpr std::string_view endMarker = "</Package>";
   for (std::size_t start = text.find(startMarker); start != text.npos; start = text.find(startMarker)) {
@@ -75,7 +76,8 @@ HRESULT NyxDictionary::LoadStream(const QAVUnicodeString& stream) {
   NYX_CALL_STACK();
   const QAVUnicodeString& configured = NyxDicLoadSwitches::get().temporaryDirectory;
   const QAVUnicodeString directory = configured.empty() ? QAVGetTempDirectory() : configured;
-  if (FAILED(QAVCreateDirectory(directory))) return NYX_ERROR("Could not access/create temporay directory " << directory);
+  if (FAILED(QAVCreateDirectory(directory)))
+    return NYX_ERROR("Could not access/create temporay directory " << directory);
 
   QAVListValQAVUnicodeString names;
   HRESULT rc = splitIntoPackageFiles(stream, directory, names);

@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/MissingLabel.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
@@ -16,7 +17,6 @@
 #include "QAVPLMDictionary/WEMIDicInterfaces/values/WEMIDicEnumerator.h"
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVMsgCatalog.h"
-#include "QAVPLMDictionary/NYXDicBase/elements/MissingLabel.h"
 
 namespace {
 

@@ -13,7 +13,8 @@
 namespace {
 
 constexpr std::string_view kNamespacesAcceptedAtBuildTime[] = {
-    kCurrentModelNamespace, "VEVUrizozivadEzev", "PLMDictionaryResources", "PLMDictionaryCusto", "PLMDictionaryDeployment",
+    kCurrentModelNamespace, "VEVUrizozivadEzev",       "PLMDictionaryResources",
+    "PLMDictionaryCusto",   "PLMDictionaryDeployment",
 };
 
 HRESULT checkNamespace(const NyxDicPackage& package) {
@@ -50,7 +51,8 @@ HRESULT checkPackageExposition(const NyxDicPackage& package) {
   }
   if (!isDeclared) return S_OK;
   logCheckError(package, "UselessTag", {kCustomerExpositionTag});
-  return NYX_ERROR("Tag '" << kCustomerExpositionTag << "' is useless in the definiton of '" << package.GetXNLSTag() << "'.");
+  return NYX_ERROR("Tag '" << kCustomerExpositionTag << "' is useless in the definiton of '" << package.GetXNLSTag()
+                           << "'.");
 }
 
 HRESULT checkUseNames(const NyxDicPackage& package) {
@@ -63,7 +65,8 @@ HRESULT checkUseNames(const NyxDicPackage& package) {
   if (std::ranges::equal(needed, declared)) return S_OK;
 
   logCheckError(package, "InvalidValue", {"UseNames", concatNameList(needed)});
-  return NYX_ERROR("The value of the tag 'UseNames' is missing or invalid in the definiton of '" << package.GetXNLSTag() << "'.");
+  return NYX_ERROR("The value of the tag 'UseNames' is missing or invalid in the definiton of '" << package.GetXNLSTag()
+                                                                                                 << "'.");
 }
 
 }  // namespace

@@ -5,28 +5,28 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicOperation.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicOBRComment.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicNamedAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/semantic/NyxDicSemanticRelation.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicFlatTable.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/tables/TableDeclaration.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/TimedCall.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
-#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
-#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/tables/NyxDicFlatTable.h"
-#include "QAVPLMDictionary/NYXDicBase/classes/rules/NyxDicClassRule.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/tables/TableDeclaration.h"
-#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicApplicationService.h"
 #include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikFunction.h"
 #include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikSignature.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicApplicationService.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
 
 template <class Element>
 HRESULT NyxDicPackage::createChild(WEMDicTYPE kind, const NyxDicIdentity& identity, Element** created) {
@@ -84,14 +84,16 @@ HRESULT NyxDicPackage::createDiscipline(const QAVString* name, const QAVDbBinary
   return createChild(WEMDicDISCIPLINE, {name, uuid}, created);
 }
 
-HRESULT NyxDicPackage::createRelationClass(const QAVString* name, const QAVDbBinary* uuid, NyxDicRelationClass** created) {
+HRESULT NyxDicPackage::createRelationClass(const QAVString* name, const QAVDbBinary* uuid,
+                                           NyxDicRelationClass** created) {
   if (name && dictionary() && dictionary()->getClass(QAVUnicodeString(name->view()), false, false)) {
     NYX_ERROR("a Class named '" << *name << "' already exists");
   }
   return createChild(WEMDicRELATIONCLASS, {name, uuid}, created);
 }
 
-HRESULT NyxDicPackage::CreateRelationClass(const QAVString* name, const QAVDbBinary* uuid, WEMIDicRelationClass_var& created) {
+HRESULT NyxDicPackage::CreateRelationClass(const QAVString* name, const QAVDbBinary* uuid,
+                                           WEMIDicRelationClass_var& created) {
   return createAndBind(*this, &NyxDicPackage::createRelationClass, name, uuid, created);
 }
 
@@ -99,7 +101,8 @@ HRESULT NyxDicPackage::createUniqueKey(const QAVString* name, NyxDicUniqueKey** 
   return createChild(WEMDicUNIQUEKEY, {name, nullptr}, created);
 }
 
-HRESULT NyxDicPackage::createFlatTable(const QAVUnicodeString& name, const QAVUnicodeString& uuid, NyxDicFlatTable** created) {
+HRESULT NyxDicPackage::createFlatTable(const QAVUnicodeString& name, const QAVUnicodeString& uuid,
+                                       NyxDicFlatTable** created) {
   return createChild(WEMDicFLATTABLE, identityFromTexts(name, uuid), created);
 }
 
@@ -175,11 +178,13 @@ HRESULT NyxDicPackage::CreateInterface(const QAVString* name, const QAVDbBinary*
   return createAndBind(*this, &NyxDicPackage::createInterface, name, uuid, created);
 }
 
-HRESULT NyxDicPackage::createApplicationService(const QAVString* name, const QAVDbBinary* uuid, NyxDicApplicationService** created) {
+HRESULT NyxDicPackage::createApplicationService(const QAVString* name, const QAVDbBinary* uuid,
+                                                NyxDicApplicationService** created) {
   return createChild(WEMDicAPPLICATIONSERVICE, {name, uuid}, created);
 }
 
-HRESULT NyxDicPackage::CreateApplicationService(const QAVString* name, const QAVDbBinary* uuid, WEMIDicApplicationService** created) {
+HRESULT NyxDicPackage::CreateApplicationService(const QAVString* name, const QAVDbBinary* uuid,
+                                                WEMIDicApplicationService** created) {
   return createAndBind(*this, &NyxDicPackage::createApplicationService, name, uuid, created);
 }
 

@@ -23,7 +23,9 @@ void keepTargetsOfKind(const Elements& elements, WEMDicTYPE kind, NyxDicRelation
 /// What the target "all" stands for.
 void collectEveryTarget(NyxDictionary& dictionary, WEMDicTYPE kind, NyxDicRelationClass::Targets& targets) {
   using namespace SiteData::CoreTypes;
-  const auto findClass = [&](std::string_view name) { return dictionary.getClass(QAVUnicodeString(name), false, true); };
+  const auto findClass = [&](std::string_view name) {
+    return dictionary.getClass(QAVUnicodeString(name), false, true);
+  };
 
   if (kind == WEMDicUNDEF || kind == WEMDicCLASS) {
     for (const auto name : {kCoreInstance, kCoreRepInstance, kCoreReference, kCoreRepReference, kPort, kConnection}) {

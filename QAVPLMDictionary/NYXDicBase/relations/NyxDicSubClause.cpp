@@ -59,7 +59,8 @@ void NyxDicSubClause::traceMissingTarget(const QAVUnicodeString& targetName) con
     if (!dictionary()->isBuildTime() || !dictionary()->isPackageToBeChecked(GetPackageName())) return;
   }
   if (targetName == kEveryTarget) return;
-  NYX_TRACE(0, "*** INFO *** Failed to solve 'TargetNames=\"" << _TargetNames << "\"' while processing '" << GetXNLSTag()
+  NYX_TRACE(0, "*** INFO *** Failed to solve 'TargetNames=\"" << _TargetNames << "\"' while processing '"
+                                                              << GetXNLSTag()
                                                               << "'. May be the required Package is not loaded...");
 }
 
@@ -119,9 +120,10 @@ bool NyxDicSubClause::isValidForAll() const {
 NyxDicElement* NyxDicSubClause::getTarget() const {
   if (_Targets.empty()) loadTargets();
   if (_Targets.size() > 1) {
-    NYX_TRACE(0, "--- WARNING --- This method is out-of-date: it processes only the first solved element from those "
-                 "listed in the TargetNames tag of '"
-                     << GetXNLSTag() << "'");
+    NYX_TRACE(0,
+              "--- WARNING --- This method is out-of-date: it processes only the first solved element from those "
+              "listed in the TargetNames tag of '"
+                  << GetXNLSTag() << "'");
     NYX_CALL_STACK_ONCE();
   }
   return _Targets.first();

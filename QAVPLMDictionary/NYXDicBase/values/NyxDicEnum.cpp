@@ -12,10 +12,10 @@
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/values/WEMIDicEnumerator.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/values/WEMIDicPrimitive.h"
-#include "platform/system/QAVDbBinary.h"
 #include "platform/knowledge/QAVGlobalFunctions.h"
 #include "platform/knowledge/types/QAVIType.h"
 #include "platform/knowledge/types/QAVITypeDictionary.h"
+#include "platform/system/QAVDbBinary.h"
 
 namespace {
 

@@ -91,7 +91,9 @@ class NyxDicEnum : public NyxDicElement {
   /// An enumeration has no attributes.
   HRESULT List(QAVListValQAVAttributeInfos*, unsigned char) const { return S_OK; }
   HRESULT FindByName(const QAVUnicodeString& name, QAVAttributeInfos*& found) const;
-  HRESULT FindByNLSName(const QAVUnicodeString& label, QAVAttributeInfos*& found) const { return FindByName(label, found); }
+  HRESULT FindByNLSName(const QAVUnicodeString& label, QAVAttributeInfos*& found) const {
+    return FindByName(label, found);
+  }
 
   // The underlying type: "String" unless another is set
 

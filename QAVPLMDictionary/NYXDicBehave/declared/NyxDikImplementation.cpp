@@ -13,7 +13,9 @@ HRESULT NyxDikImplementation::getFileLocation(QAVString& location) const {
   return giveUnlessEmpty(_code.fileLocation, location);
 }
 
-HRESULT NyxDikImplementation::getLanguage(QAVString& language) const { return giveUnlessEmpty(_code.language, language); }
+HRESULT NyxDikImplementation::getLanguage(QAVString& language) const {
+  return giveUnlessEmpty(_code.language, language);
+}
 
 HRESULT NyxDikImplementation::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
   return _code.set(tag, value) ? S_OK : NyxDicElement::setAttribute(tag, value);

@@ -23,7 +23,8 @@ HRESULT NyxDicProcedureForUsage::getUsedProcedure(NyxDicProcedure** procedure) c
 
 bool NyxDicProcedureForUsage::makesLocalProcedure() const {
   QAVListPtrNyxDicEmofElement referenced;
-  return !_code.fileLocation.empty() && !_code.language.empty() && getPropertyValues("UsedProcedure", referenced) == S_FALSE;
+  return !_code.fileLocation.empty() && !_code.language.empty() &&
+         getPropertyValues("UsedProcedure", referenced) == S_FALSE;
 }
 
 HRESULT NyxDicProcedureForUsage::addPropertyValue(std::string_view name, std::string_view value) {

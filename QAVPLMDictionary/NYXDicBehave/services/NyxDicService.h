@@ -8,7 +8,8 @@ class NyxDicReturnParameter;
 
 /// An operation that an interface offers, with the access that it needs. It answers `WEMIDicService`.
 ///
-/// Its three groups of parameters exist only when a caller creates them: the reader skips them, and no cache holds them.
+/// Its three groups of parameters exist only when a caller creates them: the reader skips them, and no cache holds
+/// them.
 class NyxDicService : public NyxDicServiceElement {
   QAV_DECLARE_CLASS(NyxDicService, NyxDicServiceElement);
 

@@ -32,13 +32,16 @@ HRESULT createCommentLike(NyxDicXMLNode& node) {
   if (node.tag() == "OBRComment") {
     return isInPackage
                ? createTextElement(node, &NyxDicPackage::CreateOBRComment, "-NyxDicPackage::CreateOBRComment() failed ")
-               : createTextElement(node, &NyxDicElement::CreateOBRComment, "-WEMIDicElement::CreateOBRComment() failed ");
+               : createTextElement(node, &NyxDicElement::CreateOBRComment,
+                                   "-WEMIDicElement::CreateOBRComment() failed ");
   }
   if (node.parentKind() != WEMDicOBRCOMMENT) {
     return node.error("-Internal stack_ParentStack and _ParentTypeStack are corrupted");
   }
-  return node.tag() == "Role" ? createTextElement(node, &NyxDicOBRComment::CreateRole, "-WEMIDicOBRComment::CreateRole() failed ")
-                              : createTextElement(node, &NyxDicOBRComment::CreateShortRole, "-WEMIDicOBRComment::CreateShortRole() failed ");
+  return node.tag() == "Role"
+             ? createTextElement(node, &NyxDicOBRComment::CreateRole, "-WEMIDicOBRComment::CreateRole() failed ")
+             : createTextElement(node, &NyxDicOBRComment::CreateShortRole,
+                                 "-WEMIDicOBRComment::CreateShortRole() failed ");
 }
 
 WEMDicTYPE commentKindOf(const QAVUnicodeString& tag) {
@@ -75,10 +78,11 @@ HRESULT ProcessNode_Property(NyxDicXMLNode& node) {
       .identity = NyxDicElementRecipe::NameOnly,
       .create = createPropertyElement,
       .otherAttributes = nullptr,
-      .messages = {.badName = "Invalid Name format for 'Property' {name}='{@Value}'; ",
-                   .noParent =
-                       "Failed to recover parent object from GetFromStack while processing 'Property' {name}='{@Value}'; ",
-                   .notCreated = "Could not create Property {name}='{@Value}'; "},
+      .messages =
+          {.badName = "Invalid Name format for 'Property' {name}='{@Value}'; ",
+           .noParent =
+               "Failed to recover parent object from GetFromStack while processing 'Property' {name}='{@Value}'; ",
+           .notCreated = "Could not create Property {name}='{@Value}'; "},
   });
 }
 

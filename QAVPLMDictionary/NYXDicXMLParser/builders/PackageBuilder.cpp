@@ -59,8 +59,10 @@ HRESULT setAndQueueModeler(NyxDicXMLNode& node, const QAVUnicodeString& name, co
 HRESULT ProcessNode_Package(NyxDicXMLNode& node) {
   const std::string_view name = node.value("Name");
   node.handler().enterPackage(name, node.namespaceURI());
-  if (const QAVUnicodeString& fileName = node.handler().currentPackageFileName(); !fileName.empty() && fileName != name) {
-    return NYX_ERROR("Package name [" << name << "] is different from file name [" << fileName << "]" << node.location());
+  if (const QAVUnicodeString& fileName = node.handler().currentPackageFileName();
+      !fileName.empty() && fileName != name) {
+    return NYX_ERROR("Package name [" << name << "] is different from file name [" << fileName << "]"
+                                      << node.location());
   }
   return node.build({
       .uuidByName = NyxDicElementRecipe::UuidDepreciated,

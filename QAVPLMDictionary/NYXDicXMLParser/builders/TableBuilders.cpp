@@ -20,7 +20,8 @@ HRESULT ProcessNode_FlatTable(NyxDicXMLNode& node) {
   return node.build({
       .parents = {WEMDicPACKAGE},
       .create = create,
-      .messages = {.wrongParent = kMisplacedTablePart, .notCreated = "NyxDicPackage::createFlatTable('{name}') failed !"},
+      .messages = {.wrongParent = kMisplacedTablePart,
+                   .notCreated = "NyxDicPackage::createFlatTable('{name}') failed !"},
   });
 }
 
@@ -44,7 +45,8 @@ HRESULT ProcessNode_Column(NyxDicXMLNode& node) {
   return node.build({
       .parents = {WEMDicFLATTABLE},
       .create = create,
-      .messages = {.wrongParent = kMisplacedTablePart, .notCreated = "NyxDicFlatTable::createColumn('{name}') failed !"},
+      .messages = {.wrongParent = kMisplacedTablePart,
+                   .notCreated = "NyxDicFlatTable::createColumn('{name}') failed !"},
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/knowledge/types/QAVIType.h"
 #include "platform/knowledge/types/QAVITypeExtension.h"
-#include "platform/knowledge/types/QAVIType.h"
 
 namespace {
 

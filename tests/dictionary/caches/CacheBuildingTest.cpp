@@ -14,7 +14,8 @@ std::string bulkyPackages() {
   std::string packages;
   for (int package = 0; package < kBulkyPackageCount; ++package) {
     const std::string name = package == 0 ? "Base" : "P" + std::to_string(package);
-    packages += packageText(name, "<Class Name=\"C" + name + "\"><Property Name=\"Note\" Value=\"" + std::string(10'000, 'x') + "\"/></Class>");
+    packages += packageText(name, "<Class Name=\"C" + name + "\"><Property Name=\"Note\" Value=\"" +
+                                      std::string(10'000, 'x') + "\"/></Class>");
   }
   return packages;
 }
@@ -89,7 +90,8 @@ TEST(CacheBuilding, WritesTheStreamOfOnePackageWithItsPrerequisites) {
 
 TEST(CacheBuilding, ThatFailsLeavesNoCache) {
   CachingSite site;
-  const Outcome escape = site.run([] { EXPECT_EQ(startFromServer("1", packageText("-") + packageText("../x")), E_FAIL); });
+  const Outcome escape =
+      site.run([] { EXPECT_EQ(startFromServer("1", packageText("-") + packageText("../x")), E_FAIL); });
   EXPECT_THAT(escape.errors, HasSubstr("x.metadata') failed!"));
   EXPECT_THAT(site.cachedFiles(), IsEmpty());
 

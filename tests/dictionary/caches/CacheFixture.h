@@ -47,8 +47,10 @@ inline std::string serverStream(const std::string& cacheId, const std::string& p
 
 /// "Shop" needs "Base"; nothing needs "Z".
 inline std::string shopPackages() {
-  return packageText("Shop", R"(<Class Name="Screw" SuperName="Part"/><Extension Name="Stocked" ScopeNames="Part"/>)", R"(UseNames="Base")") +
-         packageText("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)", R"(ModelerType="Top")") +
+  return packageText("Shop", R"(<Class Name="Screw" SuperName="Part"/><Extension Name="Stocked" ScopeNames="Part"/>)",
+                     R"(UseNames="Base")") +
+         packageText("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)",
+                     R"(ModelerType="Top")") +
          packageText("Z", R"(<Class Name="Note"/>)");
 }
 

@@ -51,7 +51,8 @@ TEST(CacheLock, TreatsEachOwnerAsItDeserves) {
       EXPECT_EQ(lock.release(1), c.release);
       EXPECT_EQ(site.exists(kLockFile), c.release != S_OK);
       EXPECT_EQ(lock.take(1), c.take);
-      EXPECT_THAT(site.read(kLockFile), testing::MatchesRegex(std::to_string(c.take == S_OK ? getpid() : getppid()) + ";[0-9]+\n"));
+      EXPECT_THAT(site.read(kLockFile),
+                  testing::MatchesRegex(std::to_string(c.take == S_OK ? getpid() : getppid()) + ";[0-9]+\n"));
     }
   });
 }

@@ -37,18 +37,24 @@ TEST(Index, AnswersAboutPackagesAndModelers) {
     EXPECT_EQ(manager->GetPackageNamesFromIndex(a.names), E_FAIL);
     ASSERT_EQ(theDictionary().loadIndex("types.index"), S_OK);
 
-    EXPECT_THAT(a.of(manager->GetPackageNamesFromIndex(a.names)), ElementsAre("Fasteners", "GadgetExt", "Local", "WidgetModel"));
+    EXPECT_THAT(a.of(manager->GetPackageNamesFromIndex(a.names)),
+                ElementsAre("Fasteners", "GadgetExt", "Local", "WidgetModel"));
     EXPECT_THAT(a.of(manager->GetModelerNamesFromIndex(a.names)), ElementsAre("?", "GadgetModeler", "WidgetModeler"));
     a.names = {"Local", "B"};
-    EXPECT_THAT(a.of(manager->GetNewablePackageNamesFromIndex(a.names)), ElementsAre("B", "Fasteners", "GadgetExt", "Local", "WidgetModel"));
-    EXPECT_THAT(textsOf(theDictionary().index().getPackageNamesBelongingToModeler("?")), ElementsAre("Fasteners", "Local"));
+    EXPECT_THAT(a.of(manager->GetNewablePackageNamesFromIndex(a.names)),
+                ElementsAre("B", "Fasteners", "GadgetExt", "Local", "WidgetModel"));
+    EXPECT_THAT(textsOf(theDictionary().index().getPackageNamesBelongingToModeler("?")),
+                ElementsAre("Fasteners", "Local"));
     EXPECT_EQ(theDictionary().index().getModelerName("GadgetExt"), "GadgetModeler");
 
-    EXPECT_THAT(a.of(manager->GetNewableTypeNamesFromIndex("WidgetModel", a.names, a.labels, a.icons)), ElementsAre("Hidden", "Sprocket", "Widget"));
-    EXPECT_THAT(a.of(manager->GetSearchableTypeNamesFromIndex("", a.names, a.labels, a.icons)), ElementsAre("Sprocket", "Widget"));
+    EXPECT_THAT(a.of(manager->GetNewableTypeNamesFromIndex("WidgetModel", a.names, a.labels, a.icons)),
+                ElementsAre("Hidden", "Sprocket", "Widget"));
+    EXPECT_THAT(a.of(manager->GetSearchableTypeNamesFromIndex("", a.names, a.labels, a.icons)),
+                ElementsAre("Sprocket", "Widget"));
     EXPECT_THAT(textsOf(a.labels), ElementsAre("Sprocket (NLS is undefined)", "A widget"));
     EXPECT_THAT(textsOf(a.icons), ElementsAre("I_Sprocket", "I_Widget"));
-    EXPECT_THAT(a.of(manager->GetSearchableTypeNamesFromIndex("Local", a.names, a.labels, a.icons)), ElementsAre("S_FALSE"));
+    EXPECT_THAT(a.of(manager->GetSearchableTypeNamesFromIndex("Local", a.names, a.labels, a.icons)),
+                ElementsAre("S_FALSE"));
 
     QAVUnicodeString package;
     EXPECT_EQ(manager->GetPackageNameFromIndex("gadgetpath", package), E_FAIL);
@@ -72,11 +78,18 @@ TEST(Index, AnswersAboutSubTypes) {
     ASSERT_EQ(theDictionary().loadIndex("types.index"), S_OK);
     const WEMIDicMgr_var manager = theManager();
     Answer a;
-    const auto newable = [&](const char* type) { return a.of(manager->GetNewableSubTypeNamesFromIndex(type, a.names, a.labels, a.icons)); };
-    const auto insertable = [&](const char* owner) { return a.of(manager->GetInsertableSubTypeNamesFromIndex("Widget", owner, a.names, a.labels, a.icons)); };
-    const auto usable = [&](const char* type) { return a.of(theDictionary().index().getUsableExtensionNamesForType(type, a.names)); };
+    const auto newable = [&](const char* type) {
+      return a.of(manager->GetNewableSubTypeNamesFromIndex(type, a.names, a.labels, a.icons));
+    };
+    const auto insertable = [&](const char* owner) {
+      return a.of(manager->GetInsertableSubTypeNamesFromIndex("Widget", owner, a.names, a.labels, a.icons));
+    };
+    const auto usable = [&](const char* type) {
+      return a.of(theDictionary().index().getUsableExtensionNamesForType(type, a.names));
+    };
 
-    EXPECT_THAT(a.of(manager->GetSubTypeNamesFromIndex("Widget", a.names)), ElementsAre("Bolt", "Mine", "Sprocket", "Gadget"));
+    EXPECT_THAT(a.of(manager->GetSubTypeNamesFromIndex("Widget", a.names)),
+                ElementsAre("Bolt", "Mine", "Sprocket", "Gadget"));
     EXPECT_THAT(a.of(manager->GetSubTypeNamesFromIndex("Shade", a.names)), ElementsAre("S_FALSE"));
     EXPECT_THAT(a.of(manager->GetSpecializationTypeNamesFromIndex("Widget", a.names)), ElementsAre("Mine", "MineToo"));
     EXPECT_THAT(newable("Widget"), ElementsAre("Fasteners.Bolt", "GadgetExt.Gadget", "GadgetExt.Gadget"));
@@ -123,8 +136,10 @@ TEST(Index, SurvivesShortLinesAndCycles) {
   const Outcome outcome = site.run([] {
     ASSERT_EQ(theDictionary().loadIndex("garbled.index"), S_OK);
     Answer a;
-    EXPECT_THAT(a.of(theManager()->GetNewableSubTypeNamesFromIndex("B", a.names, a.labels, a.icons)), ElementsAre("P.A", "P.X"));
-    EXPECT_THAT(a.of(theManager()->GetInsertableSubTypeNamesFromIndex("B", "X", a.names, a.labels, a.icons)), ElementsAre("S_FALSE"));
+    EXPECT_THAT(a.of(theManager()->GetNewableSubTypeNamesFromIndex("B", a.names, a.labels, a.icons)),
+                ElementsAre("P.A", "P.X"));
+    EXPECT_THAT(a.of(theManager()->GetInsertableSubTypeNamesFromIndex("B", "X", a.names, a.labels, a.icons)),
+                ElementsAre("S_FALSE"));
     EXPECT_THAT(a.of(theManager()->GetPackageNamesFromIndex(a.names)), ElementsAre("P"));
     EXPECT_EQ(theDictionary().getPackageNameFromIndex("Cut"), "");
   });
@@ -146,11 +161,14 @@ TEST(Index, OfTheInstallationIsLoadedWithTheFirstPackage) {
 TEST(UsableExtensions, AreThoseOfTheFirstQuestionUntilOneOfThemIsRemoved) {
   Site site;
   site.package("Base", R"(<Class Name="B"/><Class Name="C" SuperName="B"/><Class Name="Other"/>)");
-  site.package("First", R"(<Extension Name="Both" ScopeNames="B;C"/><Extension Name="No" ScopeNames="Other"/>)", R"(UseNames="Base")");
+  site.package("First", R"(<Extension Name="Both" ScopeNames="B;C"/><Extension Name="No" ScopeNames="Other"/>)",
+               R"(UseNames="Base")");
   site.package("Later", R"(<Extension Name="Late" ScopeNames="B"/>)", R"(UseNames="Base")");
   site.run([] {
     Answer a;
-    const auto usable = [&](const char* type) { return a.of(theManager()->GetUsableExtensionNamesForType(type, a.names)); };
+    const auto usable = [&](const char* type) {
+      return a.of(theManager()->GetUsableExtensionNamesForType(type, a.names));
+    };
     ASSERT_EQ(loadPackages("First"), S_OK);
     EXPECT_THAT(usable("C"), ElementsAre("Both", "Both"));
     ASSERT_EQ(loadPackages("Later"), S_OK);

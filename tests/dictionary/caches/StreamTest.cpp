@@ -11,7 +11,8 @@ TEST(DictionaryStream, LoadsPackagesInAnyOrderAndPassesOverThoseItMust) {
                   R"(<NewTyping IsActive="Yes"/>)" + shopPackages() +
                   packageText("Old", R"(<IsXMLUnsafe/><CacheId>no</CacheId><NewTyping/><Class Name="Lost"/>)") +
                   packageText("Z", R"(<Class Name="Lost"/>)") + packageText("PLMGlobalFunctions") +
-                  packageText("Odd", R"(<IsXMLUnsafe/><Class Name="Tool" SuperName="Part" Discipline="Yes"/>)", R"(UseNames="Base")"))),
+                  packageText("Odd", R"(<IsXMLUnsafe/><Class Name="Tool" SuperName="Part" Discipline="Yes"/>)",
+                              R"(UseNames="Base")"))),
               S_OK);
     EXPECT_THAT(loadedPackages(), ElementsAre("Old", "Shop", "Base", "Z", "Odd"));
     EXPECT_TRUE(simpleNamed("Screw", "Mass"));
@@ -31,7 +32,8 @@ TEST(DictionaryStream, ThatFailsLeavesNothingBehind) {
     ASSERT_EQ(loadPackages("Old"), S_OK);
     for (const std::string& faulty : {
              streamText(shopPackages() + packageText("Bad", R"(<Class Name="B" SuperName="Nowhere"/>)")),
-             streamText(shopPackages() + packageText("Bad", R"(<Class Name="B" SuperName="Nowhere"><Unknown/></Class>)")),
+             streamText(shopPackages() +
+                        packageText("Bad", R"(<Class Name="B" SuperName="Nowhere"><Unknown/></Class>)")),
              streamText(shopPackages() + R"(<Package Name="Bad"><Class Name="B" SuperName="Nowhere">)"),
              "<QAVPLMDictionaryStream>" + shopPackages(),
          }) {

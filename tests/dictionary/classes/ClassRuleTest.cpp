@@ -22,7 +22,8 @@ TEST(ClassRule, KeepsThreeFamiliesOfChildrenAndReadsBackFromItsExport) {
   const Outcome outcome = Site().run([] {
     ASSERT_EQ(loadText("Rules", kRule), S_OK);
     const std::string exported = xmlTextOf(loadedRule().get());
-    EXPECT_THAT(exported, testing::ContainsRegex(R"(<Property.*Name="A" IdCode=""/>.*<SRPatternConstraint.*<SemanticRelation)"));
+    EXPECT_THAT(exported,
+                testing::ContainsRegex(R"(<Property.*Name="A" IdCode=""/>.*<SRPatternConstraint.*<SemanticRelation)"));
     EXPECT_THAT(exported, testing::Not(testing::HasSubstr("gnored")));
     ASSERT_EQ(removePackage("Rules"), S_OK);
     ASSERT_EQ(loadText("Rules", exported), S_OK);
@@ -67,8 +68,8 @@ TEST(ClassRule, RefusesAnUnknownAttributeAndARepeatedName) {
        " Could not create ClassPatternConstraint A element\n"},
   };
   for (const auto& faulty : cases) {
-    const Outcome outcome =
-        Site().run([&] { EXPECT_EQ(loadText("Rules", "<ClassRule Name='Rule'>" + faulty.first + "</ClassRule>"), E_FAIL); });
+    const Outcome outcome = Site().run(
+        [&] { EXPECT_EQ(loadText("Rules", "<ClassRule Name='Rule'>" + faulty.first + "</ClassRule>"), E_FAIL); });
     EXPECT_THAT(outcome.errors, testing::HasSubstr(faulty.second));
   }
 }

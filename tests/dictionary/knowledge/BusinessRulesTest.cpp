@@ -10,12 +10,17 @@ QAVKnowledgeHost& host() { return QAVKnowledgeHost::current(); }
 
 void loadDeployedModel() {
   ASSERT_EQ(loadText("P", R"(<Class Name="Part"/><Class Name="Screw" SuperName="Part"/><Class Name="PLMDataSetup"/>
-                             <Class Name="Made" JyrNew_InstanciationMethod="Maker"/><PathType Name="Way"/>)", kTop), S_OK);
-  ASSERT_EQ(loadText("Ours", R"(<CustomerExtension Name="C1" ScopeNames="Part"/>)", R"(ModelerType="Specialization" UseNames="P")"), S_OK);
+                             <Class Name="Made" JyrNew_InstanciationMethod="Maker"/><PathType Name="Way"/>)",
+                     kTop),
+            S_OK);
+  ASSERT_EQ(loadText("Ours", R"(<CustomerExtension Name="C1" ScopeNames="Part"/>)",
+                     R"(ModelerType="Specialization" UseNames="P")"),
+            S_OK);
   ASSERT_EQ(loadText("Site", R"(<Extension Name="D1" ScopeNames="Part"/>
                                 <Extension Name="A0" ScopeNames="Part;Way" AutomaticAssociation="Yes"/>
                                 <Extension Name="A1" ScopeNames="Screw" AutomaticAssociation="Yes"/>)",
-                     R"(ModelerType="Deployment" UseNames="P")"), S_OK);
+                     R"(ModelerType="Deployment" UseNames="P")"),
+            S_OK);
 }
 
 void giveOutputs(QAVIDynamicAttributes& context, const char* nameOutput, const QAVUnicodeString& name,
@@ -103,7 +108,8 @@ TEST(BusinessRules, DecideTheExtensionsBesideTheAutomaticOnes) {
       EXPECT_EQ(probe.Type()->Name(), "Screw");
       giveOutputs(context, Rules::BRID_INFRADeploymentExtensionComputation_Output_DeploymentExtensionName,
                   probe.GetValue(QAVHwoPLMDefinitions::Attribute_Policy)->AsString(),
-                  Rules::BRID_INFRADeploymentExtensionComputation_Output_CustomerExtensionsToAdd, {"C1", "D1", "Part", "?", ""});
+                  Rules::BRID_INFRADeploymentExtensionComputation_Output_CustomerExtensionsToAdd,
+                  {"C1", "D1", "Part", "?", ""});
       return S_OK;
     };
     EXPECT_EQ(ask(), S_FALSE) << "the earlier answer is kept";
@@ -133,13 +139,16 @@ TEST(BusinessRules, DecideTheExtensionsBesideTheAutomaticOnes) {
 TEST(BusinessRules, NameTheDisplayAttributesOnce) {
   Site().run([] {
     ASSERT_EQ(loadText("P", R"(<Class Name="Named"><Simple Name="name" Type="String" Protection="Free"/></Class>
-                               <Class Name="Ruled"/><Class Name="Silent"/>)", kTop), S_OK);
+                               <Class Name="Ruled"/><Class Name="Silent"/>)",
+                       kTop),
+              S_OK);
     QAVListValQAVUnicodeString names;
     EXPECT_EQ(business("Named")->GetAttributeNamesUsedForDisplayName(names), S_OK);
     EXPECT_THAT(textsOf(names), ElementsAre("name"));
 
     host().rules[Rules::BRID_INFRALogicalNameAttribute] = [](const QAVIHwoObject& probe, auto& context) {
-      giveOutputs(context, Rules::BRID_INFRALogicalNameAttribute_Output_AttributeName, probe.Type()->Name() == "Ruled" ? "title" : "",
+      giveOutputs(context, Rules::BRID_INFRALogicalNameAttribute_Output_AttributeName,
+                  probe.Type()->Name() == "Ruled" ? "title" : "",
                   Rules::BRID_INFRALogicalNameAttribute_Output_AdditionalAttributes, {"", "revision"});
       return S_OK;
     };
@@ -158,7 +167,8 @@ class Maker : public QAVIDelegateInstanciation {
   unsigned char SupportsFullCreation(const QAVUnicodeString&) const override { return true; }
   HRESULT Instanciate(const QAVIHwoObject_var&, const QAVUnicodeString& name, const QAVUnicodeString& typeName,
                       QAVIHwoObject_var& object, const QAVInstanciationContext*) override {
-    object = QAVHwoGlobalFunctions::GetVolatileExpressionFactory()->CreateVolatileObject(name, published(typeName.c_str()), {});
+    object = QAVHwoGlobalFunctions::GetVolatileExpressionFactory()->CreateVolatileObject(
+        name, published(typeName.c_str()), {});
     return S_OK;
   }
 };

@@ -1,14 +1,18 @@
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "platform/host/QAVHost.h"
 #include "tests/dictionary/knowledge/KnowledgeFixture.h"
-#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 
 namespace knowledge_tests {
 namespace {
 
 /// Loads a class "C" with these members, beside the enumeration "Size".
 void loadMembers(const std::string& members) {
-  ASSERT_EQ(loadText("P", R"(<Enum Name="Size"><Enumerator Name="S" Value="2"/><Enumerator Name="M" Value="1"/></Enum>
-                             <Class Name="Shy" CustomerExposition="None"/><Class Name="C">)" + members + "</Class>", kTop), S_OK);
+  ASSERT_EQ(loadText("P",
+                     R"(<Enum Name="Size"><Enumerator Name="S" Value="2"/><Enumerator Name="M" Value="1"/></Enum>
+                             <Class Name="Shy" CustomerExposition="None"/><Class Name="C">)" +
+                         members + "</Class>",
+                     kTop),
+            S_OK);
 }
 
 QAVIHwoParm_var defaultOf(const char* attribute) {
@@ -39,7 +43,8 @@ TEST(AttributeDescription, HasATypeAndADefault) {
   const Outcome outcome = site.run([] {
     std::string members;
     const auto nameOfCase = [](const Case& each) { return "a" + std::to_string(&each - cases); };
-    for (const Case& each : cases) members += "<Simple Name='" + nameOfCase(each) + "' Protection='Free' " + each.declaration + "/>";
+    for (const Case& each : cases)
+      members += "<Simple Name='" + nameOfCase(each) + "' Protection='Free' " + each.declaration + "/>";
     loadMembers(members);
     for (const Case& each : cases) {
       EXPECT_EQ(described("C", nameOfCase(each).c_str()).Type()->Name(), each.type) << each.declaration;
@@ -133,7 +138,8 @@ TEST(AttributeDescription, IsFoundByLabelEvenWhereNamesRepeat) {
   site.write("P.QAVNls", R"(P.C.size="Taille"; P.Size.S="Petit"; P.Size.M="Moyen";)");
   site.run([] {
     QAVHost::current().developmentStage = true;
-    loadMembers(R"(<Simple Name="size" TargetName="Size" Protection="Free"/><Simple Name="a" Type="Date" Protection="Free"/>
+    loadMembers(
+        R"(<Simple Name="size" TargetName="Size" Protection="Free"/><Simple Name="a" Type="Date" Protection="Free"/>
                    <Volatile Name="a" TypeName="Date"/><Volatile Name="b" TypeName="Date"/>)");
     ASSERT_EQ(loadText("Q", R"(<Extension Name="E" ScopeNames="C"/>)", R"(UseNames="P")"), S_OK);
     const QAVIAttributesDescription_var attributes = published("C");
@@ -166,8 +172,9 @@ TEST(AttributeDefault, ComesFromATextOrAVariant) {
     theManager()->GetEnumType("Size", size);
     const auto make = [](const QAVIType_var& type, QAVUnicodeString text, std::optional<VARIANT> variant = {}) {
       QAVIHwoParm_var parameter;
-      const HRESULT rc = theDictionary().getGenericClass("C", false, false)->GetPLMAttrDefault(
-          type, "String", text, variant ? &*variant : nullptr, parameter);
+      const HRESULT rc = theDictionary()
+                             .getGenericClass("C", false, false)
+                             ->GetPLMAttrDefault(type, "String", text, variant ? &*variant : nullptr, parameter);
       return rc == S_OK ? summaryOf(parameter) : rc == E_INVALIDARG ? "invalid" : "failed";
     };
     EXPECT_EQ(make(types->GetBooleanType(), "yes"), "DefaultValue=false");

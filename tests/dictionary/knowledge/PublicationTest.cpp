@@ -164,12 +164,19 @@ TEST(Publication, AnExtensionHangsUnderWhatItsScopesHaveInCommon) {
       <Extension Name="Siblings" ScopeNames="B;C"/><Extension Name="WithSuper" ScopeNames="B;C;A"/>
       <Extension Name="UnderShy" ScopeNames="S1;S2"/><Extension Name="Unrelated" ScopeNames="B;Other"/>
       <CustomerExtension Name="Customer" ScopeNames="B"/>
-      <Extension Name="OnPath" ScopeNames="Way" CustomerExposition="Programmer"/>)", kTop);
+      <Extension Name="OnPath" ScopeNames="Way" CustomerExposition="Programmer"/>)",
+               kTop);
   site.run([] {
     ASSERT_EQ(loadPackages("P"), S_OK);
     const std::pair<const char*, const char*> cases[] = {
-        {"One", "B"}, {"Sub", "One"}, {"Siblings", "A"}, {"WithSuper", "A"}, {"UnderShy", "A"},
-        {"Unrelated", "KnowledgeObject"}, {"Customer", "KnowledgeObject"}, {"OnPath", "KnowledgeObject"},
+        {"One", "B"},
+        {"Sub", "One"},
+        {"Siblings", "A"},
+        {"WithSuper", "A"},
+        {"UnderShy", "A"},
+        {"Unrelated", "KnowledgeObject"},
+        {"Customer", "KnowledgeObject"},
+        {"OnPath", "KnowledgeObject"},
     };
     for (const auto& [extension, super] : cases) EXPECT_EQ(superNameOf(extension), super) << extension;
 
@@ -224,19 +231,28 @@ TEST(KnowledgeStatuses, FollowFromTheDeclarationAndThePackage) {
       <Class Name="PLMDelegatedObject"/><Class Name="PLMPort"/><RelationClass Name="Uses"/>
       <Class Name="Fine" SuperName="Open" Discipline="Yes">
         <Property Name="JyrDisciplineAttributeValue" Value="Fineness"/></Class>
-      <Extension Name="Extra" ScopeNames="Open"/>)", kTop);
+      <Extension Name="Extra" ScopeNames="Open"/>)",
+               kTop);
   site.package("Ours", R"(<Class Name="Our" SuperName="Open"/>)", R"(ModelerType="Custo" UseNames="P")");
   site.run([] {
     ASSERT_EQ(loadPackages("Ours"), S_OK);
-    // Nature and origin, then a letter each for extensible, derivable, searchable, abstract, in the UI, in the dictionary.
+    // Nature and origin, then a letter each for extensible, derivable, searchable, abstract, in the UI, in the
+    // dictionary.
     const std::pair<const char*, const char*> cases[] = {
-        {"Open", "00EDS-UK"}, {"Closed", "00E---UK"}, {"ForPrograms", "00-----K"}, {"Unexposed", "00------"},
-        {"PLMDelegatedObject", "00--SAUK"}, {"Fine", "01E-S-UK"}, {"Extra", "10--S-UK"}, {"Our", "22--S-UK"},
+        {"Open", "00EDS-UK"},
+        {"Closed", "00E---UK"},
+        {"ForPrograms", "00-----K"},
+        {"Unexposed", "00------"},
+        {"PLMDelegatedObject", "00--SAUK"},
+        {"Fine", "01E-S-UK"},
+        {"Extra", "10--S-UK"},
+        {"Our", "22--S-UK"},
     };
     for (const auto& [name, expected] : cases) {
       const QAVITypeExtension_var type = business(name);
-      const unsigned char statuses[] = {type->GetExtensibilityStatus(), type->GetDerivabilityStatus(), type->GetSearchableStatus(),
-                                        type->GetAbstractStatus(), type->IsShownInUI(), type->IsShownInKnowledgeDictionary()};
+      const unsigned char statuses[] = {
+          type->GetExtensibilityStatus(), type->GetDerivabilityStatus(), type->GetSearchableStatus(),
+          type->GetAbstractStatus(),      type->IsShownInUI(),           type->IsShownInKnowledgeDictionary()};
       std::string found = std::to_string(int(type->GetNature())) + std::to_string(int(type->GetOrigin()));
       for (std::size_t i = 0; i < std::size(statuses); ++i) found += statuses[i] ? "EDSAUK"[i] : '-';
       EXPECT_EQ(found, expected) << name;
@@ -244,7 +260,8 @@ TEST(KnowledgeStatuses, FollowFromTheDeclarationAndThePackage) {
 
     using CoreType = QAVHwoCoreTypeServices::HwoCoreType;
     CoreType core = CoreType::None;
-    for (const auto& [name, expected] : {std::pair{"Open", CoreType::Business}, {"PLMPort", CoreType::Port}, {"Uses", CoreType::Relation}}) {
+    for (const auto& [name, expected] :
+         {std::pair{"Open", CoreType::Business}, {"PLMPort", CoreType::Port}, {"Uses", CoreType::Relation}}) {
       EXPECT_EQ(business(name)->GetCoreType(core), S_OK);
       EXPECT_EQ(core, expected) << name;
     }

@@ -50,8 +50,9 @@ TEST(BuildTimeLoad, RecordsDeprecatedAttributesAndMissingPackages) {
   site.run([] {
     EXPECT_EQ(loadChecked("A"), S_OK);
     EXPECT_EQ(loadChecked("B"), E_FAIL);
-    EXPECT_THAT(loggedCheckErrors(), ElementsAre(StartsWith("DeprecatedTagAndLocation|Class A.C|Persistent| location='"),
-                                                 "PackageNotFound|Package B|Absent"));
+    EXPECT_THAT(loggedCheckErrors(),
+                ElementsAre(StartsWith("DeprecatedTagAndLocation|Class A.C|Persistent| location='"),
+                            "PackageNotFound|Package B|Absent"));
   });
 }
 

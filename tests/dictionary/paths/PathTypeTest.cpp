@@ -71,7 +71,8 @@ TEST(PathType, KeepsTheTargetsThatExistAsLongAsTheyDo) {
 TEST(PathType, TakesATargetWithABlankInItsName) {
   PathSite().run([] {
     ASSERT_EQ(loadOverBase(R"(<Class Name="Part"/><Class Name="Part Family"/>
-                              <PathType Name="T" TargetNames="Part Family"/>)"), S_OK);
+                              <PathType Name="T" TargetNames="Part Family"/>)"),
+              S_OK);
     EXPECT_EQ(targetNamesOf("T"), "Part Family");
   });
 }
@@ -89,7 +90,8 @@ TEST(PathType, NoPropertyMakesItsCacheTextUnreadable) {
     ASSERT_EQ(loadText("Q", R"(<Class Name="C"/><Extension Name="E" ScopeNames="C"/>)"), S_OK);
     for (const auto& [name, value] : properties) {
       SCOPED_TRACE(name);
-      ASSERT_EQ(loadOverBase("<PathType Name='T'><Property Name='" + name + "' Value='" + value + "'/></PathType>"), S_OK);
+      ASSERT_EQ(loadOverBase("<PathType Name='T'><Property Name='" + name + "' Value='" + value + "'/></PathType>"),
+                S_OK);
       const std::string exported = xmlTextOf(pathTypeNamed("T").get());
       const std::string cached = cacheTextOf(pathTypeNamed("T").get());
       ASSERT_EQ(removePackage("P"), S_OK);

@@ -24,7 +24,8 @@ TEST(Lists, ATreeHasSubTypesThenExtensionsThenDisciplinesEachInByteOrder) {
       <Class Name="Leaf" SuperName="B"/>
       <Extension Name="E" ScopeNames="Root;R"/><Extension Name="F" SuperName="E"/>
       <Discipline Name="D" TypeNames="Root"/>
-      <RelationClass Name="R"/><RelationClass Name="S" SuperName="R"/>)"), S_OK);
+      <RelationClass Name="R"/><RelationClass Name="S" SuperName="R"/>)"),
+              S_OK);
     EXPECT_EQ(drawnTree(WEMDicCLASS, "Root", -1, false), "Root .B ..Leaf .a .b .E ..F .D ");
     EXPECT_EQ(drawnTree(WEMDicCLASS, "Root", 1, false), "Root .B .a .b .E .D ");
     EXPECT_EQ(drawnTree(WEMDicCLASS, "Root", 0, false), "Root ");
@@ -42,7 +43,8 @@ TEST(Lists, FindTypesByDatabaseNameAndExtensionsThatExtendNothing) {
     ASSERT_EQ(loadText("Model", R"(
       <Class Name="A" DatabaseName="T"/><Class Name="B" DatabaseName="U"/><RelationClass Name="R" DatabaseName="T"/>
       <Extension Name="E" ScopeNames="A" DatabaseName="T"/><Extension Name="F" SuperName="E"/>
-      <Extension Name="Lost" ScopeNames="Absent"/>)"), S_OK);
+      <Extension Name="Lost" ScopeNames="Absent"/>)"),
+              S_OK);
     QAVListPtrIUnknown found;
     EXPECT_EQ(theManager()->GetClassListByDatabaseName("", &found), E_FAIL);
     EXPECT_EQ(theManager()->GetClassListByDatabaseName("V", &found), S_FALSE);
@@ -59,10 +61,12 @@ TEST(Lists, GiveTheRoleNamesAndTheSortedSystemAttributes) {
   const Outcome outcome = Site().run([] {
     ASSERT_EQ(loadText("RELATION_ENUMS", R"(
       <Enum Name="C_RoleEnum"><Enumerator Name="Owner" Value="1"/><Enumerator Name="Context" Value="2"/></Enum>
-      <Class Name="PLMMigration"><Simple Name="Mass" Type="Double"/></Class><Class Name="PLMHistoryEntry"/>)"), S_OK);
+      <Class Name="PLMMigration"><Simple Name="Mass" Type="Double"/></Class><Class Name="PLMHistoryEntry"/>)"),
+              S_OK);
     EXPECT_EQ(textsOf(theDictionary().getAvailableRoleNames()), (Texts{"Owner", "Context"}));
     EXPECT_EQ(textsOf(theDictionary().getAllSystemAttributes()),
-              (Texts{"RELATION_ENUMS.PLMHistoryEntry.reserved", "RELATION_ENUMS.PLMHistoryEntry.reservedby", "RELATION_ENUMS.PLMMigration.reserved", "RELATION_ENUMS.PLMMigration.reservedby"}));
+              (Texts{"RELATION_ENUMS.PLMHistoryEntry.reserved", "RELATION_ENUMS.PLMHistoryEntry.reservedby",
+                     "RELATION_ENUMS.PLMMigration.reserved", "RELATION_ENUMS.PLMMigration.reservedby"}));
   });
   EXPECT_EQ(outcome.errors, "");
 }

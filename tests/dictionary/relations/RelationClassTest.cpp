@@ -226,7 +226,8 @@ TEST_F(RelationClass, ThePersistentNameDropsAnOptionalPrefix) {
     ASSERT_EQ(loadText("Stored", R"(
       <RelationClass Name="Relation.Owner" OptionalRelationPrefix="x"/>
       <RelationClass Name="Relation.Heir" SuperName="Relation.Owner"/>
-      <RelationClass Name="MyRelation.Owner" OptionalRelationPrefix="x"/>)"), S_OK);
+      <RelationClass Name="MyRelation.Owner" OptionalRelationPrefix="x"/>)"),
+              S_OK);
     QAVString name;
     EXPECT_EQ(relationNamed("Relation.Owner")->GetPersistentName(name), S_FALSE);
     EXPECT_EQ(name, "Owner");
@@ -239,7 +240,8 @@ TEST_F(RelationClass, ThePersistentNameDropsAnOptionalPrefix) {
 
 TEST_F(RelationClass, AClassMayDeriveFromOneAndCreateItsInstances) {
   site.run([] {
-    ASSERT_EQ(loadText("Shop", R"(<Class Name="Kit" SuperName="Uses" CreateInstName="Holds"/>)", R"(UseNames="Links")"), S_OK);
+    ASSERT_EQ(loadText("Shop", R"(<Class Name="Kit" SuperName="Uses" CreateInstName="Holds"/>)", R"(UseNames="Links")"),
+              S_OK);
     EXPECT_TRUE(simpleNamed("Kit", "Quantity"));
     WEMIDicRelationClass_var instances;
     EXPECT_EQ(classNamed("Kit")->GetCreateInstanceRelationClass(instances), S_OK);
@@ -253,7 +255,9 @@ TEST_F(RelationClass, TakesVolatileAttributesFromAVolatileExtension) {
       <Extension Name="Weighed" ScopeNames="Holds">
         <Property Name="IsVolatile" Value="Yes"/>
         <Volatile Name="Weight" TypeName="Integer" Accessor="Weigh" AccessMode="ReadOnly"/>
-      </Extension>)", R"(UseNames="Links")"), S_OK);
+      </Extension>)",
+                       R"(UseNames="Links")"),
+              S_OK);
     QAVListPtrIUnknown elements;
     relationNamed("Holds")->GetElementList(&elements, false, WEMDicVOLATILE);
     EXPECT_EQ(takeNames(elements), Texts{"Weight"});

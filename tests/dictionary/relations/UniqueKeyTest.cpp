@@ -33,7 +33,8 @@ class UniqueKey : public testing::Test {
       <UniqueKey Name="BySerial" ClassName="Part" AttributeNames="Serial Number" IncludesComposer="yes"/>
       <UniqueKey Name="ByShelf" ClassName="Part" ExtensionName="Stocked" AttributeNames="Shelf" IncludesComposer="Yes"/>
       <UniqueKey Name="ByNumber" ClassName="Item" AttributeNames="Number;Site"/>
-      <UniqueKey Name="ByPosition" ClassName="Uses" AttributeNames="Position"/>)", R"(UseNames="Base")");
+      <UniqueKey Name="ByPosition" ClassName="Uses" AttributeNames="Position"/>)",
+                 R"(UseNames="Base")");
   }
 
   Site site;

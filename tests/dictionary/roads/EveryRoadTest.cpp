@@ -38,7 +38,8 @@ Answers answersIn(const Outcome& outcome) {
 }
 
 Answers without(Answers answers, const char* pattern) {
-  std::erase_if(answers, [lost = std::regex(pattern)](const std::string& line) { return std::regex_search(line, lost); });
+  std::erase_if(answers,
+                [lost = std::regex(pattern)](const std::string& line) { return std::regex_search(line, lost); });
   return answers;
 }
 
@@ -116,7 +117,9 @@ class EveryRoad : public testing::Test {
     });
   }
 
-  void expectWhatIsWritten(const Answers& found) const { EXPECT_EQ(differences(asWritten(fromFiles), asWritten(found)), ""); }
+  void expectWhatIsWritten(const Answers& found) const {
+    EXPECT_EQ(differences(asWritten(fromFiles), asWritten(found)), "");
+  }
 
   CachingSite site;
   Answers fromFiles;
@@ -129,10 +132,26 @@ TEST_F(EveryRoad, StartsFromEveryKindThatAFileCanDeclare) {
   }
   constexpr int kUnusedCode = 41;
   kinds.insert({
-      WEMDicPRIMITIVE, kUnusedCode, WEMDicRANGESUBCLAUSE, WEMDicUSINGATTRIBUTEMASK,  // Never registered.
-      WEMDicPROCEDUREPACKAGE, WEMDicPROCEDURE, WEMDicMETHODPACKAGE, WEMDicMETHODTYPE, WEMDicUSAGE,  // Seen through methods.
-      WEMDicCOMMENT, WEMDicOBRCOMMENT, WEMDicROLE, WEMDicSHORTROLE, WEMDicFLATTABLE, WEMDicCOLUMN,  // Read for tools only.
-      WEMDicINPUTPARAMETERS, WEMDicOUTPUTPARAMETERS, WEMDicRETURNPARAMETER, WEMDicSIMPLEPARAMETER, WEMDicCONTEXTKEY,  // Never read.
+      WEMDicPRIMITIVE,
+      kUnusedCode,
+      WEMDicRANGESUBCLAUSE,
+      WEMDicUSINGATTRIBUTEMASK,  // Never registered.
+      WEMDicPROCEDUREPACKAGE,
+      WEMDicPROCEDURE,
+      WEMDicMETHODPACKAGE,
+      WEMDicMETHODTYPE,
+      WEMDicUSAGE,  // Seen through methods.
+      WEMDicCOMMENT,
+      WEMDicOBRCOMMENT,
+      WEMDicROLE,
+      WEMDicSHORTROLE,
+      WEMDicFLATTABLE,
+      WEMDicCOLUMN,  // Read for tools only.
+      WEMDicINPUTPARAMETERS,
+      WEMDicOUTPUTPARAMETERS,
+      WEMDicRETURNPARAMETER,
+      WEMDicSIMPLEPARAMETER,
+      WEMDicCONTEXTKEY,  // Never read.
   });
   for (int kind = WEMDicPRIMITIVE; kind <= WEMDicCOLUMN; ++kind) EXPECT_TRUE(kinds.contains(kind)) << kind;
 }
@@ -141,7 +160,8 @@ TEST_F(EveryRoad, Export) {
   site.run([] {
     loadEveryPackageFile();
     QAVUnicodeString path;
-    for (const auto& [package, type] : kPackagesAndTypes) EXPECT_EQ(theManager()->BuildXMLFile(package, "metadata", path), S_OK);
+    for (const auto& [package, type] : kPackagesAndTypes)
+      EXPECT_EQ(theManager()->BuildXMLFile(package, "metadata", path), S_OK);
   });
   expectWhatIsWritten(answersAfter(loadEveryPackageFile));
 }

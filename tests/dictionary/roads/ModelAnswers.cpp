@@ -44,9 +44,9 @@ std::string show(const List& list) {
 }
 
 /// Hands `call` an out-argument of that type, and shows what it leaves there, or that it failed.
-#define ANSWER(object, Type, call) \
-  [&] {                            \
-    Type out{};                    \
+#define ANSWER(object, Type, call)                                  \
+  [&] {                                                             \
+    Type out{};                                                     \
     return FAILED(object->call) ? std::string("fails") : show(out); \
   }()
 
@@ -55,8 +55,9 @@ std::string show(IUnknown* object) {
   const QAVBaseUnknown_var held = object;
   object->Release();
   if (const QAVHandle<WEMIDicProcedure> procedure = held) {
-return ANSWER(procedure, QAVString, getName(out)) + ANSWER(procedure, QAVListPtrIUnknown, getImplementations(out)) + ANSWER(procedure, QAVListPtrIUnknown, getParameters(out));
-}
+    return ANSWER(procedure, QAVString, getName(out)) + ANSWER(procedure, QAVListPtrIUnknown, getImplementations(out)) +
+           ANSWER(procedure, QAVListPtrIUnknown, getParameters(out));
+  }
   if (const QAVHandle<WEMIDicImplementation> code = held) {
     return ANSWER(code, QAVString, getLanguage(out)) + " " + ANSWER(code, QAVString, getFileLocation(out));
   }
@@ -100,7 +101,9 @@ class Interview {
   }
 
   /// "GetSimple(name, out)" is printed as "GetSimple".
-  void printCall(std::string_view call, const std::string& answer) const { print(call.substr(0, call.find('(')), answer); }
+  void printCall(std::string_view call, const std::string& answer) const {
+    print(call.substr(0, call.find('(')), answer);
+  }
 
   NyxDicObj& _element;
   std::string _path;
@@ -118,7 +121,8 @@ void Interview::askDeclaration() {
 
   if (const auto it = as<WEMIDicElement>()) {
     it->getPropertyNamesAndValues(names = {}, values = {}, /*withInherited=*/true);
-    for (int position = 1; position <= names.Size(); ++position) print("property " + names[position], values[position].str());
+    for (int position = 1; position <= names.Size(); ++position)
+      print("property " + names[position], values[position].str());
     ASK(Text, GetNLSTag(out));
     ASK(WEMDicVISIBILITY, GetVisibility(&out));
   }
@@ -152,7 +156,8 @@ void Interview::askAttribute() {
     ASK(Text, GetResetValue(out));
     ASK(Text, GetMagnitude(&out));
   }
-  if (const auto it = as<WEMIDicRelationship>(); _element.kind() == WEMDicRELATIONSHIP) ASK(WEMIDicClass*, GetTarget(&out));
+  if (const auto it = as<WEMIDicRelationship>(); _element.kind() == WEMDicRELATIONSHIP)
+    ASK(WEMIDicClass*, GetTarget(&out));
   if (const auto it = as<WEMIDicVolatile>()) ASK(Text, GetAccessor(&out));
   if (const auto it = as<WEMIDicEnum>()) {
     ASK(QAVListPtrIUnknown, GetEnumerators(&out));
@@ -220,7 +225,8 @@ void Interview::askBehaviour() {
     ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Flat", &out));
     ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Solid", &out));
   }
-  if (const auto it = as<WEMIDicDiscipline>()) ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Flat", &out));
+  if (const auto it = as<WEMIDicDiscipline>())
+    ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Flat", &out));
   if (const auto it = as<WEMIDicFunction>()) ASK(QAVListPtrIUnknown, getImplementations(out));
   if (const auto it = as<WEMIDicInterface>()) ASK(QAVListPtrWEMIDicService, GetServices(out, true));
 }

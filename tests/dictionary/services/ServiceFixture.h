@@ -7,7 +7,8 @@ inline QAVHandle<WEMIDicInterface> interfaceNamed(const char* package, const cha
   return QAVHandle<WEMIDicInterface>(elementNamed(package, name));
 }
 
-inline QAVHandle<WEMIDicService> serviceOf(const QAVHandle<WEMIDicInterface>& owner, const char* name, bool withInherited = false) {
+inline QAVHandle<WEMIDicService> serviceOf(const QAVHandle<WEMIDicInterface>& owner, const char* name,
+                                           bool withInherited = false) {
   const QAVString sought(name);
   return receive<WEMIDicService>([&](auto out) { return owner->GetService(&sought, out, withInherited); });
 }

@@ -20,7 +20,9 @@ template <class Group>
 void addSimpleParameter(const Group& group, const QAVString& name, WEMDicPRIMITIVEType type, int maxLength) {
   const auto parameter =
       receive<WEMIDicSimpleParameter>([&](auto out) { return group->CreateSimpleParameter(&name, nullptr, out); });
-  const auto primitive = [&] { return receive<WEMIDicPrimitive>([&](auto out) { return parameter->GetPrimitive(out); }); };
+  const auto primitive = [&] {
+    return receive<WEMIDicPrimitive>([&](auto out) { return parameter->GetPrimitive(out); });
+  };
   EXPECT_FALSE(primitive());
   EXPECT_EQ(parameter->SetPrimitive(QAVHandle<WEMIDicPrimitive>(theDictionary().getPrimitive(type)).get()), S_OK);
   EXPECT_TRUE(primitive());

@@ -26,4 +26,3 @@ class FixedLocator : public NyxDicTypeLocator {
  private:
   std::map<QAVUnicodeString, QAVUnicodeString> _packages;
 };
-

@@ -44,7 +44,8 @@ HRESULT NyxDictionaryLoader::readList(mqxml::NyxDicSubXML& xml, Registration add
 
 HRESULT NyxDictionaryLoader::readKernel(mqxml::NyxDicXML& xml) {
   const mqxml::Foreach packages{"package", [this](auto& package) { return readPackage(package); }};
-  for (const char* root : {"kernel", "specialization", "deployment"}) xml >> mqxml::start(root) >> packages >> mqxml::end;
+  for (const char* root : {"kernel", "specialization", "deployment"})
+    xml >> mqxml::start(root) >> packages >> mqxml::end;
 
   const HRESULT rc = xml.parse(/*validate=*/false);
   if (FAILED(rc)) NYX_ERROR("(NyxDicXML) xml.parse() failed !");

@@ -7,6 +7,8 @@
 template <class Interface, class Impl>
 class NyxDicEnumereForwarder : public QAVForwarder<Interface, Impl> {
  public:
-  const QAVListValQAVUnicodeString& Values(QAVListValQAVUnicodeString* labels) const override { return this->impl().Values(labels); }
+  const QAVListValQAVUnicodeString& Values(QAVListValQAVUnicodeString* labels) const override {
+    return this->impl().Values(labels);
+  }
   int Find(const QAVUnicodeString& value) const override { return this->impl().Find(value); }
 };

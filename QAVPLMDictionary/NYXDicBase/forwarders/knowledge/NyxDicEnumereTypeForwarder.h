@@ -11,6 +11,10 @@ class NyxDicEnumereTypeForwarder : public QAVForwarder<Interface, Impl> {
   HRESULT GetNLSValues(QAVListValQAVUnicodeString& labels) const override { return this->impl().GetNLSValues(labels); }
   HRESULT SetValues(const QAVListValQAVUnicodeString& values) override { return this->impl().SetValues(values); }
   HRESULT SetNLSValues(const QAVListValQAVUnicodeString& labels) override { return this->impl().SetNLSValues(labels); }
-  HRESULT IndexOf(const QAVUnicodeString& value, int& position) const override { return this->impl().IndexOf(value, position); }
-  HRESULT IndexOfNLS(const QAVUnicodeString& label, int& position) const override { return this->impl().IndexOfNLS(label, position); }
+  HRESULT IndexOf(const QAVUnicodeString& value, int& position) const override {
+    return this->impl().IndexOf(value, position);
+  }
+  HRESULT IndexOfNLS(const QAVUnicodeString& label, int& position) const override {
+    return this->impl().IndexOfNLS(label, position);
+  }
 };

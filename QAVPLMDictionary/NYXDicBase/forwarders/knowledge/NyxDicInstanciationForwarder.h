@@ -7,6 +7,11 @@
 template <class Interface, class Impl>
 class NyxDicInstanciationForwarder : public QAVForwarder<Interface, Impl> {
  public:
-  HRESULT InstanciateObject(const QAVIHwoObject_var& father, const QAVUnicodeString& name, QAVIHwoObject_var& object, const QAVInstanciationContext* context, const QAVUnicodeString& typeName) override { return this->impl().InstanciateObject(father, name, object, context, typeName); }
-  HRESULT AdviseInstanciated(const QAVIHwoObject_var& object) override { return this->impl().AdviseInstanciated(object); }
+  HRESULT InstanciateObject(const QAVIHwoObject_var& father, const QAVUnicodeString& name, QAVIHwoObject_var& object,
+                            const QAVInstanciationContext* context, const QAVUnicodeString& typeName) override {
+    return this->impl().InstanciateObject(father, name, object, context, typeName);
+  }
+  HRESULT AdviseInstanciated(const QAVIHwoObject_var& object) override {
+    return this->impl().AdviseInstanciated(object);
+  }
 };

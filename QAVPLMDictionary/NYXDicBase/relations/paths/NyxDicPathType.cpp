@@ -27,7 +27,8 @@ HRESULT readWord(const PathWords::Word<Code> (&words)[count], const QAVUnicodeSt
 
 PropertyPlace placeInCacheOfPathType(const NyxDicProperty& property) {
   const bool isUnknownWord = !AttributeWords::codeOf(PathWords::kSynchroSensitivities, property.getValue());
-  const bool mayBeRefused = property.name() == "TargetNames" || (property.name() == "SynchroSensitivity" && isUnknownWord);
+  const bool mayBeRefused =
+      property.name() == "TargetNames" || (property.name() == "SynchroSensitivity" && isUnknownWord);
   return mayBeRefused ? PropertyPlace::Nested : PropertyPlace::OnTag;
 }
 

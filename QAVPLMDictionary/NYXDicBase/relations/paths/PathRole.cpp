@@ -47,7 +47,8 @@ HRESULT NyxDicPath::bindRoleByName() {
   using SiteData::kRoleEnum;
   if (_RoleName.empty()) return NYX_ERROR("_RoleName is NULL");
 
-  const NyxDicPackage* package = dictionary() ? dictionary()->getPackage(QAVUnicodeString(kRelationEnumsPackage)) : nullptr;
+  const NyxDicPackage* package =
+      dictionary() ? dictionary()->getPackage(QAVUnicodeString(kRelationEnumsPackage)) : nullptr;
   if (!package) return NYX_ERROR("Failed to recover Package '" << kRelationEnumsPackage << "'");
   const auto* roles = nyx_element_cast<NyxDicEnum>(package->getElement(kRoleEnum));
   if (!roles) return NYX_ERROR("Failed to recover Enum '" << kRoleEnum << "'");

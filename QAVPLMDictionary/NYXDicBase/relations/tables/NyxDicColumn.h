@@ -8,7 +8,16 @@ class NyxDicColumn : public NyxDicElement {
 
  public:
   /// The codes are those of the primitive types, and one more.
-  enum ValueType { Untyped = 0, Boolean = 1, Integer = 2, Double = 3, String = 4, Date = 6, Clob = 11, Identifier = 12 };
+  enum ValueType {
+    Untyped = 0,
+    Boolean = 1,
+    Integer = 2,
+    Double = 3,
+    String = 4,
+    Date = 6,
+    Clob = 11,
+    Identifier = 12
+  };
   enum Indexing { None, Unique, NotUnique };
 
   NyxDicColumn() : NyxDicElement(WEMDicCOLUMN) {}

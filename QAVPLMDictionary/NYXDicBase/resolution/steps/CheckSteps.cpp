@@ -1,9 +1,9 @@
 // Completing and checking the new types, and checking names against uuids.
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
-#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/NyxDicRelationClass.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 
 namespace ResolutionSteps {
 namespace {

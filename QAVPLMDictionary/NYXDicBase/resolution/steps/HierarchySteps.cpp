@@ -3,13 +3,13 @@
 #include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
+#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
-#include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
+#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
-#include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
 #include "platform/knowledge/QAVHwoPropertiesKeysPrivate.h"
 
 namespace ResolutionSteps {

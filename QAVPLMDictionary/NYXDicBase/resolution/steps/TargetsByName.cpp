@@ -3,8 +3,8 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
-#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 
 namespace ResolutionSteps {
 namespace {

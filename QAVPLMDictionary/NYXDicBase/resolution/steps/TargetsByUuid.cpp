@@ -1,17 +1,17 @@
 // Targets that a declaration gives by uuid.
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
-#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
-#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
-#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
-#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicUsingAttributeMaskExt.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicAttributeOperation.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/operations/NyxDicClassOperation.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
+#include "QAVPLMDictionary/NYXDicBase/masks/NyxDicUsingAttributeMaskExt.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicTools/UuidTools.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/NyxDicSubClause.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -51,11 +51,14 @@ HRESULT giveTarget(const Reference& reference, NyxDicObj& target) {
     return rc;
   }
   if (auto* mask = sourceAs<NyxDicMask>(reference, WEMDicMASK)) {
-    return kTargetAsClass.handOver(target, [&](auto* bound) { return mask->SetTarget(bound); },
-                                   "((NyxDicMask*)a_Obj)->SetTarget(TargetDicClass) failed");
+    return kTargetAsClass.handOver(
+        target, [&](auto* bound) { return mask->SetTarget(bound); },
+        "((NyxDicMask*)a_Obj)->SetTarget(TargetDicClass) failed");
   }
-  if (auto* operation = sourceAs<NyxDicClassOperation>(reference, WEMDicCLASSOPERATION)) return giveClass(*operation, target);
-  if (auto* operation = sourceAs<NyxDicAttributeOperation>(reference, WEMDicATTRIBUTEOPERATION)) return giveAttribute(*operation, target);
+  if (auto* operation = sourceAs<NyxDicClassOperation>(reference, WEMDicCLASSOPERATION))
+    return giveClass(*operation, target);
+  if (auto* operation = sourceAs<NyxDicAttributeOperation>(reference, WEMDicATTRIBUTEOPERATION))
+    return giveAttribute(*operation, target);
   switch (reference.source.kind()) {
     // A path keeps no target: it only has to be a relationship.
     case WEMDicSUBRELATIONSHIP: return kTargetAsRelationship.handOver(target, [](auto*) { return S_OK; }, {});
@@ -65,7 +68,8 @@ HRESULT giveTarget(const Reference& reference, NyxDicObj& target) {
   }
 }
 
-/// An attribute mask that is named "<class>.<attribute>", with or without the prefix of default masks, tells its target.
+/// An attribute mask that is named "<class>.<attribute>", with or without the prefix of default masks, tells its
+/// target.
 HRESULT guessTargetFromName(NyxDicAttributeMask& mask, const NyxDicIdentificator& uuid) {
   const NyxDicIdentificator name = mask.getName();
   NYX_WARNING(" Trying to solve TargetRef attribute of " << mask << " from its name " << name);
@@ -95,7 +99,8 @@ HRESULT guessTargetFromName(NyxDicAttributeMask& mask, const NyxDicIdentificator
 HRESULT findAndGiveTarget(const Reference& reference) {
   if (auto* subClause = sourceAs<NyxDicSubClause>(reference, WEMDicSUBCLAUSE)) return subClause->solveTargetNames();
   if (NyxDicObj* target = searchTarget(reference)) return giveTarget(reference, *target);
-  if (auto* mask = sourceAs<NyxDicAttributeMask>(reference, WEMDicATTRIBUTEMASK)) return guessTargetFromName(*mask, reference.entry.uuid);
+  if (auto* mask = sourceAs<NyxDicAttributeMask>(reference, WEMDicATTRIBUTEMASK))
+    return guessTargetFromName(*mask, reference.entry.uuid);
   return NYX_ERROR("No Object found for Uuid=" << reference.entry.uuid);
 }
 

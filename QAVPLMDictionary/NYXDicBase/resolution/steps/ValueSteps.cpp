@@ -1,10 +1,10 @@
 // The help and default values of attribute masks, and the enumerators that simple attributes give by uuid.
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
-#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
-#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
+#include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
 
 namespace ResolutionSteps {
 namespace {
@@ -41,8 +41,9 @@ HRESULT SolvePendingHelpRef(const Reference& reference) {
   if (!target) return E_FAIL;
   auto* const mask = sourceAs<NyxDicAttributeMask>(reference, WEMDicATTRIBUTEMASK);
   if (!mask) return refuseUsage(reference, "HelpRef");
-  return kHelpAsEnum.handOver(*target, [&](auto* help) { return mask->SetHelpValueEnum(help); },
-                              "((NyxDicAttributeMask*)a_Obj)->SetHelpValueEnum(HelpDicEnum) failed");
+  return kHelpAsEnum.handOver(
+      *target, [&](auto* help) { return mask->SetHelpValueEnum(help); },
+      "((NyxDicAttributeMask*)a_Obj)->SetHelpValueEnum(HelpDicEnum) failed");
 }
 
 HRESULT SolvePendingDefaultRef(const Reference& reference) {
@@ -50,8 +51,9 @@ HRESULT SolvePendingDefaultRef(const Reference& reference) {
   if (!target) return E_FAIL;
   auto* const mask = sourceAs<NyxDicAttributeMask>(reference, WEMDicATTRIBUTEMASK);
   if (!mask) return refuseUsage(reference, "DefaultRef");
-  return kDefaultAsEnumerator.handOver(*target, [&](auto* enumerator) { return mask->SetDefaultValue(enumerator); },
-                                       "((NyxDicAttributeMask*)a_Obj)->SetDefaultValue(DefaultDicEnumerator) failed");
+  return kDefaultAsEnumerator.handOver(
+      *target, [&](auto* enumerator) { return mask->SetDefaultValue(enumerator); },
+      "((NyxDicAttributeMask*)a_Obj)->SetDefaultValue(DefaultDicEnumerator) failed");
 }
 
 HRESULT SolvePendingDefault(const Reference& reference) {
