@@ -50,8 +50,6 @@ class AdminCache : public testing::Test {
   QAVISAXXMLReader_var reader;
 };
 
-}  // namespace
-
 TEST_F(AdminCache, IsACleanedCopyOfTheDocument) {
   site.run([&] {
     EXPECT_EQ(receiveStream(R"(<CacheId>
@@ -182,3 +180,5 @@ TEST_F(AdminCache, AFailedRenameKeepsTheOlderCache) {
   EXPECT_THAT(outcome.errors, HasSubstr("Failed to rename cache file '"));
   EXPECT_THAT(cacheFiles(), ElementsAre("S_1.admin_cache"));
 }
+
+}  // namespace

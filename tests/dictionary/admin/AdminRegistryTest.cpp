@@ -56,8 +56,12 @@ TEST(AdminRegistry, HandlesOutliveWhatIsRemoved) {
       ASSERT_EQ(loadAdminFile(), S_OK);
       const auto design = environmentNamed("Design");
       const auto modeler = receive<WEMIDicModeler>([](auto out) { return theManager()->GetModeler("Notes", out); });
-      if (removal == Project) EXPECT_EQ(theDictionary().removeAdminProject(), S_OK);
-      if (removal == Environment) EXPECT_EQ(theManager()->RemoveEnvironment("Design"), S_OK);
+      if (removal == Project) {
+        EXPECT_EQ(theDictionary().removeAdminProject(), S_OK);
+      }
+      if (removal == Environment) {
+        EXPECT_EQ(theManager()->RemoveEnvironment("Design"), S_OK);
+      }
       if (removal == Dictionary) NyxDicData::env().Flush();
 
       NameList names;

@@ -73,8 +73,6 @@ NyxDicEmofElement& addOlderUsage(NyxDicMethod& method, const char* usage) {
   return *forUsage;
 }
 
-}  // namespace
-
 TEST_F(ProcedureLookup, EachKindOfTypeAnswersOrPassesTheQuestionOn) {
   const std::string open =
       "<Method ImplementationType='Self'><RealizeMethodType href='Scopes.meth#OpenScope'/></Method>";
@@ -206,3 +204,5 @@ TEST(ExampleInstallation, AnAssemblyIsExportedAsAPartIs) {
   });
   EXPECT_EQ(outcome.errors, "");
 }
+
+}  // namespace

@@ -31,7 +31,9 @@ void limitFileSize(rlim_t bytes) {
 /// What a host does at its start. Whichever way it goes, the model must be whole.
 void startAnyhow() {
   QAVHost::current().sleep = [](unsigned milliseconds) { usleep(milliseconds * 200); };
-  if (FAILED(startFromCache("1"))) EXPECT_EQ(startFromServer("1", bulkyPackages()), S_OK);
+  if (FAILED(startFromCache("1"))) {
+    EXPECT_EQ(startFromServer("1", bulkyPackages()), S_OK);
+  }
   EXPECT_EQ(loadedPackages().size(), std::size_t{kBulkyPackageCount});
 }
 

@@ -25,7 +25,9 @@ class TextServer : public WEMIDicStream {
 
   HRESULT LoadMetadataStream(QAVISAXContentHandler_var& content, QAVISAXErrorHandler_var& errors) override {
     requests.push_back("metadata");
-    if (asksTheFactoryItself) EXPECT_EQ(load(), S_OK);
+    if (asksTheFactoryItself) {
+      EXPECT_EQ(load(), S_OK);
+    }
     return send(_metadata, content, errors);
   }
   HRESULT LoadEnvironmentStream(QAVISAXContentHandler_var& content, QAVISAXErrorHandler_var& errors) override {

@@ -33,7 +33,9 @@ TEST(ExampleInstallation, HasTheIndexOfItsFiles) {
   site.copy("examples/installation");
   site.run([&] {
     for (const std::string& file : site.files("metadata")) {
-      if (file.ends_with(".metadata")) ASSERT_EQ(loadPackages(file.substr(file.find('/') + 1).c_str()), S_OK);
+      if (file.ends_with(".metadata")) {
+        ASSERT_EQ(loadPackages(file.substr(file.find('/') + 1).c_str()), S_OK);
+      }
     }
     theDictionary().buildIndex();
     ASSERT_EQ(theDictionary().saveIndex("fresh.index"), S_OK);
