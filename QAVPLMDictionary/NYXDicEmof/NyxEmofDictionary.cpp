@@ -184,6 +184,12 @@ HRESULT NyxEmofDictionary::solvePendingReferences() {
     if (element && FAILED(element->solvePendingHypertextReferences())) {
       NYX_ERROR("NyxDicEmofElement::solvePendingHypertextReferences FAILED for element '" << element.get() << "'");
       if (mustBind) rc = E_FAIL;
+      // The load that brought the element fails for it, and no later one: a reference that leads nowhere would
+      // otherwise fail every load of the process. It is still tried, for a file that may bring its target.
+      if (mustBind && element->hasPendingHypertextReferences()) {
+        _elementsToSolve.find(element)->value = Origin::BrokenFile;
+        continue;
+      }
     }
     if (!mustBind || !element->hasPendingHypertextReferences()) _elementsToSolve.erase(element);
   }

@@ -72,6 +72,7 @@ class NyxEmofDictionary {
   static bool logMissingFile(const QAVUnicodeString& name);
 
  private:
+  /// An element of a broken file, or one whose references have failed a load once, fails none after.
   enum class Origin { SoundFile, BrokenFile };
 
   HRESULT createParser();

@@ -159,6 +159,21 @@ TEST(BehaviourLoading, ABrokenFileThatRefersToItselfIsNotReadWithoutEnd) {
   EXPECT_EQ(occurrencesOf("Parse failed for ", outcome.errors), 1);
 }
 
+TEST(BehaviourLoading, AReferenceThatLeadsNowhereFailsTheLoadThatBroughtItAndNoLaterOne) {
+  BehaviourSite site;
+  site.write(
+      "metadata/procedures/Bad.proc",
+      "<ProcedurePackage Name='Bad'><Procedure Name='X'><Signature href='Nowhere'/></Procedure></ProcedurePackage>");
+  site.package("P", "", "UseProcedures='Bad'");
+  site.package("Q");
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(loadPackages("P"), E_FAIL);
+    EXPECT_EQ(loadPackages("Q"), S_OK);
+    EXPECT_EQ(theBehaviour().solvePendingReferences(), S_OK);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("getElementByID('Nowhere') did not find any element"));
+}
+
 TEST(BehaviourLoading, AReferenceBindsToWhatAHostHasRegisteredInAPackage) {
   BehaviourSite site;
   site.procedures("Geo", "<Procedure Name='Area'><Signature href='P.metadata#S'/></Procedure>");
