@@ -259,4 +259,18 @@ TEST(MaskFile, BadDeclarationsFailTheLoad) {
   }
 }
 
+// An open entry is no element: what is read inside it has no parent.
+TEST(MaskFile, AnEntryHoldsNoComment) {
+  Site site;
+  site.package("P", R"(<Mask Name="M"><UsingAttributeMask Name="E"><Comment>Shown first</Comment>
+                       </UsingAttributeMask></Mask>)");
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(loadPackages("P"), S_OK);
+    ASSERT_EQ(removePackage("P"), S_OK);
+    EXPECT_EQ(loadWithComments("P"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Could not identify parent object for Comment"));
+}
+
 }  // namespace
