@@ -129,6 +129,36 @@ TEST(Element, KeepsUnknownAttributesAsPropertiesAndTheFirstValueOfEach) {
   EXPECT_THAT(outcome.errors, HasSubstr("Failed to process tag/Property Author='second'"));
 }
 
+TEST(Element, WithdrawnOperationsChangeNothingAndVisibilityIsReportedWhereChecked) {
+  Site site;
+  site.checkPackages("Checked");
+  site.checkedPackage("Checked", R"(<Class Name="Part"/>)");
+  site.checkedPackage("Other", R"(<Class Name="Tool"/>)");
+  site.set("NYXDIC_EnableTraces");
+  site.set("NYXDIC_TRACE_LEVEL", "1");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadChecked("Checked"), S_OK);
+    ASSERT_EQ(loadChecked("Other"), S_OK);
+    for (const char* name : {"Part", "Tool"}) {
+      SCOPED_TRACE(name);
+      const WEMIDicClass_var type = classNamed(name);
+      QAVUnicodeString alias = "kept";
+      EXPECT_EQ(type->GetAlias(&alias), S_FALSE);
+      EXPECT_EQ(type->SetAlias(&alias), S_FALSE);
+      EXPECT_EQ(alias, "kept");
+      EXPECT_EQ(type->SetVisibility(WEMDicVISIBILITY_PRIVATE), S_OK);
+      auto visibility = WEMDicVISIBILITY_PRIVATE;
+      EXPECT_EQ(type->GetVisibility(&visibility), S_OK);
+      EXPECT_EQ(visibility, WEMDicVISIBILITY_PUBLIC);
+    }
+    std::vector<std::string> deprecated = loggedCheckErrors();
+    std::erase_if(deprecated, [](const std::string& error) { return !error.starts_with("DeprecatedTag|"); });
+    EXPECT_EQ(deprecated, std::vector<std::string>{"DeprecatedTag|Class Checked.Part|Visibility"});
+  });
+  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("--- DEPRECATED METHOD ---  was called on Class Checked.Part"),
+                                    HasSubstr(" was called on 'Class Other.Tool', Visibility=Private")));
+}
+
 TEST(ElementWriting, AFailedChildFailsTheExportAndLeavesItWellFormed) {
   const Outcome outcome = Site().run([] {
     const auto parent = QAVMakeRef<ElementWithGivenChildren>("Parent");
