@@ -72,6 +72,19 @@ TEST(Binding, ByKindFollowsTheTableOfKinds) {
     EXPECT_TRUE(mq::nyx_safe_cast(WEMDicCLASS, elementNamed("P", "Stocked")));
     EXPECT_FALSE(mq::nyx_safe_cast(WEMDicEXTENSION, classNamed("Part")));
     EXPECT_FALSE(mq::nyx_cast<NyxDicElement*>(packageNamed("P")));
+
+    QAVListPtrNyxDicObj children;
+    implementationOf<NyxDicPackage>(packageNamed("P"))->getElements(WEMDicUNDEF, children);
+    const auto kept = [&](WEMDicTYPE kind, unsigned char isExact) {
+      Texts names;
+      for (const NyxDicObj* element : mq::filter_iterator(QAVOmxIter<NyxDicObj>(children.items()), kind, isExact))
+        names.emplace_back(element->getName().view());
+      return names;
+    };
+    EXPECT_EQ(kept(WEMDicCLASS, false), (Texts{"Part", "Stocked"}));
+    EXPECT_EQ(kept(WEMDicCLASS, true), Texts{"Part"});
+    EXPECT_EQ(kept(WEMDicEXTENSION, false), Texts{"Stocked"});
+    EXPECT_EQ(kept(WEMDicUNDEF, true).size(), children.size());
   });
   EXPECT_THAT(outcome.errors, AllOf(HasSubstr("What am I supposed to do with an element of type=5"),
                                     HasSubstr("Cannot handle this type=7"), HasSubstr("is corrupted , type=63"),
