@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "platform/system/QAVMsgCatalog.h"
 #include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
 
@@ -56,6 +59,26 @@ TEST(MemberLabel, AClassThatReplacesARemovedNamesakeHasItsOwn) {
     EXPECT_EQ(massLabelIn("Screw"), "Load");
     EXPECT_EQ(massLabelIn(nullptr), "");
   });
+}
+
+// A catalogue that turns up after the first question shows only where labels are not kept.
+TEST(MemberLabel, IsKeptUnlessTheSettingsSayNo) {
+  for (const auto& [cacheNLSValue, later] : {std::pair{"yes", ""}, std::pair{"no", "Mass"}}) {
+    SCOPED_TRACE(cacheNLSValue);
+    Site site;
+    site.set("NYXDIC_CacheNLSValue", cacheNLSValue);
+    site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
+    site.package("Shop", R"(<Class Name="Screw" SuperName="Part"/>)", R"(UseNames="Base")");
+    site.write("later/Base.QAVNls", R"(Base.Part.Mass="Mass";)");
+    site.run([&site, later = later] {
+      ASSERT_EQ(loadPackages("Shop"), S_OK);
+      EXPECT_EQ(massLabelIn(nullptr), "");
+      EXPECT_EQ(massLabelIn("Screw"), "");
+      QAVMsgCatalog::AddSearchPath(site.path("later"));
+      EXPECT_EQ(massLabelIn(nullptr), later);
+      EXPECT_EQ(massLabelIn("Screw"), later);
+    });
+  }
 }
 
 }  // namespace
