@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 
 #include "platform/system/QAVMsgCatalog.h"
@@ -78,6 +79,20 @@ TEST(MemberLabel, IsKeptUnlessTheSettingsSayNo) {
       EXPECT_EQ(massLabelIn(nullptr), later);
       EXPECT_EQ(massLabelIn("Screw"), later);
     });
+  }
+}
+
+TEST(MemberLabel, LookUpsAreTimedOnRequest) {
+  for (const bool isTimed : {false, true}) {
+    SCOPED_TRACE(isTimed);
+    Site site;
+    if (isTimed) site.set("NYXDIC_DumpPerfoTimerGetNLSValue");
+    site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
+    const Outcome outcome = site.run([] {
+      ASSERT_EQ(loadPackages("Base"), S_OK);
+      massLabelIn("Part");
+    });
+    EXPECT_EQ(outcome.errors.find("TimerLabel=NyxDicClassElement::getNLSValue") != std::string::npos, isTimed);
   }
 }
 
