@@ -6,6 +6,8 @@ function(qav_configure_target target)
   set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra $<$<BOOL:${QAV_WARNINGS_AS_ERRORS}>:-Werror> -fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+  # g++ 12 sees overlapping copies in "text" + std::string once it is inlined deep enough, where there are none.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # Adds every source file below the given folders. In a unity build each folder is one translation unit.

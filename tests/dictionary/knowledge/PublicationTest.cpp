@@ -18,9 +18,11 @@ constexpr char kFamily[] = R"(
 TEST(Publication, ALoadPublishesWhatIsExposed) {
   Site site;
   site.package("P", kFamily, kTop);
+  site.package("Pictures", R"(<Class Name="Picture" CustomerExposition="Programmer"/>)", R"(ModelerType="Resources")");
   const Outcome outcome = site.run([] {
-    ASSERT_EQ(loadPackages("P"), S_OK);
+    ASSERT_EQ(loadPackages("P;Pictures"), S_OK);
     EXPECT_THAT(listedIn("P"), ElementsAre("Part", "Screw", "Uses", "Priced", "Size"));
+    EXPECT_THAT(listedIn("Pictures"), ElementsAre("Picture")) << "a package of no modeler goes under its own name";
     EXPECT_THAT(listedIn("REDozaDaredud"), ElementsAre("DatabaseObjectType"));
     EXPECT_TRUE(published("Old"));
     EXPECT_FALSE(published("Hidden"));
