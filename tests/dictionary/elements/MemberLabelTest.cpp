@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+
+#include "platform/system/QAVMsgCatalog.h"
 #include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
 
@@ -82,6 +86,40 @@ TEST(MemberLabel, NamesakeClassesOfTwoPackagesEachShowTheirOwn) {
     }
   });
   EXPECT_EQ(outcome.errors, "");
+}
+
+// A catalogue that turns up after the first question shows only where labels are not kept.
+TEST(MemberLabel, IsKeptUnlessTheSettingsSayNo) {
+  for (const auto& [cacheNLSValue, later] : {std::pair{"yes", ""}, std::pair{"no", "Mass"}}) {
+    SCOPED_TRACE(cacheNLSValue);
+    Site site;
+    site.set("NYXDIC_CacheNLSValue", cacheNLSValue);
+    site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
+    site.package("Shop", R"(<Class Name="Screw" SuperName="Part"/>)", R"(UseNames="Base")");
+    site.write("later/Base.QAVNls", R"(Base.Part.Mass="Mass";)");
+    site.run([&site, later = later] {
+      ASSERT_EQ(loadPackages("Shop"), S_OK);
+      EXPECT_EQ(massLabelIn(nullptr), "");
+      EXPECT_EQ(massLabelIn("Screw"), "");
+      QAVMsgCatalog::AddSearchPath(site.path("later"));
+      EXPECT_EQ(massLabelIn(nullptr), later);
+      EXPECT_EQ(massLabelIn("Screw"), later);
+    });
+  }
+}
+
+TEST(MemberLabel, LookUpsAreTimedOnRequest) {
+  for (const bool isTimed : {false, true}) {
+    SCOPED_TRACE(isTimed);
+    Site site;
+    if (isTimed) site.set("NYXDIC_DumpPerfoTimerGetNLSValue");
+    site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
+    const Outcome outcome = site.run([] {
+      ASSERT_EQ(loadPackages("Base"), S_OK);
+      massLabelIn("Part");
+    });
+    EXPECT_EQ(outcome.errors.find("TimerLabel=NyxDicClassElement::getNLSValue") != std::string::npos, isTimed);
+  }
 }
 
 }  // namespace
