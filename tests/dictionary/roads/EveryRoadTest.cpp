@@ -24,8 +24,8 @@ constexpr const char* kNotWritten[] = {
     // An enumeration is written as a range of each attribute that uses it, and comes back exposed and with new uuids.
     "RangeAsEnum|Simple (State|Stage|Shape)/Range",
     "Enum (Maturity|Head).*: (Uuid|CustomerExposition|IsExposedForPurpose) ",
-    // Each reading reverses the attributes of a key.
-    "UniqueKey ByNumber: (AttributeNames|GetUKAttributes) ",
+    // Nor has a constraint of a path.
+    "/Path [A-Za-z]+(/SR|: Get(Context|Pattern)ConstraintList )",
     // Only a process that does not load on demand derives this property from "CreateInstName".
     "[Pp]roperty InstantiationType",
 };

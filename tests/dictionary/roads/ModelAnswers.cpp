@@ -96,6 +96,10 @@ class Interview {
     return &_element;
   }
 
+  /// Asks for the three names under which a path is stored.
+  template <class Call>
+  void printCharacteristics(std::string_view question, const Call& call) const;
+
   void print(std::string_view question, const std::string& answer) const {
     std::cout << _path << ": " << question << " = " << answer << '\n';
   }
@@ -191,6 +195,7 @@ void Interview::askType() {
     ASK(QAVListValWEMIDicElement_var, GetScopes(out));
     ASK_VALUE(IsCustomerExtension());
     ASK_VALUE(IsDeployment());
+    ASK(WEMIDicProcedure*, GetProcedure("Measure", "Flat", &out));
   }
   if (const auto it = as<WEMIDicDiscipline>()) ASK(QAVListPtrIUnknown, GetClasses(&out));
   if (const auto it = as<WEMIDicUniqueKey>()) ASK(QAVListValWEMIDicSimple_var, GetUKAttributes(out));
@@ -212,12 +217,38 @@ void Interview::askRelation() {
     ASK(WEMDicORIENTATION, GetOrientation(out));
     ASK(WEMDicSYNCHROSENSITIVITY, GetSynchroSensitivity(out));
     ASK_VALUE(IsMultivaluated());
+    ASK_VALUE(IsAdaptativeToMinor());
+    ASK_VALUE(IsRerouteOnEffectivity());
+    printCharacteristics("GetPathCharacteristics", [&](Text& type, Text& role, Text& category) {
+      return it->GetPathCharacteristics(type, role, category);
+    });
   }
   if (const auto it = as<WEMIDicSubRelationship>()) {
     ASK(Text, GetRole(&out));
     ASK(Text, GetSemantics(&out));
     ASK(int, GetUpper(&out));
+    ASK(int, GetLower(&out));
+    ASK(Flag, GetMultiValuated(&out));
+    ASK(QAVListPtrIUnknown, GetContextConstraintList(&out));
+    ASK(QAVListPtrIUnknown, GetPatternConstraintList(&out));
+    printCharacteristics("ProducePathCharacteristics", [&](Text& type, Text& role, Text& category) {
+      return it->ProducePathCharacteristics(type, role, category);
+    });
   }
+  if (const auto it = as<WEMIDicSemanticRelation>()) {
+    ASK(QAVString, GetAllowedTargetPath(out));
+    ASK(QAVListPtrIUnknown, GetContextConstraintList(&out));
+    ASK(QAVListPtrIUnknown, GetPatternConstraintList(&out));
+    ASK_VALUE(IsMinorSensitive());
+  }
+}
+
+template <class Call>
+void Interview::printCharacteristics(std::string_view question, const Call& call) const {
+  Text type;
+  Text role;
+  Text category;
+  print(question, FAILED(call(type, role, category)) ? "fails" : show(type) + " " + show(role) + " " + show(category));
 }
 
 void Interview::askBehaviour() {
