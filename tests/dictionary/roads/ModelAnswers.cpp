@@ -148,6 +148,12 @@ void Interview::askAttribute() {
     ASK(Flag, GetBelongsToIdentifierSet(&out));
     ASK(WEMDicPROTECTION, GetProtection(&out));
     ASK(WEMDicPLMEXPOSITION, GetPLMExposition(&out));
+    ASK(WEMDicCOLLECTION, GetCollectionType(&out));
+    ASK(WEMDicOBREXPOSITION, GetOBRExposition(&out));
+    ASK(WEMDicSCOPE, GetScope(&out));
+    ASK(Text, GetSemantics(&out));
+    ASK(int, GetLower(&out));
+    ASK(int, GetUpper(&out));
   }
   // One class implements both kinds of attribute, and answers both interfaces.
   if (const auto it = as<WEMIDicSimple>(); it && _element.kind() == WEMDicSIMPLE) {
@@ -159,6 +165,17 @@ void Interview::askAttribute() {
     ASK(Text, GetDefaultValue(out, nullptr));
     ASK(Text, GetResetValue(out));
     ASK(Text, GetMagnitude(&out));
+    ASK(Flag, GetPLMImpacting(&out));
+    ASK_VALUE(HasDefaultValue());
+    ASK_VALUE(HasDefaultDefault());
+    ASK_VALUE(HasResetValue());
+    ASK_VALUE(IsResetOnNewVersion());
+    ASK_VALUE(IsResetOnCloning());
+    ASK_VALUE(IsExtendedEnterprise());
+    ASK_VALUE(IsFaceted());
+    ASK_VALUE(IsMultiLine());
+    ASK_VALUE(IsKeepFormat());
+    ASK_VALUE(GetSetOnlyOnceStatus());
   }
   if (const auto it = as<WEMIDicRelationship>(); _element.kind() == WEMDicRELATIONSHIP)
     ASK(WEMIDicClass*, GetTarget(&out));
