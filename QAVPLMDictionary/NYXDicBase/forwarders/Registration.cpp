@@ -31,6 +31,7 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicBeginWithPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicInstancePath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicPathOfInstances.h"
+#include "QAVPLMDictionary/NYXDicBase/relations/instances/NyxDicPathOfInstancesConstraint.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
@@ -131,6 +132,8 @@ constexpr QAVInterfaceEntry registrationTable[] = {
     answers<NyxDicSRContextConstraint, WEMIDicSRContextConstraint, NyxDicSRContextConstraintForwarder>(),
     answers<NyxDicSRPatternConstraint, WEMIDicSRPatternConstraint, NyxDicSRPatternConstraintForwarder>(),
     answers<NyxDicPathOfInstances, WEMIDicPathOfInstances, NyxDicPathOfInstancesForwarder>(),
+    answers<NyxDicPathOfInstancesConstraint, WEMIDicPathOfInstancesConstraint,
+            NyxDicPathOfInstancesConstraintForwarder>(),
     answers<NyxDicAllInstancesPath, WEMIDicAllInstancesPath, NyxDicPathOfInstancesConstraintForwarder>(),
     answers<NyxDicBeginWithPath, WEMIDicBeginWithPath, NyxDicBeginWithPathForwarder>(),
     answers<NyxDicInstancePath, WEMIDicInstancePath, NyxDicInstancePathForwarder>(),
