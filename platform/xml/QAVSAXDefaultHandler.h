@@ -20,10 +20,12 @@ class QAVSAXDefaultHandler : public QAVISAXContentHandler {
     return S_OK;
   }
   HRESULT Characters(const QAVUnicodeString&) override { return S_OK; }
+  HRESULT IgnorableWhiteSpace(const QAVUnicodeString&) override { return S_OK; }
   HRESULT ProcessingInstruction(const QAVUnicodeString&, const QAVUnicodeString&) override { return S_OK; }
   HRESULT SetDocumentLocator(const QAVISAXLocator_var&) override { return S_OK; }
   HRESULT StartPrefixMapping(const QAVUnicodeString&, const QAVUnicodeString&) override { return S_OK; }
   HRESULT EndPrefixMapping(const QAVUnicodeString&) override { return S_OK; }
+  HRESULT SkippedEntity(const QAVUnicodeString&) override { return S_OK; }
 
   virtual HRESULT Error(QAVSAXParseException*) { return E_FAIL; }
   virtual HRESULT Warning(QAVSAXParseException*) { return S_OK; }
