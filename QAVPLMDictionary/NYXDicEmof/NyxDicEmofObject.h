@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
@@ -132,9 +133,17 @@ QAVOmxTextStream& operator<<(QAVOmxTextStream& stream, const NyxDicEmofObject* e
 template <class Target, class Source>
 auto* nyx_element_cast(Source* element) {
   using Result = std::conditional_t<std::is_const_v<Source>, const Target, Target>;
-  // Nearly every cast asks for the very class of the element, which one comparison settles.
-  if (element && &typeid(*element) == &typeid(Target)) return static_cast<Result*>(element);
-  return dynamic_cast<Result*>(element);
+  if (!element) return static_cast<Result*>(nullptr);
+  // Nearly every cast asks for the very class of the element, or for a base of the class that the cast met last, and
+  // one comparison settles either. A full search compares the names of the classes on the way up.
+  static std::atomic<const std::type_info*> lastFound = nullptr;
+  const std::type_info* const type = &typeid(*element);
+  if (type == &typeid(Target) || type == lastFound.load(std::memory_order_relaxed)) {
+    return static_cast<Result*>(element);
+  }
+  Result* const found = dynamic_cast<Result*>(element);
+  if (found) lastFound.store(type, std::memory_order_relaxed);
+  return found;
 }
 
 namespace mq::string_algo {

@@ -5,6 +5,8 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLabelCache.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicProfiling.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicClass.h"
 #include "platform/host/QAVHost.h"
@@ -45,6 +47,7 @@ HRESULT NyxDicClassElement::GetNLSTag(QAVUnicodeString& tag, const WEMIDicGeneri
 }
 
 QAVUnicodeString NyxDicClassElement::getNLSValue(const NyxDicGenericWithAttributes* context) const {
+  NYX_TIMED_IF(NyxDicEnvVarMgr::getInstance().dumpPerfoTimerGetNLSValue(), "NyxDicClassElement::getNLSValue");
   const NyxDicObj* owner = getOwnedBy();
   if (!owner) {
     NYX_ERROR("getOwnedBy() failed for '" << GetXNLSTag() << "'");
@@ -63,6 +66,9 @@ NyxDicLabelCache& NyxDicClassElement::labels() const {
 }
 
 QAVUnicodeString NyxDicClassElement::declaredLabel() const {
+  if (!NyxDicEnvVarMgr::getInstance().cacheNLSValue()) {
+    return QAVMsgCatalog::BuildMessage(getPackageName().view(), NyxDicClassElement::GetNLSTag());
+  }
   NyxDicLabelCache& cache = labels();
   if (!cache.declared()) {
     cache.setDeclared(QAVMsgCatalog::BuildMessage(getPackageName().view(), NyxDicClassElement::GetNLSTag()));
@@ -71,7 +77,7 @@ QAVUnicodeString NyxDicClassElement::declaredLabel() const {
 }
 
 QAVUnicodeString NyxDicClassElement::inheritedLabel(const NyxDicGenericWithAttributes& context) const {
-  NyxDicLabelCache& cache = labels();
+  NyxDicLabelCache* cache = NyxDicEnvVarMgr::getInstance().cacheNLSValue() ? &labels() : nullptr;
   const NyxDicObj* owner = getOwnedBy();
 
   // Climb to the first class that has an answer. Every class on the way then shows the same label.
@@ -82,7 +88,7 @@ QAVUnicodeString NyxDicClassElement::inheritedLabel(const NyxDicGenericWithAttri
       label = declaredLabel();
       break;
     }
-    if (const QAVUnicodeString* known = cache.find(*seenFrom)) {
+    if (const QAVUnicodeString* known = cache ? cache->find(*seenFrom) : nullptr) {
       label = *known;
     } else {
       label = labelGivenBy(*seenFrom);
@@ -92,7 +98,7 @@ QAVUnicodeString NyxDicClassElement::inheritedLabel(const NyxDicGenericWithAttri
 
   for (; !asked.empty(); asked.pop_back()) {
     if (!label.empty()) {
-      cache.add(*asked.back(), label);
+      if (cache) cache->add(*asked.back(), label);
     } else if (QAVDevelopmentStage()) {
       NYX_TRACE(0, "--- WARNING --- No NLS defined for '" << GetXNLSTag() << "'");
     }

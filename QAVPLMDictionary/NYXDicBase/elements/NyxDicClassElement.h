@@ -29,7 +29,8 @@ class NyxDicClassElement : public NyxDicElement {
   HRESULT GetNLSTag(QAVUnicodeString& tag, const WEMIDicGenericClass* context) const;
 
   /// The label as `context` shows it, or the declaring class when `context` is null; empty when there is none. A label
-  /// once found is kept for the life of the member.
+  /// once found is kept for the life of the member, unless the setting `CacheNLSValue` is off: then every call asks the
+  /// catalogues again.
   QAVUnicodeString getNLSValue(const NyxDicGenericWithAttributes* context) const;
 
   /// Traces the labels that are kept, at level 0.

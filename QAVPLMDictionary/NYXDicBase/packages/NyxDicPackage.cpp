@@ -135,6 +135,7 @@ HRESULT NyxDicPackage::GetXNLSTag(QAVUnicodeString& tag) const {
 }
 
 QAVUnicodeString NyxDicPackage::GetNLSValue() const {
+  if (!NyxDicEnvVarMgr::getInstance().cacheNLSValue()) return QAVMsgCatalog::BuildMessage(name().view(), name().view());
   if (_NLSValue.empty()) _NLSValue = QAVMsgCatalog::BuildMessage(name().view(), name().view());
   return _NLSValue;
 }

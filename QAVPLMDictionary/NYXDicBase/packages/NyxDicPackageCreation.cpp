@@ -68,11 +68,18 @@ HRESULT NyxDicPackage::CreateClass(const QAVString* name, const QAVDbBinary* uui
 
 HRESULT NyxDicPackage::createExtension(const QAVString* name, const QAVDbBinary* uuid, NyxDicExtension** created) {
   NYX_TIMED("NyxDicPackage_createClass_internal");
-  const NyxDicObj* namesake = _children[NyxDicPackageChildren::Elements].Search(name);
-  if (namesake && NyxDicEnvVarMgr::getInstance().isBuildTime()) {
-    NYX_ERROR("A Class or an Extension named " << *name << " already exists in Package " << this->name() << ": "
-                                               << namesake->GetXNLSTag());
+  if (NyxDicEnvVarMgr::getInstance().isBuildTime()) {
+    const NyxDicObj* namesake = nullptr;
+    {
+      NYX_TIMED("NyxDicPackage_createClass_internal-NyxHashList_Search");
+      namesake = _children[NyxDicPackageChildren::Elements].Search(name);
+    }
+    if (namesake) {
+      NYX_ERROR("A Class or an Extension named " << *name << " already exists in Package " << this->name() << ": "
+                                                 << namesake->GetXNLSTag());
+    }
   }
+  // Outside build-time mode the list's own look-up refuses a taken name.
   return createChild(WEMDicEXTENSION, {name, uuid}, created);
 }
 

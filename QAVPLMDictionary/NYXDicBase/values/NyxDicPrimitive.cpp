@@ -6,8 +6,8 @@ namespace {
 
 struct PrimitiveRow {
   WEMDicPRIMITIVEType code;
-  const char* typeWord;
-  const char* defaultValue;  ///< Null for a type that has none.
+  std::string_view typeWord;  ///< Spelled by a literal, so it ends with a NUL.
+  const char* defaultValue;   ///< Null for a type that has none.
 };
 
 constexpr PrimitiveRow kPrimitives[] = {
@@ -48,7 +48,7 @@ HRESULT NyxDicPrimitive::GetNLSTag(QAVUnicodeString& tag) const {
 
 const char* NyxDicPrimitive::typeWord(WEMDicPRIMITIVEType code) {
   const PrimitiveRow* row = findPrimitiveRow(code);
-  return row ? row->typeWord : "";
+  return row ? row->typeWord.data() : "";
 }
 
 WEMDicPRIMITIVEType NyxDicPrimitive::codeOf(std::string_view typeWord) {

@@ -32,6 +32,58 @@ TEST_F(AttributeDeclaration, TagsReachTheGettersOfThePublicInterface) {
   });
 }
 
+TEST_F(AttributeDeclaration, ANewAttributeStartsAtTheUsualValuesAndRefusesUnknownCodes) {
+  writeClass("");
+  const Outcome outcome = withP([] {
+    NyxDicAttribute& a = create(WEMDicSIMPLE, "a");
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetCollectionType), WEMDicCOLLECTION_SET);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetScope), WEMDicSCOPE_INTERNAL);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetProtection), WEMDicPROTECTION_UNDEF);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetOBRExposition), WEMDicOBREXPOSITION_L0);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetLower), 0);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetUpper), -1);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetMaxLength), -1);
+    EXPECT_TRUE(a.HasDefaultDefault());
+    EXPECT_EQ(a.IsResetOnCloning(), S_FALSE);
+    QAVRawCollint semantics;
+    a.GetSemantics(semantics);
+    EXPECT_THAT(semantics, ElementsAre(WEMDicSEMANTICS_REFERENCE));
+
+    EXPECT_EQ(a.SetCollectionType(WEMDicCOLLECTION_UNDEF), E_FAIL);
+    EXPECT_EQ(a.SetScope(WEMDicSCOPE(5)), E_FAIL);
+    EXPECT_EQ(a.SetSemantics(WEMDicSEMANTICS(3)), E_FAIL);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetCollectionType), WEMDicCOLLECTION_SET);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetScope), WEMDicSCOPE_INTERNAL);
+    a.GetSemantics(semantics);
+    EXPECT_THAT(semantics, ElementsAre(WEMDicSEMANTICS_REFERENCE));
+
+    // The last word that is a semantics decides; the text stays as it was given.
+    const QAVUnicodeString words = "Composition Reference";
+    EXPECT_EQ(a.SetSemantics(&words), S_OK);
+    a.GetSemantics(semantics);
+    EXPECT_THAT(semantics, ElementsAre(WEMDicSEMANTICS_REFERENCE));
+    QAVUnicodeString text;
+    a.GetSemantics(&text);
+    EXPECT_EQ(text, "Composition Reference");
+
+    // Only a public attribute has an exposition of its own.
+    a.SetOBRExposition(WEMDicOBREXPOSITION_L1);
+    a.SetProtection(WEMDicPROTECTION_INTERNAL);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetOBRExposition), WEMDicOBREXPOSITION_L0);
+    a.SetProtection(WEMDicPROTECTION_EXTERNALRO);
+    EXPECT_EQ(get(a, &NyxDicAttribute::GetOBRExposition), WEMDicOBREXPOSITION_L1);
+
+    // Several values have no default, whatever is asked.
+    a.SetMultiValuated(true);
+    a.SetDefaultDefault(true);
+    EXPECT_FALSE(a.HasDefaultDefault());
+    a.SetMultiValuated(false);
+    EXPECT_TRUE(a.HasDefaultDefault());
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Invalid WEMDicSCOPE value=5"));
+  EXPECT_THAT(outcome.errors, HasSubstr(" Invalid value for iSemantics=3"));
+}
+
 TEST_F(AttributeDeclaration, ARefusedTagChangesNothingAndIsRecorded) {
   writeClass("<Simple Name='a' Type='Integer'/>", "ModelerType='Top'");
   const Outcome outcome = withP([] {

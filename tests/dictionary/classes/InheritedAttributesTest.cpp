@@ -199,6 +199,27 @@ TEST_F(InheritedAttributes, GoWithThePackageThatDeclaresThem) {
   });
 }
 
+TEST_F(InheritedAttributes, ARedefinitionOutlivesThePackageOfWhatItRedefined) {
+  addPackage("Base", "<Class Name='A'/>");
+  addPackage("P", "<Class Name='B' SuperName='A'/><Class Name='C' SuperName='B'/>");
+  run([] {
+    addRelationship("A", "r", "A");
+    NyxDicAttribute& own = addRelationship("B", "r", nullptr);
+    NyxDicAttribute& below = addRelationship("C", "r", nullptr);
+    EXPECT_THAT(allAttributes("C"), ElementsAre("r"));
+    ASSERT_NE(own.getSpecializedAttribute(), nullptr);
+    ASSERT_EQ(below.getSpecializedAttribute(), &own);
+
+    removePackage("Base");
+    WEMIDicAttribute* specialized = nullptr;
+    EXPECT_EQ(own.GetSpecializedAttribute(&specialized), S_FALSE);
+    EXPECT_EQ(specialized, nullptr);
+    EXPECT_THAT(allAttributes("B"), ElementsAre("r"));
+    EXPECT_THAT(allAttributes("C"), ElementsAre("r"));
+    EXPECT_EQ(below.getSpecializedAttribute(), &own) << "what C redefines is still there";
+  });
+}
+
 // Long lists are stored in layers shared with the supers; they must answer as a plain map does.
 TEST_F(InheritedAttributes, LongListsAnswerLikeShortOnes) {
   constexpr int classCount = 60;

@@ -90,6 +90,19 @@ TEST(Operation, ItPartsFromTheClassesOfAnotherPackageWhicheverGoesFirst) {
               HasSubstr("failed to add 'ClassOperation Rival.Create.Screw#Create' to 'Class Base.Screw'"));
 }
 
+TEST(Operation, ACacheHoldsNoneAndSaysSoForEach) {
+  Site site;
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadText("P", std::string(kCreateOperation) + R"(<Operation Name="Delete"/>)" + kOperatedClasses), S_OK);
+    const std::string text = cacheTextOf(packageNamed("P").get());
+    EXPECT_THAT(text, HasSubstr(R"(<Class Name="Bolt")"));
+    EXPECT_THAT(text, testing::Not(HasSubstr("Operation")));
+  });
+  const std::string line = "cache persistency is not implemented for element '";
+  EXPECT_THAT(outcome.errors, HasSubstr(line + "Operation P.Create'"));
+  EXPECT_THAT(outcome.errors, HasSubstr(line + "Operation P.Delete'"));
+}
+
 TEST(Operation, BadDeclarationsFailTheLoad) {
   const std::pair<const char*, const char*> cases[] = {
       {R"(<ClassOperation TargetName="Nut"/>)", "No 'Nut' Class or RelationClass was found"},

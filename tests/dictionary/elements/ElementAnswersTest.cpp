@@ -72,6 +72,19 @@ TEST(Binding, ByKindFollowsTheTableOfKinds) {
     EXPECT_TRUE(mq::nyx_safe_cast(WEMDicCLASS, elementNamed("P", "Stocked")));
     EXPECT_FALSE(mq::nyx_safe_cast(WEMDicEXTENSION, classNamed("Part")));
     EXPECT_FALSE(mq::nyx_cast<NyxDicElement*>(packageNamed("P")));
+
+    QAVListPtrNyxDicObj children;
+    implementationOf<NyxDicPackage>(packageNamed("P"))->getElements(WEMDicUNDEF, children);
+    const auto kept = [&](WEMDicTYPE kind, unsigned char isExact) {
+      Texts names;
+      for (const NyxDicObj* element : mq::filter_iterator(QAVOmxIter<NyxDicObj>(children.items()), kind, isExact))
+        names.emplace_back(element->getName().view());
+      return names;
+    };
+    EXPECT_EQ(kept(WEMDicCLASS, false), (Texts{"Part", "Stocked"}));
+    EXPECT_EQ(kept(WEMDicCLASS, true), Texts{"Part"});
+    EXPECT_EQ(kept(WEMDicEXTENSION, false), Texts{"Stocked"});
+    EXPECT_EQ(kept(WEMDicUNDEF, true).size(), children.size());
   });
   EXPECT_THAT(outcome.errors, AllOf(HasSubstr("What am I supposed to do with an element of type=5"),
                                     HasSubstr("Cannot handle this type=7"), HasSubstr("is corrupted , type=63"),
@@ -127,6 +140,36 @@ TEST(Element, KeepsUnknownAttributesAsPropertiesAndTheFirstValueOfEach) {
     EXPECT_THAT(comment.getPropertyValue("Name").str(), testing::MatchesRegex("a b:c-d_[0-9A-Fa-f]{32}"));
   });
   EXPECT_THAT(outcome.errors, HasSubstr("Failed to process tag/Property Author='second'"));
+}
+
+TEST(Element, WithdrawnOperationsChangeNothingAndVisibilityIsReportedWhereChecked) {
+  Site site;
+  site.checkPackages("Checked");
+  site.checkedPackage("Checked", R"(<Class Name="Part"/>)");
+  site.checkedPackage("Other", R"(<Class Name="Tool"/>)");
+  site.set("NYXDIC_EnableTraces");
+  site.set("NYXDIC_TRACE_LEVEL", "1");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadChecked("Checked"), S_OK);
+    ASSERT_EQ(loadChecked("Other"), S_OK);
+    for (const char* name : {"Part", "Tool"}) {
+      SCOPED_TRACE(name);
+      const WEMIDicClass_var type = classNamed(name);
+      QAVUnicodeString alias = "kept";
+      EXPECT_EQ(type->GetAlias(&alias), S_FALSE);
+      EXPECT_EQ(type->SetAlias(&alias), S_FALSE);
+      EXPECT_EQ(alias, "kept");
+      EXPECT_EQ(type->SetVisibility(WEMDicVISIBILITY_PRIVATE), S_OK);
+      auto visibility = WEMDicVISIBILITY_PRIVATE;
+      EXPECT_EQ(type->GetVisibility(&visibility), S_OK);
+      EXPECT_EQ(visibility, WEMDicVISIBILITY_PUBLIC);
+    }
+    std::vector<std::string> deprecated = loggedCheckErrors();
+    std::erase_if(deprecated, [](const std::string& error) { return !error.starts_with("DeprecatedTag|"); });
+    EXPECT_EQ(deprecated, std::vector<std::string>{"DeprecatedTag|Class Checked.Part|Visibility"});
+  });
+  EXPECT_THAT(outcome.errors, AllOf(HasSubstr("--- DEPRECATED METHOD ---  was called on Class Checked.Part"),
+                                    HasSubstr(" was called on 'Class Other.Tool', Visibility=Private")));
 }
 
 TEST(ElementWriting, AFailedChildFailsTheExportAndLeavesItWellFormed) {

@@ -1,6 +1,11 @@
 // Creation, renaming and removal: what every kind of element inherits.
 
+#include <vector>
+
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
+#include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
 #include "tests/dictionary/registry/Model.h"
 
 namespace {
@@ -164,6 +169,37 @@ TEST(HashList, KeepsDistinctNamesInOrderAndRemovesARenamedElement) {
   });
   EXPECT_THAT(outcome.errors, AllOf(HasSubstr("Could not insert 'P.B' ["), HasSubstr("There are 2 elements"),
                                     HasSubstr(" ... [0] - 'P.A' [")));
+}
+
+/// A cast remembers the last class that it found to be of its target. Whatever it met before, it must answer as a
+/// dynamic_cast does, for elements of that class, of other classes and of none.
+template <class Target>
+void expectTheAnswersOfADynamicCast(const std::vector<NyxDicObj*>& elements) {
+  for (std::size_t at = 0; at < elements.size(); ++at) {
+    NyxDicObj* const element = elements[at];
+    const NyxDicObj* const constant = element;
+    EXPECT_EQ(nyx_element_cast<Target>(element), dynamic_cast<Target*>(element)) << "element " << at;
+    EXPECT_EQ(nyx_element_cast<Target>(constant), dynamic_cast<const Target*>(constant)) << "element " << at;
+  }
+}
+
+TEST(ElementCast, AnswersAsADynamicCastWhateverItMetBefore) {
+  Site().run([] {
+    NyxDicPackage& package = model::addPackage("P");
+    NyxDicClass& part = model::addClass(package, "Part");
+    NyxDicObj* const mass = model::addSimple(part, "Mass");
+    NyxDicObj* const colour = model::addEnum(package, "Colour");
+    // Each one twice in a row: the second cast may take the short way.
+    const std::vector<NyxDicObj*> elements = {&part,   &part,    mass,     mass,  colour, colour,
+                                              nullptr, &package, &package, &part, mass};
+    ASSERT_NE(nyx_element_cast<NyxDicGenericWithAttributes>(&part), nullptr);
+    ASSERT_NE(nyx_element_cast<NyxDicGenericAttribute>(mass), nullptr);
+
+    expectTheAnswersOfADynamicCast<NyxDicGenericWithAttributes>(elements);
+    expectTheAnswersOfADynamicCast<NyxDicGenericAttribute>(elements);
+    expectTheAnswersOfADynamicCast<NyxDicElement>(elements);
+    expectTheAnswersOfADynamicCast<NyxDicClass>(elements);
+  });
 }
 
 }  // namespace

@@ -1,12 +1,20 @@
+#include <string>
+#include <utility>
+
+#include "platform/system/QAVMsgCatalog.h"
 #include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
 
 namespace {
 
-std::string massLabelIn(const char* context) {
+std::string massLabelSeenFrom(const WEMIDicGenericClass* context) {
   QAVUnicodeString label;
-  simpleNamed("Part", "Mass")->GetNLSValue(label, context ? classNamed(context).get() : nullptr);
+  simpleNamed("Part", "Mass")->GetNLSValue(label, context);
   return label.str();
+}
+
+std::string massLabelIn(const char* context) {
+  return massLabelSeenFrom(context ? classNamed(context).get() : nullptr);
 }
 
 TEST(MemberLabel, IsTheNearestOneUpTheChainOfSupers) {
@@ -56,6 +64,62 @@ TEST(MemberLabel, AClassThatReplacesARemovedNamesakeHasItsOwn) {
     EXPECT_EQ(massLabelIn("Screw"), "Load");
     EXPECT_EQ(massLabelIn(nullptr), "");
   });
+}
+
+TEST(MemberLabel, NamesakeClassesOfTwoPackagesEachShowTheirOwn) {
+  Site site;
+  site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
+  site.package("Old", R"(<Class Name="Screw" SuperName="Part"/>)", R"(UseNames="Base")");
+  site.package("New", R"(<Class Name="Screw"/>)");
+  site.write("Base.QAVNls", R"(Base.Part.Mass="Mass";)");
+  site.write("Old.QAVNls", R"(Old.Screw.Mass="Weight";)");
+  site.write("New.QAVNls", R"(New.Screw.Mass="Load";)");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Old"), S_OK);
+    ASSERT_EQ(loadPackages("New"), S_OK);
+    const WEMIDicGenericClass_var oldScrew(elementNamed("Old", "Screw")), newScrew(elementNamed("New", "Screw"));
+    for (const char* round : {"looked up", "remembered"}) {
+      SCOPED_TRACE(round);
+      EXPECT_EQ(massLabelSeenFrom(oldScrew), "Weight");
+      EXPECT_EQ(massLabelSeenFrom(newScrew), "Load");
+      EXPECT_EQ(massLabelIn(nullptr), "Mass");
+    }
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+// A catalogue that turns up after the first question shows only where labels are not kept.
+TEST(MemberLabel, IsKeptUnlessTheSettingsSayNo) {
+  for (const auto& [cacheNLSValue, later] : {std::pair{"yes", ""}, std::pair{"no", "Mass"}}) {
+    SCOPED_TRACE(cacheNLSValue);
+    Site site;
+    site.set("NYXDIC_CacheNLSValue", cacheNLSValue);
+    site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
+    site.package("Shop", R"(<Class Name="Screw" SuperName="Part"/>)", R"(UseNames="Base")");
+    site.write("later/Base.QAVNls", R"(Base.Part.Mass="Mass";)");
+    site.run([&site, later = later] {
+      ASSERT_EQ(loadPackages("Shop"), S_OK);
+      EXPECT_EQ(massLabelIn(nullptr), "");
+      EXPECT_EQ(massLabelIn("Screw"), "");
+      QAVMsgCatalog::AddSearchPath(site.path("later"));
+      EXPECT_EQ(massLabelIn(nullptr), later);
+      EXPECT_EQ(massLabelIn("Screw"), later);
+    });
+  }
+}
+
+TEST(MemberLabel, LookUpsAreTimedOnRequest) {
+  for (const bool isTimed : {false, true}) {
+    SCOPED_TRACE(isTimed);
+    Site site;
+    if (isTimed) site.set("NYXDIC_DumpPerfoTimerGetNLSValue");
+    site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
+    const Outcome outcome = site.run([] {
+      ASSERT_EQ(loadPackages("Base"), S_OK);
+      massLabelIn("Part");
+    });
+    EXPECT_EQ(outcome.errors.find("TimerLabel=NyxDicClassElement::getNLSValue") != std::string::npos, isTimed);
+  }
 }
 
 }  // namespace

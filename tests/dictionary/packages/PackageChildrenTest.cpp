@@ -87,8 +87,11 @@ TEST(PackageChildren, AnExtensionOfATakenNameIsRefusedAndAtBuildTimeReported) {
   Site site;
   EXPECT_EQ(errorsOfARepeat(site), "");
   site.checkPackages("Shop");
+  site.set("NYXDIC_PerfoTimer");
   EXPECT_THAT(errorsOfARepeat(site),
-              testing::HasSubstr("A Class or an Extension named Part already exists in Package Shop: Class Shop.Part"));
+              testing::AllOf(testing::HasSubstr(
+                                 "A Class or an Extension named Part already exists in Package Shop: Class Shop.Part"),
+                             testing::HasSubstr("TimerLabel=NyxDicPackage_createClass_internal-NyxHashList_Search")));
 }
 
 TEST(PackageChildren, ARepeatedGlobalAttributeIsUnlistedAndGoesWithThePackage) {

@@ -161,6 +161,7 @@ TEST(Path, KeepsItsPropertiesOnTheCacheTagWhereTheyCanStand) {
       <Path Name="defaults" Orientation="Neutral"><Property Name="Protection" Value="External"/></Path>
       <Path Name="p" MultiValuated="No" Orientation="Neutral" SynchroSensitivity="Last" Note="a&quot; b=&quot;&lt;">
         <Property Name="MultiValuated" Value="1"/><Property Name="two words" Value="2"/><Property Name="Uuid" Value="3"/>
+        <Property Name="Protection" Value="Free"/><Property Name="Lower" Value="4"/><Property Name="Abstract" Value="Yes"/>
         <Simple Name="s" Type="Integer"/>
         <SRContextConstraint Name="c"/>
       </Path>)"),
@@ -178,6 +179,9 @@ TEST(Path, KeepsItsPropertiesOnTheCacheTagWhereTheyCanStand) {
 <Property Name="MultiValuated" Value="1"/>
 <Property Name="two words" Value="2"/>
 <Property Name="Uuid" Value="3"/>
+<Property Name="Protection" Value="Free"/>
+<Property Name="Lower" Value="4"/>
+<Property Name="Abstract" Value="Yes"/>
 <Simple Name="s")"));
     EXPECT_THAT(cached, testing::Not(HasSubstr("SRContextConstraint")));
     ASSERT_EQ(removePackage("P"), S_OK);

@@ -77,13 +77,19 @@ TEST(PathType, TakesATargetWithABlankInItsName) {
   });
 }
 
-TEST(PathType, NoPropertyMakesItsCacheTextUnreadable) {
+TEST(PathType, EveryPropertyComesBackFromItsCacheText) {
   const std::pair<std::string, std::string> properties[] = {
       {"Note", "a&quot; Orientation=&quot;In&lt;"},
       {"MultiValuated", "Yes"},
       {"Protection", "User"},
+      {"Protection", "Free"},
       {"SynchroSensitivity", "Often"},
+      {"SynchroSensitivity", "Last"},
+      {"Orientation", "In"},
+      {"AdaptativeToMinor", "Yes"},
       {"CustomerExposition", "Everyone"},
+      {"CustomerExposition", "Programmer"},
+      {"Abstract", "Yes"},
       {"TargetNames", "E"},
   };
   const Outcome outcome = PathSite().run([&] {

@@ -115,10 +115,13 @@ TEST(Lookup, ALocatorLoadsItsPackageButNothingElse) {
   site.package("Other", "");
   const Outcome outcome = site.run([] {
     QAVRef<WEMIDicElement> element;
-    const auto open = [&](std::string package, char uuid, std::size_t size = 56) {
+    const auto locator = [](std::string package, char uuid) {
       package.resize(40, ' ');
       package.append(16, uuid);
-      return theManager()->GetElementByURL(QAVDbBinary(package.data(), size), element.out());
+      return package;
+    };
+    const auto open = [&](const std::string& package, char uuid, std::size_t size = 56) {
+      return theManager()->GetElementByURL(QAVDbBinary(locator(package, uuid).data(), size), element.out());
     };
 
     EXPECT_EQ(open("Parts", 7, 55), E_FAIL);
@@ -130,6 +133,9 @@ TEST(Lookup, ALocatorLoadsItsPackageButNothingElse) {
     QAVString name;
     element->GetName(&name);
     EXPECT_EQ(name, "Part");
+    WEMIDicElement* kept = element.get();
+    EXPECT_EQ(theManager()->GetElementByURL(QAVDbBinary(locator("../Parts", 9).data(), 56), &kept), E_FAIL);
+    EXPECT_EQ(kept, element.get()) << "a refused locator leaves the caller's pointer alone";
     EXPECT_EQ(open("Ignored", 7), S_OK);
     EXPECT_EQ(open(std::string("Other\0junk", 10), 8), E_FAIL);
     EXPECT_THAT(loadedPackages(), ElementsAre("Parts", "Other"));

@@ -62,15 +62,16 @@ TEST_F(UniqueKey, IsListedByItsClassItsExtensionAndTheirHeirs) {
   EXPECT_EQ(outcome.errors, "");
 }
 
-TEST_F(UniqueKey, ReadsBackWithItsAttributesReversedOnceMore) {
+TEST_F(UniqueKey, ReadsBackWithItsAttributesInTheSameOrder) {
   const Outcome outcome = site.run([] {
     ASSERT_EQ(loadPackages("Keys"), S_OK);
     for (const auto write : {cacheTextOf, xmlTextOf}) {
       const Texts before = attributesOfKey(keysOf("Item")[1]);
       const std::string text = write(keysOf("Item")[1].get());
+      EXPECT_THAT(text, HasSubstr(R"(AttributeNames="Number;Site;")"));
       ASSERT_EQ(removePackage("Keys"), S_OK);
       ASSERT_EQ(loadText("Keys", text), S_OK);
-      EXPECT_EQ(attributesOfKey(keysOf("Item")[1]), Texts(before.rbegin(), before.rend()));
+      EXPECT_EQ(attributesOfKey(keysOf("Item")[1]), before);
     }
   });
   EXPECT_EQ(outcome.errors, "");

@@ -21,11 +21,13 @@ const std::vector<std::pair<const char*, const char*>> kPackagesAndTypes = {
 constexpr const char* kNotWritten[] = {
     // These kinds have no cache text. (Nor has an enumeration that no attribute uses.)
     "/(Mask|AttributeMask|Operation|ApplicationService|ClassRule) ",
+    // Nor has a constraint of a path.
+    "/Path [A-Za-z]+(/SR|: Get(Context|Pattern)ConstraintList )",
     // An enumeration is written as a range of each attribute that uses it, and comes back exposed and with new uuids.
-    "RangeAsEnum|Simple (State|Stage|Shape)/Range",
+    "RangeAsEnum|Simple (State|Stage|Shape|Phase)/Range",
     "Enum (Maturity|Head).*: (Uuid|CustomerExposition|IsExposedForPurpose) ",
-    // Each reading reverses the attributes of a key.
-    "UniqueKey ByNumber: (AttributeNames|GetUKAttributes) ",
+    // A package of the current model writes no bounds of a multi-valued attribute.
+    "Simple Sizes: Get(Lower|Upper) ",
     // Only a process that does not load on demand derives this property from "CreateInstName".
     "[Pp]roperty InstantiationType",
 };

@@ -96,6 +96,10 @@ class Interview {
     return &_element;
   }
 
+  /// Asks for the three names under which a path is stored.
+  template <class Call>
+  void printCharacteristics(std::string_view question, const Call& call) const;
+
   void print(std::string_view question, const std::string& answer) const {
     std::cout << _path << ": " << question << " = " << answer << '\n';
   }
@@ -144,6 +148,12 @@ void Interview::askAttribute() {
     ASK(Flag, GetBelongsToIdentifierSet(&out));
     ASK(WEMDicPROTECTION, GetProtection(&out));
     ASK(WEMDicPLMEXPOSITION, GetPLMExposition(&out));
+    ASK(WEMDicCOLLECTION, GetCollectionType(&out));
+    ASK(WEMDicOBREXPOSITION, GetOBRExposition(&out));
+    ASK(WEMDicSCOPE, GetScope(&out));
+    ASK(Text, GetSemantics(&out));
+    ASK(int, GetLower(&out));
+    ASK(int, GetUpper(&out));
   }
   // One class implements both kinds of attribute, and answers both interfaces.
   if (const auto it = as<WEMIDicSimple>(); it && _element.kind() == WEMDicSIMPLE) {
@@ -155,6 +165,17 @@ void Interview::askAttribute() {
     ASK(Text, GetDefaultValue(out, nullptr));
     ASK(Text, GetResetValue(out));
     ASK(Text, GetMagnitude(&out));
+    ASK(Flag, GetPLMImpacting(&out));
+    ASK_VALUE(HasDefaultValue());
+    ASK_VALUE(HasDefaultDefault());
+    ASK_VALUE(HasResetValue());
+    ASK_VALUE(IsResetOnNewVersion());
+    ASK_VALUE(IsResetOnCloning());
+    ASK_VALUE(IsExtendedEnterprise());
+    ASK_VALUE(IsFaceted());
+    ASK_VALUE(IsMultiLine());
+    ASK_VALUE(IsKeepFormat());
+    ASK_VALUE(GetSetOnlyOnceStatus());
   }
   if (const auto it = as<WEMIDicRelationship>(); _element.kind() == WEMDicRELATIONSHIP)
     ASK(WEMIDicClass*, GetTarget(&out));
@@ -191,6 +212,7 @@ void Interview::askType() {
     ASK(QAVListValWEMIDicElement_var, GetScopes(out));
     ASK_VALUE(IsCustomerExtension());
     ASK_VALUE(IsDeployment());
+    ASK(WEMIDicProcedure*, GetProcedure("Measure", "Flat", &out));
   }
   if (const auto it = as<WEMIDicDiscipline>()) ASK(QAVListPtrIUnknown, GetClasses(&out));
   if (const auto it = as<WEMIDicUniqueKey>()) ASK(QAVListValWEMIDicSimple_var, GetUKAttributes(out));
@@ -212,12 +234,38 @@ void Interview::askRelation() {
     ASK(WEMDicORIENTATION, GetOrientation(out));
     ASK(WEMDicSYNCHROSENSITIVITY, GetSynchroSensitivity(out));
     ASK_VALUE(IsMultivaluated());
+    ASK_VALUE(IsAdaptativeToMinor());
+    ASK_VALUE(IsRerouteOnEffectivity());
+    printCharacteristics("GetPathCharacteristics", [&](Text& type, Text& role, Text& category) {
+      return it->GetPathCharacteristics(type, role, category);
+    });
   }
   if (const auto it = as<WEMIDicSubRelationship>()) {
     ASK(Text, GetRole(&out));
     ASK(Text, GetSemantics(&out));
     ASK(int, GetUpper(&out));
+    ASK(int, GetLower(&out));
+    ASK(Flag, GetMultiValuated(&out));
+    ASK(QAVListPtrIUnknown, GetContextConstraintList(&out));
+    ASK(QAVListPtrIUnknown, GetPatternConstraintList(&out));
+    printCharacteristics("ProducePathCharacteristics", [&](Text& type, Text& role, Text& category) {
+      return it->ProducePathCharacteristics(type, role, category);
+    });
   }
+  if (const auto it = as<WEMIDicSemanticRelation>()) {
+    ASK(QAVString, GetAllowedTargetPath(out));
+    ASK(QAVListPtrIUnknown, GetContextConstraintList(&out));
+    ASK(QAVListPtrIUnknown, GetPatternConstraintList(&out));
+    ASK_VALUE(IsMinorSensitive());
+  }
+}
+
+template <class Call>
+void Interview::printCharacteristics(std::string_view question, const Call& call) const {
+  Text type;
+  Text role;
+  Text category;
+  print(question, FAILED(call(type, role, category)) ? "fails" : show(type) + " " + show(role) + " " + show(category));
 }
 
 void Interview::askBehaviour() {

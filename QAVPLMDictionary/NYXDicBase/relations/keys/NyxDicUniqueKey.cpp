@@ -137,9 +137,11 @@ HRESULT NyxDicUniqueKey::listXMLAttributes(NyxDicXMLAttributes& attributes) cons
   if (_extension) attributes.add("ExtensionName", _extension->name());
   if (_isIncludingComposer) attributes.add("IncludesComposer", "Yes");
 
+  // The resolved list runs from the last name to the first: the names go back in the order in which they were
+  // declared, so that reading the text again gives the same key.
   QAVUnicodeString names;
-  for (const auto& attribute : _attributes) {
-    if (attribute) names.Append(attribute->name().view()).Append(';');
+  for (auto attribute = _attributes.rbegin(); attribute != _attributes.rend(); ++attribute) {
+    if (*attribute) names.Append((*attribute)->name().view()).Append(';');
   }
   if (!names.empty()) attributes.add("AttributeNames", names);
   return S_OK;

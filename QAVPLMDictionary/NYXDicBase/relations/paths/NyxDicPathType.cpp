@@ -1,5 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
 
+#include <algorithm>
+
 #include "QAVPLMDictionary/NYXDicBase/classes/IndexRecordBuilder.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -25,11 +27,13 @@ HRESULT readWord(const PathWords::Word<Code> (&words)[count], const QAVUnicodeSt
   return S_OK;
 }
 
+/// A property named like a tag that the path type reads itself would become what the tag declares.
 PropertyPlace placeInCacheOfPathType(const NyxDicProperty& property) {
-  const bool isUnknownWord = !AttributeWords::codeOf(PathWords::kSynchroSensitivities, property.getValue());
-  const bool mayBeRefused =
-      property.name() == "TargetNames" || (property.name() == "SynchroSensitivity" && isUnknownWord);
-  return mayBeRefused ? PropertyPlace::Nested : PropertyPlace::OnTag;
+  const NyxDicIdentificator& name = property.name();
+  const bool isOwnTag = name == "MultiValuated" || name == "TargetNames" ||
+                        std::ranges::any_of(PathWords::kOptionalCharacteristics,
+                                            [&](const auto& characteristic) { return name == characteristic.tag; });
+  return isOwnTag ? PropertyPlace::Nested : PropertyPlace::OnTag;
 }
 
 }  // namespace

@@ -1,27 +1,24 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/PathCacheText.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/CustomerExposition.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
-#include "QAVPLMDictionary/NYXDicBase/relations/paths/PathWords.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 
 namespace {
 
-/// Whether the reader of a path or a path type, taking the property for the element's own attribute, might refuse it,
-/// and the whole cache with it.
-bool mayFailTheReading(std::string_view name, std::string_view value) {
-  if (name == "Protection") return !AttributeWords::codeOf(PathWords::kProtections, value);
-  if (name == kCustomerExpositionTag) return !parseCustomerExposition(value);
-  return name == "Uuid" || name == "SuperName" || name == "xmlns";
-}
+/// The tags that the reader takes for the identity or the base of any path or path type, and not for a property.
+constexpr std::string_view kTagsOfTheBase[] = {"Name",      "Uuid",     "xmlns",
+                                               "SuperName", "Abstract", kCustomerExpositionTag};
 
+/// A property on the tag is read back as a property only when its name is a tag that nothing else takes.
 bool canStandBeside(const NyxDicXMLAttributes& attributes, const NyxDicProperty& property) {
   const std::string_view name = property.name().view();
-  return NyxDicTagWriter::isName(name) && !attributes.contains(name) && !mayFailTheReading(name, property.getValue());
+  return NyxDicTagWriter::isName(name) && !attributes.contains(name) && !std::ranges::count(kTagsOfTheBase, name);
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ int numberOr(int fallback, const QAVUnicodeString& text) {
   return fallback;
 }
 
+/// The tags that a path reads itself; a property of such a name would become what the tag declares.
+constexpr std::string_view kPathTags[] = {"Type",    "MultiValuated", "Lower",     "Upper",      "RoleName",
+                                          "RoleRef", "Protection",    "Semantics", "TargetName", "TargetRef"};
+
 /// Older files give a path the characteristics of a path type, which it keeps as properties.
 PropertyPlace placeInCacheOfPath(const NyxDicProperty& property) {
   const NyxDicIdentificator& name = property.name();
@@ -30,8 +34,7 @@ PropertyPlace placeInCacheOfPath(const NyxDicProperty& property) {
     return name == characteristic.tag && property.getValue() == characteristic.defaultValue;
   });
   if (isDefault) return PropertyPlace::Omitted;
-  const bool wouldBeResolved = name == "Type" || name == "RoleName" || name == "RoleRef";
-  return wouldBeResolved ? PropertyPlace::Nested : PropertyPlace::OnTag;
+  return std::ranges::count(kPathTags, name.view()) ? PropertyPlace::Nested : PropertyPlace::OnTag;
 }
 
 }  // namespace
