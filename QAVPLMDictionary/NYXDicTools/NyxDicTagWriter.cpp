@@ -8,7 +8,7 @@
 namespace {
 
 /// Text is handed over in pieces of about this size, so that a large element needs no large buffer.
-constexpr std::size_t handOverSize = 64 * 1024;
+constexpr std::size_t handOverSize = std::size_t{64} * 1024;
 
 const char* entityOf(char c) {
   switch (c) {

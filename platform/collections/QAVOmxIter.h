@@ -14,16 +14,11 @@ class QAVOmxIter {
   QAVOmxIter() = default;
   explicit QAVOmxIter(std::vector<T*> objects) : _objects(std::move(objects)) {}
 
-  /// The next object; null at the end.
-  T* Next() { return empty() ? nullptr : _objects[_next++]; }
-
-  /// These see what `Next` has not given yet, and consume nothing.
-  const_iterator begin() const { return _objects.begin() + static_cast<std::ptrdiff_t>(_next); }
+  const_iterator begin() const { return _objects.begin(); }
   const_iterator end() const { return _objects.end(); }
-  std::size_t size() const { return _objects.size() - _next; }
-  bool empty() const { return size() == 0; }
+  std::size_t size() const { return _objects.size(); }
+  bool empty() const { return _objects.empty(); }
 
  private:
   std::vector<T*> _objects;
-  std::size_t _next = 0;
 };

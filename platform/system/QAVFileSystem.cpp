@@ -53,23 +53,6 @@ HRESULT QAVListDirectory(std::string_view path, QAVListValQAVUnicodeString& name
   return S_OK;
 }
 
-HRESULT QAVOpenDirectory(std::string_view path, QAVDirectory& directory) {
-  const HRESULT result = QAVListDirectory(path, directory.names);
-  directory.namesRead = 0;
-  directory.isOpen = SUCCEEDED(result);
-  return result;
-}
-
-HRESULT QAVReadDirectory(QAVDirectory& directory, QAVUnicodeString& name) {
-  name.clear();
-  if (!directory.isOpen) return E_FAIL;
-  if (directory.namesRead == directory.names.Size()) return S_FALSE;
-  name = directory.names[++directory.namesRead];
-  return S_OK;
-}
-
-HRESULT QAVCloseDirectory(QAVDirectory& directory) { return std::exchange(directory, {}).isOpen ? S_OK : E_FAIL; }
-
 HRESULT QAVCreatePrivateDirectory(std::string_view path) {
   std::filesystem::path partial;
   for (const std::filesystem::path& part : std::filesystem::path(MQYSysPath(path).str())) {

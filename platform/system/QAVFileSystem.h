@@ -32,18 +32,6 @@ HRESULT QAVDeleteDirectory(std::string_view path);
 /// The names in a directory, sorted, without "." and "..". The list is empty after a failure.
 HRESULT QAVListDirectory(std::string_view path, QAVListValQAVUnicodeString& names);
 
-/// A walk over the names that `QAVListDirectory` gave when the directory was opened.
-struct QAVDirectory {
-  QAVListValQAVUnicodeString names;
-  int namesRead = 0;
-  bool isOpen = false;
-};
-
-HRESULT QAVOpenDirectory(std::string_view path, QAVDirectory& directory);
-/// `S_OK` with the next name, `S_FALSE` at the end, `E_FAIL` when the directory is not open.
-HRESULT QAVReadDirectory(QAVDirectory& directory, QAVUnicodeString& name);
-HRESULT QAVCloseDirectory(QAVDirectory& directory);
-
 /// A directory for temporary files that only this user can enter, created at need below `TMPDIR` or /tmp. Empty when
 /// there can be none.
 QAVUnicodeString QAVGetTempDirectory();

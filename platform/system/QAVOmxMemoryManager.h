@@ -39,11 +39,15 @@ struct QAVOmxAllocator {
 
   T* allocate(std::size_t count) {
     static_assert(alignof(T) <= QAVOmxMemoryManager::alignment);
-    return static_cast<T*>(QAVOmxMemoryManager::Alloc(count * sizeof(T)));
+    return static_cast<T*>(QAVOmxMemoryManager::Alloc(count * itemSize));
   }
-  void deallocate(T* items, std::size_t count) { QAVOmxMemoryManager::Free(items, count * sizeof(T)); }
+  void deallocate(T* items, std::size_t count) { QAVOmxMemoryManager::Free(items, count * itemSize); }
 
   bool operator==(const QAVOmxAllocator&) const = default;
+
+ private:
+  // A vector of pointers sizes pointers, as it should.
+  static constexpr std::size_t itemSize = sizeof(T);  // NOLINT(bugprone-sizeof-expression)
 };
 
 template <class T>

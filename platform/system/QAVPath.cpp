@@ -16,14 +16,6 @@ QAVUnicodeString QAVMakePath(std::string_view directory, std::string_view name) 
   return MQYSysPath(QAVUnicodeString(directory) + '/' + name);
 }
 
-void QAVSplitPathEx(std::string_view path, QAVUnicodeString& directory, QAVUnicodeString& name) {
-  const QAVUnicodeString whole = MQYSysPath(path);
-  const std::size_t separator = whole.view().rfind('/');
-  directory.assign(separator == std::string_view::npos ? ""
-                                                       : whole.view().substr(0, std::max<std::size_t>(separator, 1)));
-  name.assign(whole.view().substr(separator + 1));
-}
-
 QAVUnicodeString QAVFindPath(std::string_view name, std::string_view directories) {
   if (name.empty()) return {};
   for (QAVToken list(directories); !list.atEnd();) {

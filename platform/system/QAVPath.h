@@ -13,9 +13,6 @@ QAVUnicodeString MQYSysPath(std::string_view path);
 /// Joins with one separator. When either part is empty the result is the other.
 QAVUnicodeString QAVMakePath(std::string_view directory, std::string_view name);
 
-/// Splits at the last separator. The directory is empty when there is none, and "/" for a name at the root.
-void QAVSplitPathEx(std::string_view path, QAVUnicodeString& directory, QAVUnicodeString& name);
-
 /// The path of `name` in the first directory of a ";"-separated list that holds it; empty when none does. Empty entries
 /// of the list are skipped.
 QAVUnicodeString QAVFindPath(std::string_view name, std::string_view directories);

@@ -94,10 +94,6 @@ bool QAVUuid::BuildFromHexaDCE(std::string_view text) {
   return false;
 }
 
-void getuuid(unsigned char* bytes) {
-  if (bytes) std::memcpy(bytes, QAVUuid::generate().data(), QAVUuid::byteCount);
-}
-
 QAVOmxTextStream& operator<<(QAVOmxTextStream& out, const QAVUuid& uuid) { return out << uuid.ComputeHexaDCE(); }
 
 std::ostream& operator<<(std::ostream& out, const QAVUuid& uuid) { return out << uuid.ComputeHexaDCE(); }

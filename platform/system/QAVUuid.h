@@ -52,9 +52,6 @@ class QAVUuid {
   Bytes _bytes{};
 };
 
-/// Writes the 16 bytes of a fresh uuid.
-void getuuid(unsigned char* bytes);
-
 /// Both write the form of `ComputeHexaDCE`.
 QAVOmxTextStream& operator<<(QAVOmxTextStream& out, const QAVUuid& uuid);
 std::ostream& operator<<(std::ostream& out, const QAVUuid& uuid);

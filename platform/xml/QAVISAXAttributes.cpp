@@ -11,11 +11,3 @@ std::string_view QAVISAXAttributes::valueOf(std::string_view qualifiedName) cons
   const QAVSAXAttribute* attribute = find(qualifiedName);
   return attribute ? attribute->value : std::string_view();
 }
-
-QAVUnicodeString QAVISAXAttributes::GetQName(std::size_t position) const {
-  return position < all().size() ? QAVUnicodeString(all()[position].qualifiedName) : QAVUnicodeString();
-}
-
-QAVUnicodeString QAVISAXAttributes::GetValue(std::size_t position) const {
-  return position < all().size() ? QAVUnicodeString(all()[position].value) : QAVUnicodeString();
-}

@@ -24,10 +24,7 @@ class QAVISAXAttributes : public QAVBaseUnknown {
   /// Empty when the element has no such attribute.
   std::string_view valueOf(std::string_view qualifiedName) const;
 
-  unsigned GetLength() const { return static_cast<unsigned>(all().size()); }
-  /// These give copies, which are empty for an attribute that does not exist.
-  QAVUnicodeString GetQName(std::size_t position) const;
-  QAVUnicodeString GetValue(std::size_t position) const;
+  /// A copy, which is empty for an attribute that does not exist.
   QAVUnicodeString GetValue(std::string_view qualifiedName) const { return QAVUnicodeString(valueOf(qualifiedName)); }
 };
 

@@ -16,6 +16,8 @@ class QAVISAXContentHandler : public QAVBaseUnknown {
                              const QAVUnicodeString& qualifiedName) = 0;
   /// Text, white space included. The platform's reader gives the text between two tags at once; other sources may not.
   virtual HRESULT Characters(const QAVUnicodeString& characters) = 0;
+  /// The platform's reader never calls this one nor `SkippedEntity`: it gives all white space as text, and replaces
+  /// every entity. Other sources may call them.
   virtual HRESULT IgnorableWhiteSpace(const QAVUnicodeString& characters) = 0;
   virtual HRESULT ProcessingInstruction(const QAVUnicodeString& target, const QAVUnicodeString& data) = 0;
   /// Comes before `StartDocument`.

@@ -90,17 +90,9 @@ TEST(File, DataThatDidNotReachTheDiskFailsTheClose) {
   }
 }
 
-TEST(Path, JoinsAndSplits) {
+TEST(Path, Joins) {
   EXPECT_EQ(QAVMakePath("a\\b/", "/c"), "a/b/c");
   EXPECT_EQ(QAVMakePath("/", "c"), "/c");
-  const char* cases[][3] = {{"a\\b/c.x", "a/b", "c.x"}, {"/c", "/", "c"}, {"c", "", "c"}};
-  for (const auto& parts : cases) {
-    QAVUnicodeString directory;
-    QAVUnicodeString name;
-    QAVSplitPathEx(parts[0], directory, name);
-    EXPECT_EQ(directory, parts[1]);
-    EXPECT_EQ(name, parts[2]);
-  }
 }
 
 TEST(Path, TheSearchSkipsEmptyEntries) {
@@ -114,15 +106,16 @@ TEST(Path, TheSearchSkipsEmptyEntries) {
 TEST(Directory, IsListedInOrder) {
   const ScratchDirectory scratch;
   for (const char* name : {"d/b", "d/C", "d/a"}) scratch.write(name, "");
-  QAVDirectory directory;
-  ASSERT_EQ(QAVOpenDirectory(scratch.path("d"), directory), S_OK);
+  QAVListValQAVUnicodeString listed;
+  ASSERT_EQ(QAVListDirectory(scratch.path("d"), listed), S_OK);
   QAVUnicodeString names;
-  for (QAVUnicodeString name; QAVReadDirectory(directory, name) == S_OK;) names += name;
+  for (const QAVUnicodeString& name : listed) names += name;
   EXPECT_EQ(names, "Cab");
   EXPECT_EQ(QAVCreateDirectory(scratch.path("d")), S_FALSE);
   EXPECT_EQ(QAVCreateDirectory(scratch.path("d/a")), E_FAIL);
   EXPECT_EQ(QAVDeleteDirectory(scratch.path("d")), E_FAIL);
-  EXPECT_EQ(QAVOpenDirectory(scratch.path("absent"), directory), E_FAIL);
+  EXPECT_EQ(QAVListDirectory(scratch.path("absent"), listed), E_FAIL);
+  EXPECT_TRUE(listed.empty());
 }
 
 TEST(Directory, TheDefaultCacheIsPrivateAndNeverALink) {

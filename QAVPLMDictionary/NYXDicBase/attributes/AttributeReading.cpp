@@ -108,7 +108,7 @@ HRESULT readUpper(const Declared& declared) {
 HRESULT readCollectionType(const Declared& declared) {
   declared.attribute.addExplicitParameter(NyxDicAttribute::ExplicitCollectionType);
   const auto type = codeOf(kCollections, declared.value);
-  if (type != WEMDicCOLLECTION_LIST && type != WEMDicCOLLECTION_SET) return E_FAIL;
+  if (!type || (*type != WEMDicCOLLECTION_LIST && *type != WEMDicCOLLECTION_SET)) return E_FAIL;
   return declared.attribute.SetCollectionType(*type);
 }
 

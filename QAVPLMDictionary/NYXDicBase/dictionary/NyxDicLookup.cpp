@@ -72,7 +72,7 @@ NyxDicObj* NyxDicLookup::find(Sought sought, const QAVUnicodeString& name, bool 
   if (!isLoadWanted || !canLoad()) return nullptr;
 
   // The caller's text may belong to something that the load changes.
-  const QAVUnicodeString missing = name;
+  const QAVUnicodeString missing = name;  // NOLINT(performance-unnecessary-copy-initialization)
   NyxDicObj* found = loadPackageOf(rule, missing) ? findRegistered(rule, missing) : nullptr;
   if (!found) NYX_WARNING("No " << rule.noun << " was found for name '" << missing << "'");
   return found;

@@ -40,7 +40,8 @@ NyxDicObj* mq::nyx_safe_cast(WEMDicTYPE kind, const QAVBaseUnknown* object) {
   return element && isOfKind(*element, kind, false) ? element : nullptr;
 }
 
-QAVOmxIter<NyxDicObj> mq::filter_iterator(QAVOmxIter<NyxDicObj> elements, WEMDicTYPE kind, unsigned char isExact) {
+QAVOmxIter<NyxDicObj> mq::filter_iterator(const QAVOmxIter<NyxDicObj>& elements, WEMDicTYPE kind,
+                                          unsigned char isExact) {
   std::vector<NyxDicObj*> kept;
   for (NyxDicObj* element : elements) {
     if (isOfKind(*element, kind, isExact)) kept.push_back(element);

@@ -80,7 +80,7 @@ inline bool isOfKind(const NyxDicEmofObject& element, WEMDicTYPE kind, bool isEx
 }
 
 /// The elements that pass `isOfKind`, in order.
-QAVOmxIter<NyxDicObj> filter_iterator(QAVOmxIter<NyxDicObj> elements, WEMDicTYPE kind, unsigned char isExact);
+QAVOmxIter<NyxDicObj> filter_iterator(const QAVOmxIter<NyxDicObj>& elements, WEMDicTYPE kind, unsigned char isExact);
 
 /// The error line of `ToExternalWorld` for a missing list.
 HRESULT refuseNullInterfaceList();

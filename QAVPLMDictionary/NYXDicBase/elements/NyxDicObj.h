@@ -117,7 +117,7 @@ class NyxDicObj : public NyxDicEmofObject {
 
   /// These remove children of this object, and go on after a failure. A null child is passed over.
   HRESULT RemoveFromDictionary(NyxDicObj* child);
-  HRESULT RemoveFromDictionary(QAVOmxIter<NyxDicObj> children);
+  HRESULT RemoveFromDictionary(const QAVOmxIter<NyxDicObj>& children);
   HRESULT RemoveFromDictionary(const QAVListPtrNyxDicObj& children);  ///< Leaves the list as it is.
   HRESULT RemoveFromDictionary(QAVOmxVector<NyxDicObj>& children);    ///< Empties the vector.
   HRESULT RemoveFromDictionary(NyxHashList& children);                ///< Takes each removed child out of the list.

@@ -37,7 +37,7 @@ HRESULT NyxDicObj::RemoveFromDictionary(NyxDicObj* child) {
   return rc;
 }
 
-HRESULT NyxDicObj::RemoveFromDictionary(QAVOmxIter<NyxDicObj> children) {
+HRESULT NyxDicObj::RemoveFromDictionary(const QAVOmxIter<NyxDicObj>& children) {
   HRESULT result = S_OK;
   for (NyxDicObj* child : children) {
     if (FAILED(removeListedChild(child))) result = E_FAIL;

@@ -68,7 +68,8 @@ class DefaultParameterMaker {
 
   template <class Value>
   QAVIHwoParm_var finish(const std::optional<Value>& value, QAVIHwoParm_var parameter) const {
-    return unsetUnless(value.has_value() || !_source.isUnsetWithoutValue, std::move(parameter));
+    const bool isSet = value.has_value() || !_source.isUnsetWithoutValue;
+    return unsetUnless(isSet, std::move(parameter));
   }
 
   template <class Number>

@@ -10,7 +10,7 @@
 class NyxDicTypingTrace : NyxDicNonCopyable {
  public:
   NyxDicTypingTrace() = default;
-  ~NyxDicTypingTrace();
+  ~NyxDicTypingTrace() override;
 
   /// Writes the pieces as one line, when the trace is active.
   void write(std::initializer_list<std::string_view> pieces);

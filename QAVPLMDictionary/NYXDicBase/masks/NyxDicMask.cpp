@@ -125,7 +125,7 @@ HRESULT NyxDicMask::CreateAnonymousUsingAttributeMask(WEMIDicAttributeMask* attr
   return position;
 }
 
-HRESULT NyxDicMask::buildDefaultMask(QAVOmxIter<NyxDicObj> attributes) {
+HRESULT NyxDicMask::buildDefaultMask(const QAVOmxIter<NyxDicObj>& attributes) {
   int visibleCount = 0;
   for (NyxDicObj* element : attributes) {
     auto* attribute = nyx_element_cast<NyxDicAttribute>(element);

@@ -59,7 +59,7 @@ class NyxDicMask : public NyxDicElement {
                                             QAVAnonymousUsingAttributeMaskDefinition& definition);
 
   /// Appends an entry for each of the attributes that a default mask shows, numbered from 1.
-  HRESULT buildDefaultMask(QAVOmxIter<NyxDicObj> attributes);
+  HRESULT buildDefaultMask(const QAVOmxIter<NyxDicObj>& attributes);
 
   /// Appends the entries on volatile attributes, or all the others; `S_FALSE` when there is none.
   HRESULT GetElements(QAVListPtrIUnknown* entries, int volatiles) const;

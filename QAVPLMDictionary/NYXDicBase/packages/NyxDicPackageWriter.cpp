@@ -46,7 +46,7 @@ HRESULT NyxDicPackageWriter::writeFileOpening() {
 }
 
 HRESULT NyxDicPackageWriter::writeFileEnding() {
-  _writer.raw(std::string(2 * _writer.indent(), ' ') + "</" + _package.GetTag() + ">\n");
+  _writer.raw(std::string(std::size_t{2} * _writer.indent(), ' ') + "</" + _package.GetTag() + ">\n");
   return _writer.flush();
 }
 

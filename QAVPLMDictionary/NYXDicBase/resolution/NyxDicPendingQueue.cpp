@@ -51,7 +51,8 @@ const NyxDicPendingEntry* NyxDicPendingQueue::findOf(const NyxDicObj& element,
 HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESULT(const Entry&, int)>& visit,
                                  HRESULT whenEmpty) const {
   HRESULT result = whenEmpty;
-  const auto goesOnAfter = [&](const Entry entry, std::size_t position) {
+  // Each visit gets a copy of its entry, since it may change the queue.
+  const auto goesOnAfter = [&](const Entry& entry, std::size_t position) {
     const auto keptAlive = QAVRef<NyxDicObj>::retain(entry.element);
     result = visit(entry, static_cast<int>(position));
     return SUCCEEDED(result);
@@ -59,8 +60,8 @@ HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESUL
 
   if (direction == Direction::Forward) {
     std::size_t position = 0;
-    for (Entry entry : _entries) {
-      if (!goesOnAfter(std::move(entry), ++position)) break;
+    for (const Entry& entry : _entries) {
+      if (!goesOnAfter(Entry(entry), ++position)) break;
     }
     return result;
   }
@@ -71,7 +72,7 @@ HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESUL
   for (const Entry& entry : _entries) atStart.emplace_back(KeyOf{}(entry), QAVRef<NyxDicObj>::retain(entry.element));
   for (std::size_t position = atStart.size(); position > 0; --position) {
     const Entry* entry = _entries.find(atStart[position - 1].first);
-    if (entry && !goesOnAfter(*entry, position)) break;
+    if (entry && !goesOnAfter(Entry(*entry), position)) break;
   }
   return result;
 }

@@ -102,7 +102,7 @@ inline constexpr std::string_view kStarterMethodFiles[] = {"ExchangeScope.meth",
 inline constexpr std::string_view kApplicationThatLoadsAllInBatch = "ROVAN";
 
 /// "Package.Class.Attribute" of the one attribute whose duplicates are warnings, not errors. Empty for none.
-inline constexpr std::string_view kAttributeWithExpectedDuplicates = "";
+inline constexpr std::string_view kAttributeWithExpectedDuplicates{};
 
 /// The one class whose objects only a component of the host makes: it counts as abstract, and has this instantiation
 /// method whatever it declares.

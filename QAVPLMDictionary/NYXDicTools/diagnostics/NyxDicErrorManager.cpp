@@ -28,6 +28,8 @@ void NyxDicErrorManager::AddPropertyOnType(const QAVUnicodeString&, const QAVUni
   NYX_ERROR("Oops!");
 }
 
-void NyxDicErrorManager::AddPropertyOnAttribute(const QAVUnicodeString&, const QAVUnicodeString&, QAVUnicodeString) {
+// The text by value is part of the signature that other components link against.
+void NyxDicErrorManager::AddPropertyOnAttribute(const QAVUnicodeString&, const QAVUnicodeString&,
+                                                QAVUnicodeString) {  // NOLINT(performance-unnecessary-value-param)
   NYX_ERROR("Oops!");
 }

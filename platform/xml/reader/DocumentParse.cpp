@@ -4,6 +4,7 @@
 #include <libxml/parserInternals.h>
 
 #include <algorithm>
+#include <cstddef>
 
 namespace qav::xml {
 namespace {
@@ -147,9 +148,10 @@ void DocumentParse::startElement(const xmlChar* localName, const xmlChar* prefix
                        attributeCount, defaultedCount, attributes);
   }
 
-  for (int i = 0; i < namespaceCount; ++i) declareNamespace(viewOf(namespaces[2 * i]), viewOf(namespaces[2 * i + 1]));
+  for (std::ptrdiff_t i = 0; i < namespaceCount; ++i)
+    declareNamespace(viewOf(namespaces[2 * i]), viewOf(namespaces[2 * i + 1]));
   // The attributes that a DTD supplies by default come last.
-  for (int i = 0; i < attributeCount - defaultedCount; ++i) {
+  for (std::ptrdiff_t i = 0; i < attributeCount - defaultedCount; ++i) {
     const xmlChar** field = attributes + i * FieldCount;
     _attributes->add(viewOf(field[NamePrefix]), viewOf(field[LocalName]), viewOf(field[ValueStart], field[ValueEnd]));
   }

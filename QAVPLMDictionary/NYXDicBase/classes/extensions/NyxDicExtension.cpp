@@ -35,7 +35,8 @@ HRESULT NyxDicExtension::getAttribute(const QAVUnicodeString& tag, QAVUnicodeStr
   } else if (tag == "Usage") {
     value = _isDeploymentUsage ? "Deployment" : "Typing";
   } else {
-    return NyxDicGenericClass::getAttribute(tag, value);
+    // Past the class-or-extension answer on purpose: this overload does not know "OBRExposition".
+    return NyxDicGenericClass::getAttribute(tag, value);  // NOLINT(bugprone-parent-virtual-call)
   }
   return S_OK;
 }

@@ -84,9 +84,12 @@ class NyxDicPath : public NyxDicGenericWithAttributes, public NyxDicConstraintOw
   HRESULT CheckIntegrity() const;
 
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
-  /// The properties and the constraints. The attributes are written to caches only.
+  /// The properties and the constraints. The attributes are written to caches only, so both pass over the answer of
+  /// `NyxDicGenericWithAttributes`.
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
-  bool hasNestedDeclarations() const override { return NyxDicElement::hasNestedDeclarations(); }
+  bool hasNestedDeclarations() const override {
+    return NyxDicElement::hasNestedDeclarations();  // NOLINT(bugprone-parent-virtual-call)
+  }
   /// The constraints are not in a cache.
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;

@@ -139,7 +139,7 @@ QAVUnicodeString NyxDicPath::writtenTag() const {
 }
 
 HRESULT NyxDicPath::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
-  NyxDicElement::getNestedDeclarations(declarations);
+  NyxDicElement::getNestedDeclarations(declarations);  // NOLINT(bugprone-parent-virtual-call)
   appendConstraints(declarations);
   return S_OK;
 }
