@@ -10,15 +10,15 @@ namespace {
 
 constexpr std::string_view kUuidAttribute = "Uuid";
 
-/// Null for an attribute that is passed over.
-NyxDicAttributeProcessor processorOf(const NyxDicElementRecipe& recipe, std::string_view attribute) {
+/// Null for an attribute that is passed over, as are the identity attributes.
+NyxDicAttributeProcessor processorOf(const NyxDicElementRecipe& recipe, std::string_view attribute, bool isIdentity) {
   for (const NyxDicElementRecipe::AttributeRule& rule : recipe.attributes) {
     if (rule.name == attribute) return rule.process;
   }
-  if (recipe.identity != NyxDicElementRecipe::Anonymous && attribute == recipe.nameAttribute) return nullptr;
-  if (recipe.identity == NyxDicElementRecipe::NameAndUuid && attribute == kUuidAttribute) return nullptr;
-  return recipe.otherAttributes;
+  return isIdentity ? nullptr : recipe.otherAttributes;
 }
+
+std::string_view valueOf(const QAVSAXAttribute* attribute) { return attribute ? attribute->value : std::string_view(); }
 
 }  // namespace
 
@@ -47,10 +47,11 @@ HRESULT NyxDicXMLNode::build(const NyxDicElementRecipe& recipe) {
 
 HRESULT NyxDicXMLNode::readIdentity(const NyxDicElementRecipe& recipe) {
   if (recipe.identity == NyxDicElementRecipe::Anonymous) return S_OK;
-  _buffers.name.assign(value(recipe.nameAttribute));
+  findIdentity(recipe);
+  _buffers.name.assign(valueOf(_nameAttribute));
 
   if (recipe.identity == NyxDicElementRecipe::NameAndUuid) {
-    QAVUnicodeString& uuid = _buffers.uuid.assign(value(kUuidAttribute));
+    QAVUnicodeString& uuid = _buffers.uuid.assign(valueOf(_uuidAttribute));
     if (_handler.isSolveRefByName() && recipe.uuidByName != NyxDicElementRecipe::UuidKept) {
       const bool whateverItIs = recipe.uuidByName == NyxDicElementRecipe::UuidDepreciated;
       _handler.depreciateUuid(uuid, whateverItIs ? WEMDicUNDEF : WEMDicVOLATILE);
@@ -60,6 +61,17 @@ HRESULT NyxDicXMLNode::readIdentity(const NyxDicElementRecipe& recipe) {
   }
   if (FAILED(_handler.IsNameFormatOK(name(), false))) return refuse(Refusal::Name, recipe, recipe.messages.badName);
   return S_OK;
+}
+
+void NyxDicXMLNode::findIdentity(const NyxDicElementRecipe& recipe) {
+  const bool hasUuid = recipe.identity == NyxDicElementRecipe::NameAndUuid;
+  for (const QAVSAXAttribute& attribute : _attributes.all()) {
+    if (!_nameAttribute && attribute.qualifiedName == recipe.nameAttribute) {
+      _nameAttribute = &attribute;
+    } else if (hasUuid && !_uuidAttribute && attribute.qualifiedName == kUuidAttribute) {
+      _uuidAttribute = &attribute;
+    }
+  }
 }
 
 HRESULT NyxDicXMLNode::checkParent(const NyxDicElementRecipe& recipe) {
@@ -81,7 +93,8 @@ HRESULT NyxDicXMLNode::applyAttributes(const NyxDicElementRecipe& recipe) {
   _attributesMet = 0;
   for (const QAVSAXAttribute& attribute : _attributes.all()) {
     ++_attributesMet;
-    const NyxDicAttributeProcessor process = processorOf(recipe, attribute.qualifiedName);
+    const bool isIdentity = &attribute == _nameAttribute || &attribute == _uuidAttribute;
+    const NyxDicAttributeProcessor process = processorOf(recipe, attribute.qualifiedName, isIdentity);
     if (!process) continue;
     const HRESULT rc = process(*this, _buffers.attributeName.assign(attribute.qualifiedName),
                                _buffers.attributeValue.assign(attribute.value));

@@ -10,6 +10,7 @@
 class NyxDicXMLNode;
 class NyxDicXMLSAX2Handler;
 class QAVISAXAttributes;
+struct QAVSAXAttribute;
 
 /// Treats one XML attribute of a node whose element has been created. A failure ends the element. The common ones are
 /// in AttributeProcessors.h.
@@ -201,6 +202,8 @@ class NyxDicXMLNode {
 
  private:
   HRESULT readIdentity(const NyxDicElementRecipe& recipe);
+  /// Finds the identity attributes in one pass, so that no attribute is compared with their names again.
+  void findIdentity(const NyxDicElementRecipe& recipe);
   HRESULT checkParent(const NyxDicElementRecipe& recipe);
   HRESULT create(const NyxDicElementRecipe& recipe);
   HRESULT applyAttributes(const NyxDicElementRecipe& recipe);
@@ -216,6 +219,9 @@ class NyxDicXMLNode {
   const WEMDicTYPE _parentKind;
 
   QAVDbBinary _uuid;
+  /// The identity attributes of the start tag; null when it has none, or when the recipe has none.
+  const QAVSAXAttribute* _nameAttribute = nullptr;
+  const QAVSAXAttribute* _uuidAttribute = nullptr;
   NyxDicObj* _element = nullptr;
   NyxDicElement* _declaration = nullptr;  ///< The same unless it is a package: spares each attribute a downcast.
   WEMDicTYPE _kind = WEMDicUNDEF;
