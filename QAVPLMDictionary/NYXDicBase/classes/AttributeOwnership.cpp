@@ -13,13 +13,15 @@
 
 namespace {
 
-WEMDicATTRIBUTEFUNCTIONALUSAGE functionalUsageOf(std::string_view name) {
+/// An attribute of the model is told apart from these names by the hash that its name carries.
+WEMDicATTRIBUTEFUNCTIONALUSAGE functionalUsageOf(const NyxDicIdentificator& name) {
   using Names = QAVHwoPLMDefinitions;
   struct SystemName {
     std::string_view name;
     WEMDicATTRIBUTEFUNCTIONALUSAGE usage;
+    std::uint32_t hash = nyxHashText(name);
   };
-  static constexpr SystemName systemNames[] = {
+  static const SystemName systemNames[] = {
       {Names::Attribute_V_maturity, WEMDicATTRIBUTEFUNCTIONALUSAGE_MATURITY},
       {Names::Attribute_maturity, WEMDicATTRIBUTEFUNCTIONALUSAGE_MATURITY},
       {Names::Attribute_C_modified, WEMDicATTRIBUTEFUNCTIONALUSAGE_MODIFIED},
@@ -40,7 +42,9 @@ WEMDicATTRIBUTEFUNCTIONALUSAGE functionalUsageOf(std::string_view name) {
       {Names::Attribute_majorrevision, WEMDicATTRIBUTEFUNCTIONALUSAGE_MAJORREVISION},
       {Names::Attribute_revision, WEMDicATTRIBUTEFUNCTIONALUSAGE_REVISION},
   };
-  const auto* row = std::ranges::find(systemNames, name, &SystemName::name);
+  const std::uint32_t hash = name.fullHash();
+  const auto* row =
+      std::ranges::find_if(systemNames, [&](const SystemName& row) { return row.hash == hash && name == row.name; });
   return row == std::end(systemNames) ? WEMDicATTRIBUTEFUNCTIONALUSAGE_NONE : row->usage;
 }
 
@@ -100,7 +104,7 @@ HRESULT NyxDicGenericWithAttributes::createSimple(const QAVString* name, const Q
                                                   NyxDicAttribute** attribute) {
   NyxDicAttribute* created = nullptr;
   const HRESULT rc = create(NyxDicIdentity(name, uuid), WEMDicSIMPLE, &created);
-  if (created) created->setFunctionalUsage(functionalUsageOf(created->name().view()));
+  if (created) created->setFunctionalUsage(functionalUsageOf(created->name()));
   if (attribute) *attribute = created;
   return rc;
 }
