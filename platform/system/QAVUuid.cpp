@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <array>
 #include <ostream>
 #include <random>
 
@@ -13,10 +14,11 @@ namespace {
 /// One generator per thread, seeded from the system once, and again in the child of a fork.
 class UuidSource {
  public:
-  static std::uint64_t draw() {
+  /// Two draws for one lookup of the thread's generator.
+  static std::array<std::uint64_t, 2> drawTwo() {
     UuidSource& source = ofThisThread();
     if (!source._seeded) source.seed();
-    return source._engine();
+    return {source._engine(), source._engine()};
   }
 
  private:
@@ -70,8 +72,8 @@ bool readUuid(std::string_view text, std::string_view form, QAVUuid::Bytes& byte
 }  // namespace
 
 QAVUuid QAVUuid::generate() {
-  const std::uint64_t halves[] = {UuidSource::draw(), UuidSource::draw()};
-  QAVUuid uuid = fromBytes(halves);
+  const std::array<std::uint64_t, 2> halves = UuidSource::drawTwo();
+  QAVUuid uuid = fromBytes(halves.data());
   // The version and variant bits of a random uuid (RFC 4122).
   uuid._bytes[6] = (uuid._bytes[6] & 0x0F) | 0x40;
   uuid._bytes[8] = (uuid._bytes[8] & 0x3F) | 0x80;
