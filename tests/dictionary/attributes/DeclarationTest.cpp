@@ -192,4 +192,21 @@ TEST_F(AttributeDeclaration, BoundsOfASingleValueAreWarnedAbout) {
   EXPECT_THAT(outcome.errors, Not(HasSubstr("attributes in element several")));
 }
 
+TEST_F(AttributeDeclaration, ASimpleNamedAfterASystemAttributeTakesItsUsage) {
+  // The look-alikes have the length of a system name and differ from it by one letter.
+  writeClass(R"(<Simple Name='V_maturity' Type='String'/><Simple Name='reservedby' Type='String'/>
+                <Simple Name='revision' Type='String'/><Simple Name='V_maturitY' Type='String'/>
+                <Simple Name='reservedbx' Type='String'/>)");
+  withP([] {
+    const std::pair<const char*, WEMDicATTRIBUTEFUNCTIONALUSAGE> cases[] = {
+        {"V_maturity", WEMDicATTRIBUTEFUNCTIONALUSAGE_MATURITY},
+        {"reservedby", WEMDicATTRIBUTEFUNCTIONALUSAGE_RESERVEDBY},
+        {"revision", WEMDicATTRIBUTEFUNCTIONALUSAGE_REVISION},
+        {"V_maturitY", WEMDicATTRIBUTEFUNCTIONALUSAGE_NONE},
+        {"reservedbx", WEMDicATTRIBUTEFUNCTIONALUSAGE_NONE},
+    };
+    for (const auto& [name, usage] : cases) EXPECT_EQ(attribute(name).getFunctionalUsage(), usage) << name;
+  });
+}
+
 }  // namespace attribute_tests
