@@ -117,6 +117,25 @@ TEST_F(AdminCache, ADocumentThatCannotBeCachedLeavesTheDirectoryAsItWas) {
   });
 }
 
+TEST_F(AdminCache, ADocumentWhoseReferencesLeadNowhereKeepsTheOlderCacheForTheNextProcess) {
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK); });
+  const std::string before = cacheText();
+  const std::string dangling = kSiteAdministration + R"(
+    <ENVIRONMENT.DOMAIN Oid="X" Name="x" Domain="DP"><ENVIRONMENT.DOMAIN.AUTHORING DataDomain="BP"/></ENVIRONMENT.DOMAIN>)";
+  for (const std::string cacheId : {"1", "2"}) {
+    const Outcome outcome =
+        site.run([&] { EXPECT_EQ(receiveStream("<CacheId>" + cacheId + "</CacheId>" + dangling), E_FAIL); });
+    EXPECT_THAT(outcome.errors, HasSubstr("No DataRdb was found for Oid=BP."));
+    EXPECT_THAT(cacheFiles(), ElementsAre("S_1.admin_cache"));
+    EXPECT_EQ(cacheText(), before);
+  }
+  site.run([] {
+    theManager()->SetServerIdForCache("S");
+    ASSERT_EQ(theManager()->LoadAdminStreamFromCache("1"), S_OK);
+    EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+  });
+}
+
 TEST_F(AdminCache, AFailedWriteKeepsTheOlderCacheAndTheObjects) {
   site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>"), S_OK); });
   const Outcome outcome = site.run([&] {

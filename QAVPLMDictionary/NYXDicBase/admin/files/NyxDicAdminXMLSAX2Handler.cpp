@@ -38,10 +38,14 @@ HRESULT NyxDicAdminXMLSAX2Handler::StartDocument() {
 }
 
 HRESULT NyxDicAdminXMLSAX2Handler::EndDocument() {
-  if (_cache) closeCache();
   _pDictionary->SetLastModTimestamp();
   const HRESULT rc = _pDictionary->solveAdminPendingReferences();
-  if (FAILED(rc)) NYX_ERROR("Could not solve all pending references after XML parsing");
+  if (FAILED(rc)) {
+    NYX_ERROR("Could not solve all pending references after XML parsing");
+    // The next process would fail on the same reference: the older cache serves it better.
+    _cache.reset();
+  }
+  if (_cache) closeCache();
   dumpAdminAfter(*_pDictionary, NyxDicAdminEvent::DocumentRead);
   if (NyxDicEnvVarMgr::getInstance().dumpAdminAfterParsing()) QAVStackTrace().Print();
   return rc;

@@ -10,8 +10,9 @@
 
 /// Reads an administration document into the dictionary, and copies it into the administration cache on the way.
 ///
-/// The cache is only committed at the end of a document that has a usable "CacheId". The objects that were read before
-/// a failure stay in the dictionary.
+/// The cache is only committed at the end of a document that has a usable "CacheId" and whose references all lead
+/// somewhere; otherwise the older caches stay as they are. The objects that were read before a failure stay in the
+/// dictionary.
 class NyxDicAdminXMLSAX2Handler : public QAVSAXDefaultHandler {
   QAV_DECLARE_CLASS(NyxDicAdminXMLSAX2Handler, QAVSAXDefaultHandler);
 
