@@ -197,12 +197,9 @@ QAVUnicodeString NyxDicAttribute::AttributeNameForDML_PLMQL() const {
 }
 
 HRESULT NyxDicAttribute::getNLSTag(QAVUnicodeString& tag, const NyxDicGenericWithAttributes* context) const {
+  if (FAILED(checkSeenFrom(context))) return E_FAIL;
   const NyxDicObj* const owner = get_Class();
   const bool isInherited = context && context != owner;
-  if (isInherited && !context->HasSuperClass(nyx_element_cast<NyxDicGenericWithAttributes>(owner))) {
-    return NYX_ERROR(" " << context << " does not inherit from " << owner << " and therefore does not contain " << *this
-                         << ".");
-  }
   if (!owner) return NYX_ERROR("getOwnedBy() failed for element " << getTypeAndName());
 
   QAVUnicodeString key = Name();
@@ -210,9 +207,4 @@ HRESULT NyxDicAttribute::getNLSTag(QAVUnicodeString& tag, const NyxDicGenericWit
   tag = (isInherited ? context : owner)->GetNLSTag() + "." + key;
   CheckNLSTag(tag);
   return isInherited ? S_OK : mapped;
-}
-
-HRESULT NyxDicAttribute::GetNLSValue(QAVUnicodeString& value, const WEMIDicGenericClass* context) {
-  value = getNLSValue(mq::nyx_cast<NyxDicGenericWithAttributes*>(context));
-  return value.empty() ? E_FAIL : S_OK;
 }

@@ -301,12 +301,8 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   QAVUnicodeString AttributeNameForDML_PLMQL() const;
 
   /// The label tag as `context` sees it. Fails, leaving `tag` alone, when that class does not have the attribute.
-  HRESULT getNLSTag(QAVUnicodeString& tag, const NyxDicGenericWithAttributes* context) const;
+  HRESULT getNLSTag(QAVUnicodeString& tag, const NyxDicGenericWithAttributes* context) const override;
   using NyxDicGenericAttribute::getNLSTag;
-
-  /// The label as `context` sees it; `E_FAIL` when it is empty.
-  HRESULT GetNLSValue(QAVUnicodeString& value, const WEMIDicGenericClass* context);
-  using NyxDicGenericAttribute::GetNLSValue;
 
   // Checking and writing
 

@@ -1,9 +1,5 @@
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicVolatile.h"
 
-#include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
-#include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
-#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
-#include "QAVPLMDictionary/WEMIDicInterfaces/classes/WEMIDicGenericClass.h"
 #include "platform/system/QAVMsgCatalog.h"
 
 namespace {
@@ -41,23 +37,9 @@ WEMDicCUSTOUSERACCESS NyxDicVolatile::GetCustoUserAccess() const {
 
 // Labels
 
-HRESULT NyxDicVolatile::getNLSTag(QAVUnicodeString& tag, const NyxDicGenericClass* context) const {
-  const auto* origin = nyx_element_cast<NyxDicGenericClass>(get_Class());
-  if (context && context != origin && !context->HasSuperClass(origin)) {
-    return NYX_ERROR(" " << context << " does not inherit from " << origin << " and therefore does not contain " << this
-                         << ".");
-  }
-  return NyxDicElement::getNLSTag(tag, context);
-}
-
 QAVUnicodeString NyxDicVolatile::GetNLSValue() const {
   const QAVUnicodeString tag = GetNLSTag();
   return QAVMsgCatalog::BuildMessage(tag.view().substr(0, tag.view().find('.')), tag);
-}
-
-HRESULT NyxDicVolatile::GetNLSValue(QAVUnicodeString& label, const WEMIDicGenericClass* context) const {
-  label = getNLSValue(mq::nyx_cast<NyxDicGenericClass*>(context));
-  return label.empty() ? E_FAIL : S_OK;
 }
 
 // Reading and writing

@@ -2,8 +2,6 @@
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicClassElement.h"
 
-class NyxDicGenericClass;
-
 /// An attribute whose value is not stored: an accessor computes it. It answers `WEMIDicVolatile`.
 ///
 /// The dictionary knows three texts of it, and interprets none but the access mode. Its "ServerAccessor" is a property.
@@ -31,14 +29,7 @@ class NyxDicVolatile : public NyxDicClassElement {
 
   // Labels
 
-  /// The label tag as `context` sees it; as its own class does when `context` is null. Fails for a class that does not
-  /// have the attribute.
-  HRESULT getNLSTag(QAVUnicodeString& tag, const NyxDicGenericClass* context) const;
-  using NyxDicClassElement::getNLSTag;
-
   QAVUnicodeString GetNLSValue() const override;
-  /// The label as `context` shows it; `E_FAIL` when there is none.
-  HRESULT GetNLSValue(QAVUnicodeString& label, const WEMIDicGenericClass* context) const;
   using NyxDicClassElement::GetNLSValue;
 
   // Reading and writing

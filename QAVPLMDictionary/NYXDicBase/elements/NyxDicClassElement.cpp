@@ -36,14 +36,37 @@ HRESULT NyxDicClassElement::GetOrigin(WEMIDicClass** origin) const {
 
 QAVUnicodeString NyxDicClassElement::GetNLSTag() const {
   QAVUnicodeString tag;
-  getNLSTag(tag, nullptr);
+  NyxDicElement::getNLSTag(tag, nullptr);
   return tag;
 }
 
+HRESULT NyxDicClassElement::getNLSTag(QAVUnicodeString& tag, const NyxDicGenericWithAttributes* context) const {
+  if (FAILED(checkSeenFrom(context))) return E_FAIL;
+  return NyxDicElement::getNLSTag(tag, context);
+}
+
 HRESULT NyxDicClassElement::GetNLSTag(QAVUnicodeString& tag, const WEMIDicGenericClass* context) const {
+  // Without a class: the tag that the own label is kept under, which no mapping of the name changes.
+  if (!context) return NyxDicElement::getNLSTag(tag, nullptr);
   const auto* seenFrom = mq::nyx_cast<NyxDicGenericWithAttributes*>(context);
-  if (context && !seenFrom) return NYX_ERROR("Oops, mq::nyx_cast<NyxDicClass*> failed!");
+  if (!seenFrom) return NYX_ERROR("Oops, mq::nyx_cast<NyxDicClass*> failed!");
   return getNLSTag(tag, seenFrom);
+}
+
+HRESULT NyxDicClassElement::GetNLSValue(QAVUnicodeString& label, const WEMIDicGenericClass* context) const {
+  const auto* seenFrom = mq::nyx_cast<NyxDicGenericWithAttributes*>(context);
+  if (FAILED(checkSeenFrom(seenFrom))) return E_FAIL;
+  label = getNLSValue(seenFrom);
+  return label.empty() ? E_FAIL : S_OK;
+}
+
+HRESULT NyxDicClassElement::checkSeenFrom(const NyxDicGenericWithAttributes* context) const {
+  const NyxDicObj* const origin = get_Class();
+  if (!context || context == origin || context->HasSuperClass(nyx_element_cast<NyxDicGenericWithAttributes>(origin))) {
+    return S_OK;
+  }
+  return NYX_ERROR(" " << context << " does not inherit from " << origin << " and therefore does not contain " << this
+                       << ".");
 }
 
 QAVUnicodeString NyxDicClassElement::getNLSValue(const NyxDicGenericWithAttributes* context) const {

@@ -25,7 +25,13 @@ class NyxDicClassElement : public NyxDicElement {
   using NyxDicElement::GetNLSTag;
   QAVUnicodeString GetNLSTag() const override;
 
-  /// The label tag under which `context` may name the member; under which its own class does when `context` is null.
+  /// The label tag under which `context` names the member, or under which its own class does when `context` is null.
+  /// Fails, leaving `tag` alone, for a class that does not have the member. Every way to a member's label in a context
+  /// comes here, so a member that names itself differently overrides this one.
+  virtual HRESULT getNLSTag(QAVUnicodeString& tag, const NyxDicGenericWithAttributes* context) const;
+  using NyxDicElement::getNLSTag;
+
+  /// As `getNLSTag`, for a caller's handle on the class.
   HRESULT GetNLSTag(QAVUnicodeString& tag, const WEMIDicGenericClass* context) const;
 
   /// The label as `context` shows it, or the declaring class when `context` is null; empty when there is none. A label
@@ -33,8 +39,18 @@ class NyxDicClassElement : public NyxDicElement {
   /// catalogues again.
   QAVUnicodeString getNLSValue(const NyxDicGenericWithAttributes* context) const;
 
+  /// As `getNLSValue`, for a caller's handle on the class. `E_FAIL` when there is no label, and, leaving `label` alone,
+  /// when the class does not have the member.
+  HRESULT GetNLSValue(QAVUnicodeString& label, const WEMIDicGenericClass* context) const;
+  using NyxDicElement::GetNLSValue;
+
   /// Traces the labels that are kept, at level 0.
   void dumpLocalNLSCache() const;
+
+ protected:
+  /// `S_OK` when `context` has the member: it is null, the member's class or a class derived from it. Otherwise the
+  /// error line that says so, and `E_FAIL`.
+  HRESULT checkSeenFrom(const NyxDicGenericWithAttributes* context) const;
 
  private:
   NyxDicLabelCache& labels() const;

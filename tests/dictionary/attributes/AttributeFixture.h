@@ -15,6 +15,7 @@
 
 namespace attribute_tests {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;

@@ -69,6 +69,30 @@ TEST_F(AttributeExposure, NamesAndLabelsDependOnTheClass) {
   });
 }
 
+TEST_F(AttributeExposure, HasNoLabelInAClassThatDoesNotInheritIt) {
+  writeClass("<Simple Name='a'/>");
+  site.package("Q", "<Class Name='D' SuperName='C'/><Class Name='Other'/>");
+  site.write("Q.QAVNls", "Q.D.a=\"Derived\";\nQ.Other.a=\"Stranger\";\n");
+  const Outcome outcome = withP([] {
+    ASSERT_EQ(loadPackages("Q"), S_OK);
+    const WEMIDicSimple_var a = simple("a");
+    QAVUnicodeString text;
+    EXPECT_EQ(a->GetNLSTag(text, WEMIDicGenericClass_var(classNamed("D"))), S_OK);
+    EXPECT_EQ(text, "Q.D.a");
+    EXPECT_EQ(a->GetNLSValue(text, WEMIDicGenericClass_var(classNamed("D"))), S_OK);
+    EXPECT_EQ(text, "Derived");
+
+    const WEMIDicGenericClass_var other(classNamed("Other"));
+    text = "kept";
+    EXPECT_EQ(a->GetNLSTag(text, other), E_FAIL);
+    EXPECT_EQ(text, "kept");
+    EXPECT_EQ(a->GetNLSValue(text, other), E_FAIL);
+    EXPECT_EQ(text, "kept");
+  });
+  EXPECT_THAT(outcome.errors, ContainsRegex(" Class Other#[0-9]+ does not inherit from Class C#[0-9]+ and therefore "
+                                            "does not contain Simple a#[0-9]+\\."));
+}
+
 TEST_F(AttributeExposure, TheAbstractOwnerMayBeLabelledByItsPLMName) {
   site.set("NYXDIC_ZEPHRAN_MapAttribute");
   writeClass("<Simple Name='owner'/>");

@@ -70,7 +70,8 @@ TEST(MemberLabel, NamesakeClassesOfTwoPackagesEachShowTheirOwn) {
   Site site;
   site.package("Base", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class>)");
   site.package("Old", R"(<Class Name="Screw" SuperName="Part"/>)", R"(UseNames="Base")");
-  site.package("New", R"(<Class Name="Screw"/>)");
+  site.package("New", R"(<Class Name="Fastener" SuperName="Part"/><Class Name="Screw" SuperName="Fastener"/>)",
+               R"(UseNames="Base")");
   site.write("Base.QAVNls", R"(Base.Part.Mass="Mass";)");
   site.write("Old.QAVNls", R"(Old.Screw.Mass="Weight";)");
   site.write("New.QAVNls", R"(New.Screw.Mass="Load";)");

@@ -1,7 +1,7 @@
-#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicVolatile.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "tests/dictionary/extensions/ExtensionFixtures.h"
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -81,7 +81,7 @@ TEST(Volatile, HasTheLabelThatTheAskingClassGivesIt) {
   Site site;
   site.package("P", std::string(R"(<Class Name="Part">)") + kAge + R"(</Class>
       <Class Name="Screw" SuperName="Part"/><Class Name="Nut" SuperName="Part"/><Class Name="Tool"/>)");
-  site.write("P.QAVNls", "P.Part.Age=\"Age of part\";\nP.Screw.Age=\"Age of screw\";\n");
+  site.write("P.QAVNls", "P.Part.Age=\"Age of part\";\nP.Screw.Age=\"Age of screw\";\nP.Tool.Age=\"Age of tool\";\n");
   const Outcome outcome = site.run([] {
     ASSERT_EQ(loadPackages("P"), S_OK);
     const WEMIDicVolatile_var age = volatileNamed("Part", "Age");
@@ -93,12 +93,17 @@ TEST(Volatile, HasTheLabelThatTheAskingClassGivesIt) {
     EXPECT_EQ(age->GetNLSValue(text, classNamed("Nut")), S_OK);
     EXPECT_EQ(text, "Age of part");
 
-    const auto& attribute = *implementationOf<NyxDicVolatile>(age);
-    EXPECT_EQ(attribute.getNLSTag(text, implementationOf<NyxDicGenericClass>(classNamed("Nut"))), S_OK);
+    EXPECT_EQ(age->GetNLSTag(text, classNamed("Nut")), S_OK);
     EXPECT_EQ(text, "P.Nut.Age");
-    EXPECT_EQ(attribute.getNLSTag(text, implementationOf<NyxDicGenericClass>(classNamed("Tool"))), E_FAIL);
+
+    // Tool is no Part, whatever its catalogue says.
+    EXPECT_EQ(age->GetNLSTag(text, classNamed("Tool")), E_FAIL);
+    EXPECT_EQ(text, "P.Nut.Age");
+    EXPECT_EQ(age->GetNLSValue(text, classNamed("Tool")), E_FAIL);
+    EXPECT_EQ(text, "P.Nut.Age");
   });
-  EXPECT_THAT(outcome.errors, HasSubstr(" does not inherit from "));
+  EXPECT_THAT(outcome.errors, ContainsRegex(" Class Tool#[0-9]+ does not inherit from Class Part#[0-9]+ and therefore "
+                                            "does not contain Volatile Age#[0-9]+\\."));
 }
 
 TEST(VolatileExtension, BecomesVolatileAttributesOfItsTargetsUntilItIsRemoved) {
