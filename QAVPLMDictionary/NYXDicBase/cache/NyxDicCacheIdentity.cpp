@@ -23,12 +23,24 @@ QAVUnicodeString ifPresent(const QAVUnicodeString& path, bool asDirectory) {
   return SUCCEEDED(QAVGetFileInfo(path, &info)) && info.isDirectory == asDirectory ? path : "";
 }
 
+/// The value of a switch that names the caches in place of their id, unless it would lead out of the cache directory.
+QAVUnicodeString imposedCacheName(const char* variable, const QAVUnicodeString& value) {
+  if (isSafeFileNamePart(value)) return value;
+  NYX_ERROR(variable << "='" << value << "' cannot be part of a file name: the caches are named after their id");
+  return {};
+}
+
 }  // namespace
 
 const char* cacheKindName(WEMDicCACHETYPE kind) { return kind == WEMDicCACHETYPE_METADATA ? "metadata" : "admin"; }
 
 NyxDicCacheIdentity::NyxDicCacheIdentity(QAVUnicodeString cacheDirectory, NyxDicPackageFinder& finder)
-    : _cacheDirectory(std::move(cacheDirectory)), _finder(finder) {}
+    : _cacheDirectory(std::move(cacheDirectory)),
+      _finder(finder),
+      _imposedMetadataName(
+          imposedCacheName("NYXDIC_MetadataStreamCacheName", NyxDicLoadSwitches::get().metadataStreamCacheName)),
+      _imposedAdminName(
+          imposedCacheName("NYXDIC_AdminStreamCacheName", NyxDicLoadSwitches::get().adminStreamCacheName)) {}
 
 HRESULT NyxDicCacheIdentity::SetServerIdForCache(const QAVUnicodeString& serverId) {
   if (!isSafeFileNamePart(serverId)) {
@@ -88,9 +100,7 @@ const QAVUnicodeString& NyxDicCacheIdentity::cacheId(WEMDicCACHETYPE kind) const
 }
 
 const QAVUnicodeString& NyxDicCacheIdentity::cacheName(WEMDicCACHETYPE kind) const {
-  const NyxDicLoadSwitches& switches = NyxDicLoadSwitches::get();
-  const QAVUnicodeString& imposed =
-      kind == WEMDicCACHETYPE_METADATA ? switches.metadataStreamCacheName : switches.adminStreamCacheName;
+  const QAVUnicodeString& imposed = kind == WEMDicCACHETYPE_METADATA ? _imposedMetadataName : _imposedAdminName;
   return imposed.empty() ? cacheId(kind) : imposed;
 }
 

@@ -45,7 +45,8 @@ class NyxDicCacheIdentity {
   HRESULT setStreamCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
   void resetStreamCacheId(WEMDicCACHETYPE kind) { idOf(kind).clear(); }
   const QAVUnicodeString& cacheId(WEMDicCACHETYPE kind) const;
-  /// The cache id, unless `NYXDIC_MetadataStreamCacheName` or `NYXDIC_AdminStreamCacheName` replaces it.
+  /// The cache id, unless `NYXDIC_MetadataStreamCacheName` or `NYXDIC_AdminStreamCacheName` replaces it. A value that
+  /// could not be part of a file name is refused with an error line when the dictionary is made, and replaces nothing.
   const QAVUnicodeString& cacheName(WEMDicCACHETYPE kind) const;
 
   QAVUnicodeString cachePath(WEMDicCACHETYPE kind) const;
@@ -76,4 +77,6 @@ class NyxDicCacheIdentity {
   QAVUnicodeString _ServerId;
   QAVUnicodeString _MetadataStreamCacheId;
   QAVUnicodeString _AdminStreamCacheId;
+  const QAVUnicodeString _imposedMetadataName;
+  const QAVUnicodeString _imposedAdminName;
 };

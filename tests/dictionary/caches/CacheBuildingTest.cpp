@@ -58,6 +58,40 @@ TEST(CacheIdentity, IsSetOnceAndStaysInTheCacheDirectory) {
   });
 }
 
+TEST(CacheIdentity, TakesNoNameFromTheEnvironmentThatLeadsOutOfTheCacheDirectory) {
+  CachingSite site;
+  site.write("named.index", "beside the cache directory");
+  site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+  // Through the directory of that cache.
+  const std::string escape = "1.metadata_cache/../../named";
+  site.set("NYXDIC_MetadataStreamCacheName", escape);
+  site.set("NYXDIC_AdminStreamCacheName", escape);
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(startFromServer("2"), S_OK);
+    QAVIXMLSAX2Factory_var factory;
+    QAVISAXInputSource_var source;
+    QAVISAXXMLReader_var reader;
+    CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory);
+    factory->CreateInputSourceFromString("<AdminObjects xmlns='WEMAdmin'><CacheId>7</CacheId></AdminObjects>", "server",
+                                         source);
+    ASSERT_EQ(theManager()->GetAdminStreamParser(reader), S_OK);
+    EXPECT_EQ(reader->Parse(source), S_OK);
+  });
+  for (const char* variable : {"NYXDIC_MetadataStreamCacheName", "NYXDIC_AdminStreamCacheName"}) {
+    EXPECT_THAT(outcome.errors, HasSubstr(std::string(variable) + "='" + escape + "' cannot be part of a file name"));
+  }
+  EXPECT_THAT(site.cachedFiles(), testing::IsSupersetOf({"S_2.index", "S_2.starter_stream", "S_7.admin_cache"}));
+
+  // A builder that died leaves a lock, and the cache it guarded is deleted: only that one.
+  site.write(site.cached("S_MetadataStreamCache.in_progress"), "1;1\n");
+  site.run([] { startFromCache("2"); });
+  EXPECT_FALSE(site.exists(site.cached("S_2.index")));
+  Texts outside = site.files("");
+  std::erase_if(outside, [](const std::string& file) { return file.find("named") == std::string::npos; });
+  EXPECT_THAT(outside, ElementsAre("named.index"));
+  EXPECT_EQ(site.read("named.index"), "beside the cache directory");
+}
+
 TEST(CacheBuilding, ReplacesTheOlderCachesOfItsServerOnly) {
   CachingSite site;
   const Texts others = {"Other_0.index", "Other_0.metadata_cache/P.metadata", "S_0.admin_cache", "S_notes.txt"};
