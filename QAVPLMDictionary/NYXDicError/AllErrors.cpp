@@ -1,7 +1,7 @@
 #include "QAVPLMDictionary/NYXDicError/AllErrors.h"
 
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
-#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicError/ReportFile.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
@@ -21,7 +21,8 @@ constexpr char kHTMLReportNotice[] =
 
 std::string htmlReportHeader() {
   return "<html><header><title>NYXDicCheckMetadata results</title></header><body><h2><a href=\"" +
-         NyxDicTagWriter::escape(SiteData::kMetadataCheckHelpAddress) + "\">NYXDicCheckMetadata</a> results</h2>\n";
+         NyxDicTagWriter::escape(NyxDicEnvVarMgr::getInstance().metadataCheckHelpAddress()) +
+         "\">NYXDicCheckMetadata</a> results</h2>\n";
 }
 
 std::unique_ptr<AllErrors>& processCollector() {

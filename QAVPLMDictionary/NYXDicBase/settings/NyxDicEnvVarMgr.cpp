@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/TextFile.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
@@ -47,6 +48,7 @@ const NyxDicEnvVarMgr& NyxDicEnvVarMgr::create() { return *new NyxDicEnvVarMgr; 
 NyxDicEnvVarMgr::NyxDicEnvVarMgr()
     : _applicationName(mq::string_algo::upper(QAVGetAppName())),
       _outputDirectory(outputDirectoryFromEnvironment()),
+      _metadataCheckHelpAddress(SiteData::kMetadataCheckHelpAddress),
       _isInteractive(!_applicationName.empty() && !QAVSysGetBatchMode() && !isVariableSet("PWX_RQT_IN")),
       _isTestToolMode(isVariableSet("PWX_RQT_IN") || isVariableSet("PWX_RQT_OUT")) {
   readSettingsFile();
@@ -89,6 +91,11 @@ bool NyxDicEnvVarMgr::applySetting(const QAVUnicodeString& key, const QAVUnicode
   }
   if (key == "IsAdminCacheEnabled") {
     _isAdminCacheEnabled = interpretValueAsBoolean(value, false);
+    return true;
+  }
+  if (key == "MetadataCheckHelpAddress") {
+    if (value.empty()) return false;
+    _metadataCheckHelpAddress = value;
     return true;
   }
   int size = 0;

@@ -85,6 +85,11 @@ class NyxDicEnvVarMgr {
   /// `NYXDIC_BuildNlsResourceFileWithTag`.
   bool buildNlsResourceFileWithTag() const { return _buildNlsResourceFileWithTag; }
 
+  // Reports
+
+  /// Key `MetadataCheckHelpAddress`: the page that the heading of the HTML report of the metadata check links to.
+  const QAVUnicodeString& metadataCheckHelpAddress() const { return _metadataCheckHelpAddress; }
+
   // Diagnostics
 
   /// `NYXDIC_LOG_LOADED_METADATA`: its number is `NyxDicData::loadedMetadataLogLevel`.
@@ -121,6 +126,7 @@ class NyxDicEnvVarMgr {
 
   QAVUnicodeString _applicationName;
   QAVUnicodeString _outputDirectory;
+  QAVUnicodeString _metadataCheckHelpAddress;
   int _abendInfoSize = 300;
   bool _isInteractive = false;
   bool _isTestToolMode = false;

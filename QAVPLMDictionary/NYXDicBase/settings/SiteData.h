@@ -119,7 +119,8 @@ inline constexpr std::string_view kPackagesOfAnyNamespace[] = {kAbstractPackage,
 inline constexpr std::string_view kPackagesWithoutExportScope[] = {kCorePackage, kAbstractPackage, "HISTORY",
                                                                    kNonIRPCRootPackage, "RELATION"};
 
-/// The page that explains the metadata check. The heading of the HTML report links to it.
+/// The page that explains the metadata check, unless the settings file names another. The heading of the HTML report
+/// links to it.
 inline constexpr std::string_view kMetadataCheckHelpAddress = "https://plm.example/help/metadata-check";
 
 }  // namespace SiteData

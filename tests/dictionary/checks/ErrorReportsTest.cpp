@@ -100,6 +100,23 @@ TEST_F(ErrorReports, EscapeMarkupInEveryValueButNotInTheText) {
               AllOf(Not(HasSubstr("<i>")), HasSubstr("[WARNING " + markup + "] " + markup + "</b>")));
 }
 
+TEST_F(ErrorReports, TheHeadingLinksToTheHelpPageOfTheSettings) {
+  const auto heading = [](const std::string& address) {
+    return "<body><h2><a href=\"" + address + "\">NYXDicCheckMetadata</a> results</h2>\n";
+  };
+  site.run([] { EXPECT_EQ(errors().writeHTMLReport("out/default.html"), S_OK); });
+  EXPECT_THAT(site.read("out/default.html"), HasSubstr(heading("https://plm.example/help/metadata-check")));
+
+  site.write("QAVPLMDictionarySettings.txt", "MetadataCheckHelpAddress = https://help.site/check?a=1&b=\"2\"\n");
+  site.run([] { EXPECT_EQ(errors().writeHTMLReport("out/site.html"), S_OK); });
+  EXPECT_THAT(site.read("out/site.html"), HasSubstr(heading("https://help.site/check?a=1&amp;b=&quot;2&quot;")));
+
+  site.write("QAVPLMDictionarySettings.txt", "MetadataCheckHelpAddress=\n");
+  const Outcome outcome = site.run([] { EXPECT_EQ(errors().writeHTMLReport("out/empty.html"), S_OK); });
+  EXPECT_THAT(site.read("out/empty.html"), HasSubstr(heading("https://plm.example/help/metadata-check")));
+  EXPECT_THAT(outcome.errors, HasSubstr("Unable to process setting 'MetadataCheckHelpAddress='"));
+}
+
 TEST_F(ErrorReports, AListIsCheckedUpToItsFirstFailure) {
   const Outcome outcome = site.run([] {
     NyxDicObj* known = loaded("P")->getElement("Known");
