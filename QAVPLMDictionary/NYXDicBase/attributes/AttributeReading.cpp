@@ -39,7 +39,10 @@ HRESULT readText(const Declared& declared) {
   return (declared.attribute.*set)(declared.value);
 }
 
-HRESULT readMagnitude(const Declared& declared) { return declared.attribute.SetMagnitude(&declared.value); }
+template <HRESULT (NyxDicAttribute::*set)(const QAVUnicodeString*)>
+HRESULT readTextOf(const Declared& declared) {
+  return (declared.attribute.*set)(&declared.value);
+}
 
 HRESULT readSemantics(const Declared& declared) { return declared.attribute.SetSemantics(&declared.value); }
 
@@ -194,7 +197,8 @@ constexpr Word<TagReader> kSimpleTags[] = {
     {"CollectionType", readCollectionType},
     {"Lower", readLower},
     {"Upper", readUpper},
-    {"Magnitude", readMagnitude},
+    {"Magnitude", readTextOf<&NyxDicAttribute::SetMagnitude>},
+    {"Default", readTextOf<&NyxDicAttribute::SetDefault>},
     {"ResetValue", readText<&NyxDicAttribute::SetResetValue>},
     {"ResetOnCloning", readFlag<&NyxDicAttribute::SetResetOnCloning>},
     {"ResetOnNewVersion", readFlag<&NyxDicAttribute::SetResetOnNewVersion>},

@@ -12,6 +12,7 @@
 namespace {
 
 using Answers = std::set<std::string>;
+using testing::Contains;
 
 /// Each package with a type that it declares, the users before what they use.
 const std::vector<std::pair<const char*, const char*>> kPackagesAndTypes = {
@@ -156,6 +157,12 @@ TEST_F(EveryRoad, StartsFromEveryKindThatAFileCanDeclare) {
       WEMDicCONTEXTKEY,  // Never read.
   });
   for (int kind = WEMDicPRIMITIVE; kind <= WEMDicCOLUMN; ++kind) EXPECT_TRUE(kinds.contains(kind)) << kind;
+}
+
+// The free-text default of the older interface is a declaration of its own, and each road below must keep it.
+TEST_F(EveryRoad, ReadsTheFreeTextDefaultThatAFileDeclares) {
+  EXPECT_THAT(fromFiles, Contains(R"(Package Shop/Class Screw/Simple Pitch: GetDefault = Half a turn & "more")"));
+  EXPECT_THAT(fromFiles, Not(Contains(HasSubstr("Simple Pitch: property Default"))));
 }
 
 TEST_F(EveryRoad, Export) {
