@@ -91,7 +91,7 @@ TEST(MaskReferences, AnEntryWaitsUntilALoadThatBringsItsTargetSucceeds) {
   const std::string target = withUuids(R"(<AttributeMask Name="Narrow" Uuid="#1"/>)");
   Site site;
   site.package("P", withUuids(R"(<Mask Name="Edit"><UsingAttributeMask Name="use" TargetRef="#1"/></Mask>)"));
-  site.run([&] {
+  const Outcome outcome = site.run([&] {
     ASSERT_EQ(loadPackages("P"), S_OK);
     EXPECT_EQ(loadText("Later", withUuids(R"(<Class Name="NoMask" Uuid="#1"/>)")), E_FAIL);
     EXPECT_EQ(loadText("Later", target + R"(<Class Name="A" CreateInstName="Nowhere"/>)"), E_FAIL);
@@ -99,6 +99,11 @@ TEST(MaskReferences, AnEntryWaitsUntilALoadThatBringsItsTargetSucceeds) {
     ASSERT_EQ(loadText("Later", target), S_OK);
     EXPECT_THAT(busyQueues(), IsEmpty());
   });
+  EXPECT_THAT(errorsOf(outcome), Contains("Could not solve TargetRef attribute for UsingAttributeMask 'use' of Mask "
+                                          "P.Edit: Uuid=" +
+                                          uuid('1') +
+                                          " names Class Later.NoMask, which is not "
+                                          "an AttributeMask"));
 }
 
 }  // namespace

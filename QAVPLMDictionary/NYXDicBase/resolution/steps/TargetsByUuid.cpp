@@ -137,7 +137,14 @@ HRESULT SolvePendingTargetRefMask(const Reference& reference) {
   if (!use || !target) return S_FALSE;
   if (SUCCEEDED(NyxDicUsingAttributeMask::solveTarget(use, target))) return S_OK;
 
-  NYX_ERROR("Could not solve TargetRef attribute for " << *use);
+  // The entry has no target yet, so only its name and its mask tell which one it is.
+  QAVString name;
+  use->GetName(&name);
+  const std::string_view notAMask =
+      nyx_element_cast<NyxDicAttributeMask>(target) ? "" : ", which is not an AttributeMask";
+  NYX_ERROR("Could not solve TargetRef attribute for UsingAttributeMask '"
+            << name << "' of " << (use->mask() ? use->mask()->GetXNLSTag() : QAVUnicodeString("no Mask"))
+            << ": Uuid=" << reference.entry.uuid << " names " << target->GetXNLSTag() << notAMask);
   if (!forgivesMissingTarget()) reference.step.noteSetback();
   return S_FALSE;
 }
