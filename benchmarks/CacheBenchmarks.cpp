@@ -44,7 +44,7 @@ double startWarmAndAsk(const std::vector<GeneratedModel::Question>& questions) {
 void reportAgainstFullLoad(benchmark::State& state,
                            const std::function<double(const GeneratedModel&, double)>& measure) {
   GeneratedModel model;
-  model.addTypicalPackages(GeneratedModel::typicalPackageCount);
+  model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
   model.addStarterMethodFiles();
   for ([[maybe_unused]] auto once : state) {
     const Figures cold = bestOfSeveral(model, [&] { return loadAndBuildCache(model); });

@@ -1,5 +1,7 @@
 #include "benchmarks/GeneratedModel.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,47 +19,114 @@ std::string typicalAttributeName(int package, int classIndex, int index) {
   return "Attr" + std::to_string(package) + "_" + std::to_string(classIndex) + "_" + std::to_string(index);
 }
 
+std::string classNameOf(int number) {
+  return typicalClassName(number / GeneratedModel::classesPerPackage, number % GeneratedModel::classesPerPackage);
+}
+
 /// A class derives from the class of the same index in the package before, unless its package starts a chain.
 int rootPackageOf(int package) { return package - package % GeneratedModel::inheritanceDepth; }
 
-void writeTypicalAttribute(std::ostream& out, const std::string& name, int index, const std::string& enumName) {
-  out << "    <Simple Name=\"" << name << "\" ";
-  switch (index % 5) {
-    case 0: out << R"(Type="String" MaxLength="80")"; break;
-    case 1: out << R"(Type="Integer" DefaultValue="7")"; break;
-    case 2: out << R"(Type="Double")"; break;
-    case 3: out << R"(Type="Boolean")"; break;
-    default: out << (index == 4 ? R"(Type="Date")" : "TargetName=\"" + enumName + R"(" DefaultValueName="Frozen")");
-  }
-  out << " Protection=\"User\"/>\n";
+constexpr std::array<std::string_view, 5> kPrimitiveTypes = {R"(Type="String" MaxLength="80")",
+                                                             R"(Type="Integer" DefaultValue="7")", R"(Type="Double")",
+                                                             R"(Type="Boolean")", R"(Type="Date")"};
+
+std::string enumerationType(const std::string& enumName) {
+  return "TargetName=\"" + enumName + R"(" DefaultValueName="Frozen")";
 }
 
-std::string typicalContent(int package) {
-  std::ostringstream out;
-  const std::string enumName = "State" + std::to_string(package);
-  out << "  <Enum Name=\"" << enumName << "\">\n";
-  int value = 0;
-  for (const char* state : {"InWork", "Frozen", "Released", "Obsolete"}) {
-    out << "    <Enumerator Name=\"" << state << "\" Value=\"" << ++value << "\"/>\n";
+void writeAttribute(std::ostream& out, const std::string& name, std::string_view type) {
+  out << "    <Simple Name=\"" << name << "\" " << type << " Protection=\"User\"/>\n";
+}
+
+void writeEnumeration(std::ostream& out, const std::string& name, std::size_t valueCount) {
+  constexpr std::array<const char*, 5> kStates = {"InWork", "Frozen", "Released", "Obsolete", "Cancelled"};
+  out << "  <Enum Name=\"" << name << "\">\n";
+  for (std::size_t value = 0; value < valueCount; ++value) {
+    out << "    <Enumerator Name=\"" << kStates.at(value) << "\" Value=\"" << value + 1 << "\"/>\n";
   }
   out << "  </Enum>\n";
+}
 
-  for (int index = 0; index < GeneratedModel::classesPerPackage; ++index) {
-    out << "  <Class Name=\"" << typicalClassName(package, index) << '"';
-    if (package != rootPackageOf(package)) out << " SuperName=\"" << typicalClassName(package - 1, index) << '"';
-    out << ">\n";
-    for (int attribute = 0; attribute < GeneratedModel::attributesPerClass; ++attribute) {
-      writeTypicalAttribute(out, typicalAttributeName(package, index, attribute), attribute, enumName);
-    }
-    out << "  </Class>\n";
-  }
-  return out.str();
+void writeClassStart(std::ostream& out, int number, int superClass) {
+  out << "  <Class Name=\"" << classNameOf(number) << '"';
+  if (superClass >= 0) out << " SuperName=\"" << classNameOf(superClass) << '"';
+  out << ">\n";
+}
+
+std::string joinedPackageNames(const std::vector<int>& packages) {
+  std::string names;
+  for (const int package : packages) names += (names.empty() ? "" : ";") + typicalPackageName(package);
+  return names;
 }
 
 }  // namespace
 
-GeneratedModel::GeneratedModel()
-    : _directory((std::filesystem::temp_directory_path() / "dictionary-benchmark-XXXXXX").string()) {
+std::string GeneratedModel::typicalContent(int package) {
+  std::ostringstream out;
+  const std::string enumName = "State" + std::to_string(package);
+  writeEnumeration(out, enumName, 4);
+  for (int index = 0; index < classesPerPackage; ++index) {
+    const int number = package * classesPerPackage + index;
+    const int root = rootPackageOf(package) * classesPerPackage + index;
+    writeClassStart(out, number, package != rootPackageOf(package) ? number - classesPerPackage : -1);
+    for (int attribute = 0; attribute < attributesPerClass; ++attribute) {
+      const bool enumerated = attribute % 5 == 4 && attribute != 4;
+      writeAttribute(out, typicalAttributeName(package, index, attribute),
+                     enumerated ? enumerationType(enumName) : std::string(kPrimitiveTypes[attribute % 5]));
+    }
+    out << "  </Class>\n";
+    _classes.push_back({root, index % attributesPerClass, package - rootPackageOf(package) + 1});
+  }
+  return out.str();
+}
+
+std::vector<int> GeneratedModel::unevenUsedPackages(int package) {
+  if (package < 2) return package == 0 ? std::vector<int>{} : std::vector<int>{0};
+  const int first = static_cast<int>(_random() % static_cast<unsigned>(package));
+  int second = static_cast<int>(_random() % static_cast<unsigned>(package - 1));
+  if (second >= first) ++second;
+  return {first, second};
+}
+
+int GeneratedModel::pickSuperClass(int number, const std::vector<int>& usedPackages) {
+  if (_random() % 5 == 0) return -1;
+  const int firstOfPackage = number - number % classesPerPackage;
+  std::vector<int> candidates;
+  const auto addIfShallow = [&](int candidate) {
+    if (_classes[candidate].depth < inheritanceDepth) candidates.push_back(candidate);
+  };
+  for (int candidate = firstOfPackage; candidate < number; ++candidate) addIfShallow(candidate);
+  for (const int package : usedPackages) {
+    for (int index = 0; index < classesPerPackage; ++index) addIfShallow(package * classesPerPackage + index);
+  }
+  if (candidates.empty()) return -1;
+  return candidates[_random() % candidates.size()];
+}
+
+std::string GeneratedModel::unevenContent(int package, const std::vector<int>& usedPackages) {
+  std::ostringstream out;
+  const std::string enumName = "State" + std::to_string(package);
+  writeEnumeration(out, enumName, 5);
+  for (int index = 0; index < classesPerPackage; ++index) {
+    const int number = package * classesPerPackage + index;
+    const int superClass = pickSuperClass(number, usedPackages);
+    writeClassStart(out, number, superClass);
+    writeAttribute(out, typicalAttributeName(package, index, 0), enumerationType(enumName));
+    for (int attribute = 1; attribute < attributesPerClass; ++attribute) {
+      writeAttribute(out, typicalAttributeName(package, index, attribute), kPrimitiveTypes[(attribute - 1) % 5]);
+    }
+    out << "  </Class>\n";
+    if (superClass < 0) {
+      _classes.push_back({number, 0, 1});
+    } else {
+      _classes.push_back({_classes[superClass].root, 0, _classes[superClass].depth + 1});
+    }
+  }
+  return out.str();
+}
+
+GeneratedModel::GeneratedModel(Kind kind)
+    : _directory((std::filesystem::temp_directory_path() / "dictionary-benchmark-XXXXXX").string()), _kind(kind) {
   if (!mkdtemp(_directory.data())) std::abort();
   std::filesystem::create_directory(_directory + "/metadata");
   std::ofstream(_directory + "/QAVPLMDictionarySettings.txt") << "IncrementalLoading=0\n";
@@ -67,12 +136,18 @@ GeneratedModel::GeneratedModel()
 
 GeneratedModel::~GeneratedModel() { std::filesystem::remove_all(_directory); }
 
-void GeneratedModel::addTypicalPackages(int count) {
-  for (const int end = _typicalPackages + count; _typicalPackages < end; ++_typicalPackages) {
-    const int package = _typicalPackages;
-    std::string used = package > 0 ? typicalPackageName(package - 1) : "";
-    if (package > 2) used += ";" + typicalPackageName(package / 2);
-    addPackage(typicalPackageName(package), used, typicalContent(package));
+void GeneratedModel::addGeneratedPackages(int count) {
+  for (const int end = _generatedPackages + count; _generatedPackages < end; ++_generatedPackages) {
+    const int package = _generatedPackages;
+    if (_kind == Kind::uneven) {
+      const std::vector<int> used = unevenUsedPackages(package);
+      addPackage(typicalPackageName(package), joinedPackageNames(used), unevenContent(package, used));
+      continue;
+    }
+    std::vector<int> used;
+    if (package > 0) used.push_back(package - 1);
+    if (package > 2) used.push_back(package / 2);
+    addPackage(typicalPackageName(package), joinedPackageNames(used), typicalContent(package));
   }
 }
 
@@ -115,11 +190,12 @@ std::string GeneratedModel::packageList() const {
 
 std::vector<GeneratedModel::Question> GeneratedModel::questions() const {
   std::vector<Question> questions;
-  for (int package = 0; package < _typicalPackages; ++package) {
-    for (int index = 0; index < classesPerPackage; ++index) {
-      questions.push_back({typicalClassName(package, index),
-                           typicalAttributeName(rootPackageOf(package), index, index % attributesPerClass)});
-    }
+  for (int number = 0; number < static_cast<int>(_classes.size()); ++number) {
+    const GeneratedClass& asked = _classes[number];
+    const int rootPackage = asked.root / classesPerPackage;
+    questions.push_back(
+        {classNameOf(number), typicalAttributeName(rootPackage, asked.root % classesPerPackage, asked.askedAttribute)});
   }
+  if (_kind == Kind::uneven) std::shuffle(questions.begin(), questions.end(), std::mt19937(2));
   return questions;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,20 +14,33 @@ class GeneratedModel {
     std::string attributeName;
   };
 
+  /// How the generated packages use each other and how their classes inherit. Both have 20 classes of 10 attributes,
+  /// all protected "User", in each package.
+  enum class Kind {
+    /// Each package uses the one before it and the one at half its number, and holds an enumeration of 4 values that
+    /// types one attribute of each class. Each class derives from the class of the same place in the package before,
+    /// in chains of 8 packages. A class is asked for an attribute of its root, in the order of the packages.
+    typical,
+    /// Each package uses up to two earlier packages picked at random, and holds an enumeration of 5 values that types
+    /// the first attribute of each of its classes. Four classes in five derive from a class of their package or of
+    /// the packages it uses, picked at random among those less than 8 levels deep; the rest are roots. A class is
+    /// asked for the first attribute of its root, in shuffled order.
+    uneven,
+  };
+
   static constexpr int typicalPackageCount = 1000;
   static constexpr int classesPerPackage = 20;
   static constexpr int attributesPerClass = 10;
   static constexpr int inheritanceDepth = 8;
 
-  /// An installation without a model: add packages with `addPackage`.
-  GeneratedModel();
+  /// An installation without a model: add packages with `addGeneratedPackages` or `addPackage`.
+  explicit GeneratedModel(Kind kind = Kind::typical);
   ~GeneratedModel();
   GeneratedModel(const GeneratedModel&) = delete;
   GeneratedModel& operator=(const GeneratedModel&) = delete;
 
-  /// The usual shape: each package uses two earlier ones, and holds an enumeration and 20 classes of 10 attributes,
-  /// which inherit across packages up to 8 deep.
-  void addTypicalPackages(int count);
+  /// Adds `count` packages of the model's kind after those it already has.
+  void addGeneratedPackages(int count);
 
   void addPackage(const std::string& name, std::string_view usedPackages, std::string_view content,
                   std::string_view modelerType = {});
@@ -47,11 +61,30 @@ class GeneratedModel {
   /// All package names, separated by ";".
   std::string packageList() const;
 
-  /// One for each class of the typical packages.
+  /// One for each class of the generated packages.
   std::vector<Question> questions() const;
 
  private:
+  /// What a generated class is asked, and how deep it is. Classes are numbered in the order of their packages.
+  struct GeneratedClass {
+    int root;
+    int askedAttribute;
+    int depth;
+  };
+
+  std::string typicalContent(int package);
+  std::string unevenContent(int package, const std::vector<int>& usedPackages);
+  std::vector<int> unevenUsedPackages(int package);
+
+  /// The class that `number` derives from, or -1 for a root: one less than `inheritanceDepth` deep, declared before
+  /// it in its package or in a package of `usedPackages`.
+  int pickSuperClass(int number, const std::vector<int>& usedPackages);
+
   std::string _directory;
   std::vector<std::string> _packageNames;
-  int _typicalPackages = 0;
+  Kind _kind;
+  int _generatedPackages = 0;
+  std::vector<GeneratedClass> _classes;
+  /// Its sequence is the same on every platform, so each run generates the same model.
+  std::mt19937 _random{1};
 };

@@ -19,9 +19,9 @@ double bareParse(const GeneratedModel& model) {
   });
 }
 
-void LoadAgainstBareParse(benchmark::State& state) {
-  GeneratedModel model;
-  model.addTypicalPackages(GeneratedModel::typicalPackageCount);
+void LoadAgainstBareParse(benchmark::State& state, GeneratedModel::Kind kind) {
+  GeneratedModel model(kind);
+  model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
   for ([[maybe_unused]] auto once : state) {
     const Figures parse = bestOfSeveral(model, [&] { return Figures{bareParse(model)}; });
     const Figures load = bestOfSeveral(model, [&] { return Figures{loadAndAsk(model), peakResidentMegabytes()}; });
@@ -30,19 +30,19 @@ void LoadAgainstBareParse(benchmark::State& state) {
     state.counters["peak MB"] = load[1];
   }
 }
-MEASUREMENT(LoadAgainstBareParse);
+MEASUREMENT_OF_EACH_MODEL(LoadAgainstBareParse);
 
-void LoadFourTimesThePackages(benchmark::State& state) {
-  GeneratedModel model;
+void LoadFourTimesThePackages(benchmark::State& state, GeneratedModel::Kind kind) {
+  GeneratedModel model(kind);
   for ([[maybe_unused]] auto once : state) {
-    model.addTypicalPackages(GeneratedModel::typicalPackageCount);
+    model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
     const Figures small = bestOfSeveral(model, [&] { return Figures{loadAndAsk(model)}; });
-    model.addTypicalPackages(3 * GeneratedModel::typicalPackageCount);
+    model.addGeneratedPackages(3 * GeneratedModel::typicalPackageCount);
     const Figures large = bestOfSeveral(model, [&] { return Figures{loadAndAsk(model)}; });
     state.SetIterationTime(large[0]);
     state.counters["ratio"] = large[0] / small[0];
   }
 }
-MEASUREMENT(LoadFourTimesThePackages);
+MEASUREMENT_OF_EACH_MODEL(LoadFourTimesThePackages);
 
 }  // namespace

@@ -58,9 +58,9 @@ Figures timeLookups(const GeneratedModel& model) {
   return {ofDictionary, ofMaps, ofDictionary * 1e9 / static_cast<double>(rounds * questions.size())};
 }
 
-void WarmLookupAgainstNestedMaps(benchmark::State& state) {
-  GeneratedModel model;
-  model.addTypicalPackages(GeneratedModel::typicalPackageCount);
+void WarmLookupAgainstNestedMaps(benchmark::State& state, GeneratedModel::Kind kind) {
+  GeneratedModel model(kind);
+  model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
   for ([[maybe_unused]] auto once : state) {
     const Figures lookups = bestOfSeveral(model, [&] { return timeLookups(model); });
     state.SetIterationTime(lookups[0]);
@@ -68,6 +68,6 @@ void WarmLookupAgainstNestedMaps(benchmark::State& state) {
     state.counters["ns each"] = lookups[2];
   }
 }
-MEASUREMENT(WarmLookupAgainstNestedMaps);
+MEASUREMENT_OF_EACH_MODEL(WarmLookupAgainstNestedMaps);
 
 }  // namespace

@@ -35,5 +35,14 @@ void ask(WEMIDicMgr& dictionary, const std::vector<GeneratedModel::Question>& qu
 /// Gives the seconds it took.
 double loadAndAsk(const GeneratedModel& model);
 
-/// Registers a benchmark that runs once and reports its own time.
-#define MEASUREMENT(function) BENCHMARK(function)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+/// What every measurement is: it runs once and reports its own time.
+#define MEASURED_ONCE ->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+
+/// Registers a measurement.
+#define MEASUREMENT(function) BENCHMARK(function) MEASURED_ONCE
+
+/// Registers `function(state, kind)` as a measurement of each kind of generated model, named "function/typical" and
+/// "function/uneven".
+#define MEASUREMENT_OF_EACH_MODEL(function)                                          \
+  BENCHMARK_CAPTURE(function, typical, GeneratedModel::Kind::typical) MEASURED_ONCE; \
+  BENCHMARK_CAPTURE(function, uneven, GeneratedModel::Kind::uneven) MEASURED_ONCE

@@ -39,7 +39,7 @@ void extensionsOfOneClass(GeneratedModel& model, int size) {
   model.addPackage("Extensions", "Base", extensions);
 }
 
-void packagesOneAtATime(GeneratedModel& model, int size) { model.addTypicalPackages(size); }
+void packagesOneAtATime(GeneratedModel& model, int size) { model.addGeneratedPackages(size); }
 
 /// The seconds to load the packages one by one, and to remove them, the last one first.
 Figures loadAndUndo(const GeneratedModel& model) {
