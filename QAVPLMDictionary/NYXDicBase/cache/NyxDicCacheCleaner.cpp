@@ -71,10 +71,15 @@ HRESULT NyxDicCacheCleaner::deleteObsoleteStreamCache(WEMDicCACHETYPE kind, cons
   QAVListValQAVUnicodeString entries;
   QAVListDirectory(directory, entries);
   for (const QAVUnicodeString& entry : entries) {
-    // The draft of a builder that was killed goes when its file would.
+    // The draft of a builder that was killed goes when its file would, or at once when it was meant for a current one.
     const std::string_view name = NyxDicCacheFile::fileNameOf(entry);
-    if (!name.starts_with(prefix) || belongsToCache(name, currentPath) || belongsToCache(name, pathToKeep)) continue;
+    if (!name.starts_with(prefix)) continue;
     const QAVUnicodeString path = QAVMakePath(directory, entry);
+    if (NyxDicCacheFile::isAbandonedDraft(entry)) {
+      QAVDeleteFile(path);
+      continue;
+    }
+    if (belongsToCache(name, currentPath) || belongsToCache(name, pathToKeep)) continue;
     if (entry.view().ends_with(NyxDicCacheSuffix::of(kind))) {
       if (FAILED(QAVDeleteFile(path))) deleteObsoleteDirectory(path);
     } else if (kind == WEMDicCACHETYPE_METADATA && isCompanionFile(name) && SUCCEEDED(QAVDeleteFile(path))) {

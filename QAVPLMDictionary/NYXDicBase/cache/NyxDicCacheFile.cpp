@@ -1,5 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheFile.h"
 
+#include <charconv>
+
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVFileSystem.h"
 #include "platform/system/QAVProcess.h"
@@ -17,6 +19,16 @@ QAVUnicodeString NyxDicCacheFile::draftPathOf(const QAVUnicodeString& path) {
 std::string_view NyxDicCacheFile::fileNameOf(std::string_view entry) {
   const std::string_view withoutProcessId = entry.substr(0, entry.find_last_not_of("0123456789") + 1);
   return withoutProcessId.ends_with(kDraftMark) ? entry.substr(0, withoutProcessId.size() - kDraftMark.size()) : entry;
+}
+
+bool NyxDicCacheFile::isAbandonedDraft(std::string_view entry) {
+  const std::string_view fileName = fileNameOf(entry);
+  if (fileName.size() == entry.size()) return false;
+  const std::string_view processDigits = entry.substr(fileName.size() + kDraftMark.size());
+  // No number, or one too large, names no process.
+  unsigned processId = 0;
+  std::from_chars(processDigits.data(), processDigits.data() + processDigits.size(), processId);
+  return processId != QAVGetProcessId() && !QAVSysIsProcessAlive(processId);
 }
 
 HRESULT NyxDicCacheFile::open(const QAVUnicodeString& path, const QAVUnicodeString& draftPath) {

@@ -21,6 +21,8 @@ class NyxDicCacheFile {
   static QAVUnicodeString draftPathOf(const QAVUnicodeString& path);
   /// The name that a draft, by any process, was going to get. Any other entry of a directory keeps its own.
   static std::string_view fileNameOf(std::string_view entry);
+  /// Whether the entry is a draft whose process has ended, so that nobody will ever finish or remove it.
+  static bool isAbandonedDraft(std::string_view entry);
 
   /// Discards what was open. Writes no error line.
   HRESULT open(const QAVUnicodeString& path) { return open(path, draftPathOf(path)); }

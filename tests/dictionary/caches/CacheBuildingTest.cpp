@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 
+#include "platform/host/QAVApplication.h"
 #include "tests/dictionary/caches/CacheFixture.h"
 
 namespace {
@@ -165,6 +167,52 @@ TEST(SharedCache, NeverShowsWhatAKilledBuilderLeft) {
     EXPECT_EQ(site.start(build).wait().exitCode, 128 + SIGXFSZ) << limit;
     site.run(startAnyhow);
     EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(testing::ContainsRegex("draft|in_progress")))) << limit;
+  }
+}
+
+TEST(SharedCache, LosesTheStarterDraftOfAProcessKilledAtIdleTimeWithTheNextBuildOrCleanup) {
+  CachingSite site;
+  const std::string aliveDraft = "S_1.starter_stream.draft" + std::to_string(getpid());
+  const auto drafts = [&] {
+    Texts names = site.cachedFiles();
+    std::erase_if(names, [](const std::string& name) { return name.find(".draft") == std::string::npos; });
+    return names;
+  };
+  struct Case {
+    const char* next;
+    Installation::Scenario scenario;
+    bool keepsAliveDraft;
+  };
+  const Case cases[] = {
+      {"build", [] { EXPECT_EQ(startFromServer("1"), S_OK); }, true},
+      // A stale lock: the whole cache goes as corrupt, whoever was writing to it.
+      {"cleanup",
+       [] {
+         theManager()->SetServerIdForCache("S");
+         std::ofstream(theDictionary().getCacheDirectory().str() + "/S_MetadataStreamCache.in_progress") << "1;1\n";
+         EXPECT_EQ(startFromCache("1"), E_FAIL);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.next);
+    site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+    Installation::Process killed = site.start([] {
+      becomeInteractive();
+      QAVApplication application;
+      QAVHost::current().mainApplication = &application;
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      EXPECT_TRUE(canGetClass("Screw"));
+      limitFileSize(100);
+      application.Notify(QAVSubscribeIdle);
+    });
+    EXPECT_EQ(killed.wait().exitCode, 128 + SIGXFSZ);
+    EXPECT_THAT(drafts(), ElementsAre(testing::StartsWith("S_1.starter_stream.draft")));
+    site.write(site.cached(aliveDraft), "being written by a process that is still there");
+
+    site.run(c.scenario);
+    EXPECT_EQ(drafts(), c.keepsAliveDraft ? Texts{aliveDraft} : Texts{});
+    site.remove(site.cached(aliveDraft));
   }
 }
 
