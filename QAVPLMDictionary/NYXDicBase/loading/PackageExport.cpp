@@ -9,6 +9,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicFile.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 #include "QAVPLMDictionary/NYXDicTools/SafeName.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVPath.h"
@@ -27,6 +28,14 @@ QAVUnicodeString exportNameOf(const NyxDicPackage& package, const QAVUnicodeStri
   package.GetVersionReleaseLevel(&level);
   const QAVUnicodeString name = package.name().asQUS();
   return level.empty() || level == serverLevel ? name : name + "_" + level;
+}
+
+/// The elements add their label lines as they write themselves as XML, a form that the export does not otherwise
+/// write.
+void writeLabelLines(const NyxDicPackage& package) {
+  QAVUnicodeString discarded;
+  NyxDicTagWriter writer(discarded, 0, NyxDicTagWriter::Layout::Indented);
+  package.writeXML(writer);
 }
 
 QAVUnicodeString exportHeader() {
@@ -56,6 +65,7 @@ HRESULT NyxDictionary::BuildXMLFile(const QAVUnicodeString& packageName, const Q
     if (!labels.emplace(labelPath, NyxDicFile::Create).isOpen()) NYX_WARNING(" Could not create file " << labelPath);
   }
   const NyxDicLabelFile labelTarget(labels ? labels->descriptor() : 0);
+  if (NyxDicLabelFile::current()) writeLabelLines(*package);
 
   NyxDicFile file(filePath, NyxDicFile::Create);
   if (!file.isOpen()) return NYX_ERROR("Could not create file " << filePath);

@@ -89,7 +89,8 @@ TEST(PackageFiles, AnExportedPackageLoadsBack) {
 
 TEST(PackageFiles, AnExportOfAnotherLevelIsMarkedWithItAndMayBringALabelFile) {
   Site site;
-  site.package("A");
+  site.package("A", R"(<Class Name="Part"><Simple Name="Mass" Type="Double"/></Class><Enum Name="Colour"/>)");
+  site.write("A.QAVNls", R"(A.Part="Piece";)");
   site.set("NYXDIC_BuildNlsResourceFile");
   site.run([] {
     ASSERT_EQ(loadPackages("A"), S_OK);
@@ -99,6 +100,11 @@ TEST(PackageFiles, AnExportOfAnotherLevelIsMarkedWithItAndMayBringALabelFile) {
     EXPECT_EQ(theManager()->BuildXMLFile("A", "out", path), S_OK);
   });
   EXPECT_THAT(site.files("out"), IsSupersetOf({"out/A_V1R1.QAVNls", "out/A_V1R1.metadata"}));
+  EXPECT_EQ(site.read("out/A_V1R1.QAVNls"), R"(A="A";
+  A.Part="Piece";
+    A.Part.Mass="Mass";
+  A.Colour="Colour";
+)");
 }
 
 TEST(PackageFiles, AnExportThatCannotBeWrittenFails) {
