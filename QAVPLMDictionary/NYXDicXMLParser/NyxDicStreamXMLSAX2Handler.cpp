@@ -164,7 +164,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::EndElement(const QAVUnicodeString& iURI, con
   if (!_transaction) return NYX_ERROR(_INVALID_INPUT << location());
   const bool isOutermost = --_document.depth == 0;
   HRESULT rc = isOutermost && iQualifiedName == kStreamRootTag ? S_OK : closeElement(iURI, iLocalName, iQualifiedName);
-  if (SUCCEEDED(rc) && isOutermost) rc = resolveAndCommit();
+  if (SUCCEEDED(rc) && isOutermost) rc = resolve();
   if (SUCCEEDED(rc)) return rc;
 
   const QAVUnicodeString failure = "Failed while processing iURI='" + iURI + "', iLocalName='" + iLocalName +
@@ -189,10 +189,8 @@ HRESULT NyxDicStreamXMLSAX2Handler::closeElement(const QAVUnicodeString& uri, co
   return S_OK;
 }
 
-HRESULT NyxDicStreamXMLSAX2Handler::resolveAndCommit() {
+HRESULT NyxDicStreamXMLSAX2Handler::resolve() {
   if (const HRESULT rc = dictionary().SolvePendingReferences(); FAILED(rc)) return rc;
-  _transaction->commit();
-  _transaction.reset();
   NYX_TRACE(0, "Publishing in JYR Dico will later be triggered from NyxDicStreamXMLSAX2Handler::EndDocument...");
   return S_OK;
 }
@@ -222,14 +220,17 @@ HRESULT NyxDicStreamXMLSAX2Handler::EndDocument() {
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
-  if (const HRESULT rc = NyxDicXMLSAX2Handler::EndDocument(); FAILED(rc)) return rc;
-  if (const HRESULT rc = createAsDisciplines(); FAILED(rc)) return rc;
-  if (_buildCache) {
-    if (const HRESULT rc = dictionary().buildStreamCache(WEMDicCACHETYPE_METADATA); FAILED(rc)) return rc;
-  }
+  if (!_transaction) return NYX_ERROR(_INVALID_INPUT << location());
+  if (const HRESULT rc = NyxDicXMLSAX2Handler::EndDocument(); FAILED(rc)) return undoIfFailed(rc);
+  if (const HRESULT rc = createAsDisciplines(); FAILED(rc)) return undoIfFailed(rc);
+  _transaction->commit();
+  _transaction.reset();
+
+  // The model is sound by now: a cache that cannot be written leaves it loaded, and a later start reads the server.
+  const HRESULT rc = _buildCache ? dictionary().buildStreamCache(WEMDicCACHETYPE_METADATA) : S_OK;
   NYX_TRACE(0, "Publishing in JYR Dico...");
   for (NyxDicPackage* package : dictionary().packages().as<NyxDicPackage>()) package->PublishInJyr(false);
-  return S_OK;
+  return rc;
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::createAsDisciplines() {

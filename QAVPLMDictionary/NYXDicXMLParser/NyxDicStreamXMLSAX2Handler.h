@@ -17,7 +17,8 @@ class NyxDicEmofSAXHandler;
 ///     </QAVPLMDictionaryStream>
 ///
 /// Packages that are loaded already are passed over. References are resolved once, at the end of the root element, so
-/// the order of the packages does not matter; a stream that fails before that leaves none of its packages behind.
+/// the order of the packages does not matter. A stream whose model fails anywhere, up to its disciplines at the end of
+/// the document, leaves none of its packages behind.
 class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   QAV_DECLARE_CLASS(NyxDicStreamXMLSAX2Handler, NyxDicXMLSAX2Handler);
 
@@ -29,7 +30,8 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   HRESULT setBuildCache(unsigned char buildCache);
 
   HRESULT StartDocument() override;
-  /// Creates the disciplines, writes the cache and publishes the packages. These stay loaded when that fails.
+  /// Creates the disciplines, writes the cache and publishes the packages. A cache that cannot be written fails the
+  /// document, but its packages stay loaded and published.
   HRESULT EndDocument() override;
   HRESULT StartElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
                        const QAVUnicodeString& iQualifiedName, const QAVISAXAttributes_var& attributes) override;
@@ -48,7 +50,7 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   void markPackageXMLUnsafe();
   void applyCacheId();
   HRESULT closeElement(const QAVUnicodeString& uri, const QAVUnicodeString& localName, const QAVUnicodeString& tag);
-  HRESULT resolveAndCommit();
+  HRESULT resolve();
   HRESULT undoIfFailed(HRESULT result);
   HRESULT finishDocument();
   HRESULT createAsDisciplines();
@@ -69,7 +71,7 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   const QAVRef<NyxDicEmofSAXHandler> _behaviourHandler;
   bool _buildCache = true;
   Document _document;
-  /// Present from the start of the document until the references are resolved, or something fails.
+  /// Present from the start of the document until its disciplines are created, or something fails.
   std::optional<NyxDicLoadTransaction> _transaction;
   const NyxDicHandlerTimers _timers{"NyxDicStreamXMLSAX2Handler"};
 };

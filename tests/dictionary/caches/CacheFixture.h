@@ -6,6 +6,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "platform/host/QAVHost.h"
+#include "platform/knowledge/QAVKnowledge.h"
 #include "platform/xml/QAVIXMLSAX2Factory.h"
 #include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
@@ -80,6 +81,12 @@ inline HRESULT startFromServer(const std::string& cacheId, const std::string& pa
 inline HRESULT startFromCache(const char* cacheId) {
   theManager()->SetServerIdForCache("S");
   return theManager()->LoadMetadataStreamFromCache(cacheId);
+}
+
+/// Whether the knowledge library knows a type of that name.
+inline bool isPublished(const char* name) {
+  QAVIType_var type;
+  return QAVGlobalFunctions::GetTypeDictionary()->FindType(name, type) == S_OK && type;
 }
 
 /// Asks for a class as a caller does, which may load its package.

@@ -36,13 +36,32 @@ TEST(DictionaryStream, ThatFailsLeavesNothingBehind) {
                         packageText("Bad", R"(<Class Name="B" SuperName="Nowhere"><Unknown/></Class>)")),
              streamText(shopPackages() + R"(<Package Name="Bad"><Class Name="B" SuperName="Nowhere">)"),
              "<QAVPLMDictionaryStream>" + shopPackages(),
+             // These fail once the references are resolved.
+             streamText(shopPackages() + packageText("Bad", R"(<Class Name="B" Discipline="Yes"/>)")),
+             streamText(shopPackages() + packageText("Bad")) + "<Stray/>",
          }) {
       EXPECT_TRUE(FAILED(parseStream(faulty))) << faulty;
       EXPECT_THAT(loadedPackages(), ElementsAre("Old")) << faulty;
     }
-    EXPECT_EQ(parseStream(streamText(shopPackages())), S_OK);
+    EXPECT_EQ(parseStream(streamText(shopPackages() +
+                                     packageText("Bad", R"(<Class Name="B" SuperName="Part" Discipline="Yes"/>)"))),
+              S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Old", "Shop", "Base", "Z", "Bad"));
     EXPECT_TRUE(simpleNamed("Screw", "Mass"));
+    EXPECT_TRUE(theDictionary().getDiscipline("B"));
+    EXPECT_TRUE(isPublished("Part"));
   });
+}
+
+TEST(DictionaryStream, WhoseCacheCannotBeWrittenStaysLoadedAndPublished) {
+  CachingSite site;
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=0\n");
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(startFromServer("1"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Shop", "Base", "Z"));
+    EXPECT_TRUE(isPublished("Part"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("building metadata cache uning one unique stream is not supported anymore !"));
 }
 
 TEST(DictionaryStream, TakesTheCacheIdFromItsOwnElementOnly) {
