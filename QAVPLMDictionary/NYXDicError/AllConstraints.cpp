@@ -5,7 +5,6 @@
 #include "QAVPLMDictionary/NYXDicError/NyxDicRelationshipConstraints.h"
 #include "QAVPLMDictionary/NYXDicError/NyxDicSemanticRelationConstraints.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
-#include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/component/QAVRef.h"
 #include "platform/system/QAVFile.h"
@@ -33,7 +32,7 @@ constexpr std::pair<std::string_view, Constraint* (*)()> kRules[] = {
 
 /// The first that can be read; empty when there is none.
 QAVUnicodeString findConstraintsFile(std::string_view fileName) {
-  for (const QAVUnicodeString& directory : parseNameList(variableValue("QAVDictionaryPath"), /*semicolonOnly=*/true)) {
+  for (const QAVUnicodeString& directory : QAVSplitPathList(variableValue("QAVDictionaryPath"))) {
     QAVUnicodeString path = QAVMakePath(directory, fileName);
     if (unsigned file = 0; SUCCEEDED(QAVFOpen(path, "r", &file))) {
       QAVFClose(file);

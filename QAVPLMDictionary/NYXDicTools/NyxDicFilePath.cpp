@@ -5,12 +5,13 @@
 #include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTracer.h"
 #include "platform/system/QAVFileSystem.h"
+#include "platform/system/QAVPath.h"
 
 // The root directory is held as the empty text, so paths are joined here and not by `QAVMakePath`.
 
 NyxDicFilePath::NyxDicFilePath(const EnvironmentVariable& variable) {
   using mq::string_algo::removeTrailing;
-  for (const QAVUnicodeString& entry : variable.split(";")) {
+  for (const QAVUnicodeString& entry : QAVSplitPathList(variable.value())) {
     const QAVUnicodeString directory = removeTrailing(removeTrailing(entry, '/'), '\\');
     _directories += directory;
     _directories += directory + "/metadata";

@@ -2,7 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicTools/EnvironmentVariable.h"
 
-/// A search path: each directory that a variable lists (separated by ";"), followed by its "metadata" subdirectory.
+/// A search path: each directory that a variable lists (`QAVSplitPathList`), followed by its "metadata" subdirectory.
 class NyxDicFilePath : public NyxDicSerializable, public NyxDicNonCopyable {
  public:
   explicit NyxDicFilePath(const EnvironmentVariable& variable);

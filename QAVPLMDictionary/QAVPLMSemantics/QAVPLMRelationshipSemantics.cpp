@@ -87,8 +87,6 @@ HRESULT QAVPLMRelationshipSemantics::GetSemanticsByName(const QAVUnicodeString& 
 
 HRESULT QAVPLMRelationshipSemantics::GetXMLAndDTDFilePath(QAVUnicodeString& xmlPath, QAVUnicodeString&) {
   QAVUnicodeString directories;
-  QAVGetEnvValue("QAVDictionaryPath", directories);
-  // This search alone also takes the system's own list separator.
-  if (QAVGetOperatingSystem() != QAVOperatingSystem::Windows) directories.ReplaceSubString(":", ";");
+  if (FAILED(QAVGetEnvValue("QAVDictionaryPath", directories))) return E_FAIL;
   return MQYFindFileByRelPath(_XMLName, xmlPath, directories);
 }

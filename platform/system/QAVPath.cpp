@@ -1,5 +1,6 @@
 #include "platform/system/QAVPath.h"
 
+#include "platform/system/QAVEnvironment.h"
 #include "platform/system/QAVFileSystem.h"
 #include "platform/text/QAVToken.h"
 
@@ -16,11 +17,21 @@ QAVUnicodeString QAVMakePath(std::string_view directory, std::string_view name) 
   return MQYSysPath(QAVUnicodeString(directory) + '/' + name);
 }
 
+QAVListValQAVUnicodeString QAVSplitPathList(std::string_view list) {
+  constexpr std::string_view separators = QAVGetOperatingSystem() == QAVOperatingSystem::Windows ? ";" : ";:";
+  QAVListValQAVUnicodeString directories;
+  for (QAVToken entries(list); !entries.atEnd();) {
+    const QAVUnicodeString entry = entries.GetNextToken(separators);
+    if (const std::string_view directory = qav::text::trimmed(entry.view()); !directory.empty()) {
+      directories.Append(QAVUnicodeString(directory));
+    }
+  }
+  return directories;
+}
+
 QAVUnicodeString QAVFindPath(std::string_view name, std::string_view directories) {
   if (name.empty()) return {};
-  for (QAVToken list(directories); !list.atEnd();) {
-    const QAVUnicodeString directory = list.GetNextToken(";");
-    if (directory.empty()) continue;
+  for (const QAVUnicodeString& directory : QAVSplitPathList(directories)) {
     QAVUnicodeString path = QAVMakePath(directory, name);
     if (SUCCEEDED(QAVGetFileInfo(path))) return path;
   }

@@ -95,6 +95,17 @@ TEST(Path, Joins) {
   EXPECT_EQ(QAVMakePath("/", "c"), "/c");
 }
 
+TEST(Path, AListOfDirectoriesIsSplitAtEitherSeparatorWithoutBlanksOrEmptyEntries) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"a;;b", "a|b|"}, {";b", "b|"}, {"b;", "b|"}, {" b\t", "b|"}, {"a:b", "a|b|"}, {" ; :", ""}, {"a b ;c", "a b|c|"},
+  };
+  for (const auto& [list, directories] : cases) {
+    QAVUnicodeString split;
+    for (const QAVUnicodeString& directory : QAVSplitPathList(list)) split += directory + "|";
+    EXPECT_EQ(split, directories) << list;
+  }
+}
+
 TEST(Path, TheSearchSkipsEmptyEntries) {
   const ScratchDirectory scratch;
   const std::string wanted = scratch.write("b/file", "");

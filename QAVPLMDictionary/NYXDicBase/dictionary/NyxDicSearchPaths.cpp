@@ -7,22 +7,11 @@
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVFileSystem.h"
 #include "platform/system/QAVPath.h"
-#include "platform/text/QAVToken.h"
 
 namespace {
 
-/// The entries of a list up to the first empty one.
-QAVListValQAVUnicodeString directoriesOf(std::string_view list) {
-  QAVListValQAVUnicodeString directories;
-  QAVToken entries(list);
-  for (auto entry = entries.GetNextToken(";"); !entry.empty(); entry = entries.GetNextToken(";")) {
-    directories.Append(entry);
-  }
-  return directories;
-}
-
 QAVUnicodeString subdirectoriesOf(std::string_view list, std::string_view name) {
-  QAVListValQAVUnicodeString directories = directoriesOf(list);
+  QAVListValQAVUnicodeString directories = QAVSplitPathList(list);
   for (QAVUnicodeString& directory : directories) directory = QAVMakePath(directory, name);
   return concatNameList(directories);
 }
@@ -48,7 +37,7 @@ QAVUnicodeString chooseStreamCacheDirectory() {
 
 NyxDicSearchPaths::NyxDicSearchPaths()
     : _streamCacheDirectory(chooseStreamCacheDirectory()), _SRV_Level(levelText(QAVGetQAVROLevelInfo())) {
-  for (const QAVUnicodeString& directory : directoriesOf(variableValue("QAVDictionaryPath"))) {
+  for (const QAVUnicodeString& directory : QAVSplitPathList(variableValue("QAVDictionaryPath"))) {
     _DictionaryPath += directory + ";";
   }
   _SRV_DictionaryPath = subdirectoriesOf(_DictionaryPath, "metadata");

@@ -5,13 +5,13 @@
 struct QAVROLevelInfo;
 
 /// Where the dictionary looks for its files and keeps its caches, and the release level that some of that depends on.
-/// Lists of directories are separated by ";".
+/// The lists of directories that it gives are separated by ";", and are read back with `QAVSplitPathList`.
 class NyxDicSearchPaths {
  public:
   /// Reads `QAVDictionaryPath`, and makes the directory that `NYXDIC_StreamCacheDirectory` asks for.
   NyxDicSearchPaths();
 
-  /// The entries of `QAVDictionaryPath` up to the first empty one, each followed by ";".
+  /// The directories of `QAVDictionaryPath` (`QAVSplitPathList`), each followed by ";".
   const QAVUnicodeString& dictionaryPath() const { return _DictionaryPath; }
   /// The "metadata" subdirectory of each entry.
   const QAVUnicodeString& runTimeViewDirectories() const { return _SRV_DictionaryPath; }

@@ -451,7 +451,7 @@ class NyxDictionary : public NyxDicNamed {
   /// Writes a loaded package into a directory, as a header and its cache text, and tells the file's path.
   HRESULT BuildXMLFile(const QAVUnicodeString& packageName, const QAVUnicodeString& directory,
                        QAVUnicodeString& path) const;
-  /// A null directory means the value of `QAVDictionaryPath`.
+  /// A null directory means the first directory of `QAVDictionaryPath` as it is at the call.
   HRESULT SaveXml(const QAVString* directory, const QAVString* packageName) const;
   /// Only `WEMDicPERSISTENT_XML` is written.
   HRESULT SavePackageToDir(const QAVString* directory, const QAVString* packageName, WEMDicPERSISTENT mode) const;

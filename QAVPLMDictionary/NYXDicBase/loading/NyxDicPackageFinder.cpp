@@ -14,15 +14,6 @@
 
 namespace {
 
-/// The entries of a ";"-separated list, without the empty ones.
-QAVListValQAVUnicodeString directoriesIn(std::string_view list) {
-  QAVListValQAVUnicodeString directories;
-  for (QAVToken tokens(list); !tokens.atEnd();) {
-    if (QAVUnicodeString directory = tokens.GetNextToken(";"); !directory.empty()) directories.Append(directory);
-  }
-  return directories;
-}
-
 HRESULT findFileAlong(const QAVUnicodeString& fileName, const QAVUnicodeString& directories, QAVUnicodeString& path) {
   path.clear();
   if (fileName.empty()) return NYX_ERROR("Invalid input argument, iFileName is NULL");
@@ -62,7 +53,7 @@ bool NyxDicPackageFinder::hasPackageCache() const {
 QAVUnicodeString NyxDicPackageFinder::directoriesOfLevel(const QAVUnicodeString& level) const {
   if (level == _paths.serverLevel()) return _paths.runTimeViewDirectories();
   if (level == _paths.releaseLevel()) return _paths.levelDirectories();
-  QAVListValQAVUnicodeString directories = directoriesIn(_paths.runTimeViewDirectories());
+  QAVListValQAVUnicodeString directories = QAVSplitPathList(_paths.runTimeViewDirectories());
   for (QAVUnicodeString& directory : directories) directory = QAVMakePath(directory, level);
   return concatNameList(directories);
 }
@@ -131,8 +122,8 @@ HRESULT NyxDicPackageFinder::getMetadataFilePathFromDirectory(const QAVUnicodeSt
 HRESULT NyxDicPackageFinder::GetAvailablePackageNames(const QAVUnicodeString& extensions,
                                                       QAVListValQAVUnicodeString& names) const {
   QAVListValQAVUnicodeString directories;
-  if (_loadPackageFrom == NyxDicLoadSource::UserDirectory) directories = directoriesIn(_loadPackageFromDirectory);
-  directories.Append(directoriesIn(directoriesOfLevel(_paths.releaseLevel())));
+  if (_loadPackageFrom == NyxDicLoadSource::UserDirectory) directories = QAVSplitPathList(_loadPackageFromDirectory);
+  directories.Append(QAVSplitPathList(directoriesOfLevel(_paths.releaseLevel())));
   const bool isWanted = asksForMetadata(extensions);
 
   HRESULT status = S_OK;

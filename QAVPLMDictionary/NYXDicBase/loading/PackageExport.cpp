@@ -81,8 +81,12 @@ HRESULT NyxDictionary::BuildXMLFile(const QAVUnicodeString& packageName, const Q
 }
 
 HRESULT NyxDictionary::SaveXml(const QAVString* directory, const QAVString* packageName) const {
-  const QAVUnicodeString target = directory ? QAVUnicodeString(directory->view()) : variableValue("QAVDictionaryPath");
-  if (!directory && target.empty()) return NYX_ERROR("Could not get file path");
+  QAVUnicodeString target = directory ? QAVUnicodeString(directory->view()) : QAVUnicodeString();
+  if (!directory) {
+    const QAVListValQAVUnicodeString installation = QAVSplitPathList(variableValue("QAVDictionaryPath"));
+    if (installation.empty()) return NYX_ERROR("Could not get file path");
+    target = installation[1];
+  }
   QAVUnicodeString path;
   return BuildXMLFile(packageName ? QAVUnicodeString(packageName->view()) : "", target, path);
 }

@@ -4,7 +4,6 @@
 #include "platform/system/QAVFile.h"
 #include "platform/system/QAVFileSystem.h"
 #include "platform/system/QAVPath.h"
-#include "platform/text/QAVToken.h"
 
 namespace {
 
@@ -24,11 +23,8 @@ bool opensForReading(const QAVUnicodeString& path) {
 }  // namespace
 
 QAVListValQAVUnicodeString behaviourDirectories(std::string_view list, std::string_view subdirectory) {
-  QAVListValQAVUnicodeString directories;
-  QAVToken entries(list);
-  for (auto entry = entries.GetNextToken(";"); !entry.empty(); entry = entries.GetNextToken(";")) {
-    directories.Append(QAVMakePath(entry, subdirectory));
-  }
+  QAVListValQAVUnicodeString directories = QAVSplitPathList(list);
+  for (QAVUnicodeString& directory : directories) directory = QAVMakePath(directory, subdirectory);
   return directories;
 }
 

@@ -59,17 +59,17 @@ TEST(BehaviourLoading, ADirectoryLoadReadsEveryFileOfTheFirstDirectoryThatHasIts
   site.write("second/metadata/procedures/A.proc", "not read");
   site.write("second/metadata/procedures/B.proc",
              site.procedureText("B", "<Procedure Name='First'/><Procedure Name='Second'/>"));
-  site.write("third/metadata/procedures/C.proc", "not read");
+  site.write("third/metadata/procedures/C.proc", site.procedureText("C", "<Procedure Name='Third'/>"));
   site.set("QAVDictionaryPath", site.path() + ";" + site.path("second") + ";;" + site.path("third"));
   site.run([] {
     ASSERT_EQ(loadWithComments("P"), S_OK);
-    EXPECT_EQ(loadedBehaviourFiles(), (Texts{"A.proc", "B.proc"}));
+    EXPECT_EQ(loadedBehaviourFiles(), (Texts{"A.proc", "B.proc", "C.proc"}));
     NyxDicProcedure* first = nullptr;
     ASSERT_EQ(theBehaviour().getProcedure("First", &first), S_OK);
     EXPECT_EQ(first->getPackageName(), "A");
     QAVListPtrIUnknown all;
     EXPECT_EQ(theDictionary().GetProcedures(&all), S_OK);
-    EXPECT_EQ(all.Size(), 2);
+    EXPECT_EQ(all.Size(), 3);
     for (IUnknown* procedure : all) procedure->Release();
 
     EXPECT_EQ(theBehaviour().loadProcAndMethFiles(), S_FALSE);

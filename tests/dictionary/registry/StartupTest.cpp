@@ -42,18 +42,18 @@ TEST(Startup, ReadsTheTextFilesAlongThePath) {
   site.write("a/ListDictionaryResourcesRQT.txt", "# nothing\n");
   site.write("b/ListDictionaryResources.txt", " One \nTwo\n");
   site.write("b/InitStarterPackageNames.txt", "S1\nS2\n");
-  site.write("c/LoadEntireCacheWhenLoadingThesePackages.txt", "Unreached\n");
+  site.write("c/LoadEntireCacheWhenLoadingThesePackages.txt", "BeyondAnEmptyEntry\n");
   site.write("a/NoBuildTimeCheck.txt", "Exempt\n");
   site.set("NYXDIC_CheckIntegrityMetadataList", "Checked.metadata Exempt");
   site.set("NYXDIC_StreamCacheDirectory", "a");
   site.run([] {
     const NyxDictionary& dic = theDictionary();
-    EXPECT_EQ(dic.getRunTimeViewDirectories(), "a/metadata;b/metadata");
+    EXPECT_EQ(dic.getRunTimeViewDirectories(), "a/metadata;b/metadata;c/metadata");
     EXPECT_EQ(dic.paths().streamCacheDirectory(), "a/QAVPLMDictionary_Cache");
     EXPECT_EQ(escaped("5%~&x"), "5&#37;&amp;x");
     EXPECT_THAT(dic.startupLists().resourcePackageNames(), ElementsAre("One", "Two"));
     EXPECT_EQ(dic.getStarterPackagesNames(), "S1;S2;");
-    EXPECT_FALSE(dic.startupLists().loadsEverything("Unreached"));
+    EXPECT_TRUE(dic.startupLists().loadsEverything("BeyondAnEmptyEntry"));
     EXPECT_TRUE(dic.isPackageToBeChecked("Checked"));
     EXPECT_FALSE(dic.isPackageToBeChecked("Exempt"));
   });
