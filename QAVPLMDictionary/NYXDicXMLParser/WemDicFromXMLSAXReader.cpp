@@ -22,14 +22,6 @@ namespace {
 
 constexpr int kLastRound = 3;
 
-/// Empty unless that is the former name of a package.
-std::string_view currentNameOf(std::string_view formerName) {
-  for (const SiteData::RenamedPackage& package : SiteData::kRenamedPackages) {
-    if (package.formerName == formerName) return package.currentName;
-  }
-  return {};
-}
-
 /// Finds and reads the files of one load, round by round.
 class LoadingRounds {
  public:
@@ -113,7 +105,7 @@ class LoadingRounds {
   }
 
   HRESULT handleMissing(const NyxDicFileName& file) {
-    if (const std::string_view currentName = currentNameOf(file.name); !currentName.empty()) {
+    if (const std::string_view currentName = SiteData::currentNameOf(file.name); !currentName.empty()) {
       NYX_TRACE(0, "*** WARNING *** Could not find " << file.text() << " to load for code level "
                                                      << _dictionary.getReleaseLevel());
       NYX_TRACE(0, "*** WARNING *** Will try to load " << currentName << "." << file.extension << " instead...");

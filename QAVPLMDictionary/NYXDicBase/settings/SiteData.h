@@ -72,6 +72,14 @@ inline constexpr RenamedPackage kRenamedPackages[] = {
     {"PLMRelationEnums", kRelationEnumsPackage},
 };
 
+/// The current name of a package that was renamed; empty for any other name.
+constexpr std::string_view currentNameOf(std::string_view formerName) {
+  for (const RenamedPackage& package : kRenamedPackages) {
+    if (package.formerName == formerName) return package.currentName;
+  }
+  return {};
+}
+
 /// The packages that count as usable and authoring whatever they declare.
 inline constexpr std::string_view kAlwaysOpenPackages[] = {"SharedWorkspace", "SharedFavorites"};
 

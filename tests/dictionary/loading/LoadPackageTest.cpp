@@ -5,11 +5,13 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 TEST(LoadPackage, BringsThePrerequisitesAndAnswersWhatAClassInherits) {
   Site site;
@@ -94,6 +96,23 @@ TEST(LoadPackage, AMissingFileFailsEveryTimeUnlessItIsProductOrWasRenamed) {
     EXPECT_THAT(loadedPackages(), ElementsAre(currentName));
   });
   EXPECT_THAT(outcome.errors, HasSubstr("Invalid file extension: proc for Package B"));
+}
+
+TEST(LoadPackage, APackageStandsOnWhatItsLoadTookForTheUsedPackages) {
+  const std::string formerName(SiteData::kRenamedPackages[0].formerName);
+  const std::string currentName(SiteData::kRenamedPackages[0].currentName);
+  Site site;
+  site.package("A", "", R"(UseNames="PRODUCT")");
+  site.package("B", "", "UseNames=\"" + formerName + ";A\"");
+  site.package(currentName);
+  const Outcome outcome = site.run([&] {
+    EXPECT_EQ(loadPackages("B"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("B", "A", currentName));
+    QAVListValQAVUnicodeString used;
+    packageNamed("B")->GetPrereqPackageNames(used);
+    EXPECT_THAT(textsOf(used), UnorderedElementsAre("B", "A", currentName));
+  });
+  EXPECT_EQ(outcome.errors, "");
 }
 
 TEST(LoadPackage, ANameInAFileDoesNotLeadOutOfTheSearchDirectories) {

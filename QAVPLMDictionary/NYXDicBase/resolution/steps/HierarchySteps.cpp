@@ -5,8 +5,10 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicClass.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
+#include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicBehave/services/NyxDicInterface.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicInterfaces.h"
@@ -72,11 +74,21 @@ const NyxDicGenericClass* findInstanceClass(NyxDictionary& dictionary, const QAV
   return dictionary.getClass(name, kLoadIfNeeded, kForConvergence);
 }
 
+/// The package of that name, or the one that a load takes in its place: that of its current name.
+NyxDicPackage* findUsedPackage(const NyxDictionary& dictionary, std::string_view name) {
+  if (NyxDicPackage* package = dictionary.findPackage(name)) return package;
+  const std::string_view currentName = SiteData::currentNameOf(name);
+  return currentName.empty() ? nullptr : dictionary.findPackage(currentName);
+}
+
 }  // namespace
 
 HRESULT SolvePendingUseNames(const Reference& reference) {
   auto* const package = nyx_element_cast<NyxDicPackage>(&reference.source);
-  NyxDicPackage* const used = reference.dictionary.findPackage(reference.entry.name.view());
+  const std::string_view name = reference.entry.name.view();
+  NyxDicPackage* const used = findUsedPackage(reference.dictionary, name);
+  // A load passes over a missing "PRODUCT", so the package that names it stands without it.
+  if (!used && name == kProductPackage) return S_OK;
   if (!used) return NYX_ERROR("Package '" << reference.entry.name << "' is NOT loaded !");
   if (package && SUCCEEDED(package->addUsedPackage(used))) return S_OK;
   return NYX_ERROR("addUsedPackage('" << used->GetXNLSTag() << "') failed while processing '"
