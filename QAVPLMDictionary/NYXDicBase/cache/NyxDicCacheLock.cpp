@@ -7,7 +7,9 @@
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "platform/component/QAVRef.h"
 #include "platform/host/QAVHost.h"
+#include "platform/system/QAVError.h"
 #include "platform/system/QAVFile.h"
 #include "platform/system/QAVFileSystem.h"
 #include "platform/system/QAVPath.h"
@@ -40,7 +42,16 @@ class NyxDicCacheLock::File {
   File& operator=(const File&) = delete;
   ~File() { close(); }
 
-  bool open(const QAVUnicodeString& path, const char* mode) { return SUCCEEDED(QAVFOpen(path, mode, &_descriptor)); }
+  bool open(const QAVUnicodeString& path, const char* mode) {
+    if (SUCCEEDED(QAVFOpen(path, mode, &_descriptor))) return true;
+    // Taken here, so that no later failure of this thread is told with it.
+    _openFailure = QAVRef<QAVError>::adopt(QAVError::QAVGetLastError(E_FAIL));
+    return false;
+  }
+  /// The path and the system's reason, after a failed `open`.
+  QAVUnicodeString whyNotOpened(const QAVUnicodeString& path) const {
+    return _openFailure ? _openFailure->GetNLSDiagnostic() : path;
+  }
   bool close() { return _descriptor != 0 && SUCCEEDED(QAVFClose(std::exchange(_descriptor, 0))); }
 
   /// Keeps every other process from reading until the file is closed. Nothing while another one does so.
@@ -59,6 +70,7 @@ class NyxDicCacheLock::File {
 
  private:
   unsigned _descriptor = 0;
+  QAVRef<QAVError> _openFailure;
 };
 
 struct NyxDicCacheLock::Owner {
@@ -92,7 +104,8 @@ HRESULT NyxDicCacheLock::waitUntilFree(unsigned tries) {
 
 HRESULT NyxDicCacheLock::repeat(HRESULT (NyxDicCacheLock::*attempt)(), unsigned tries) {
   HRESULT rc = E_FAIL;
-  for (unsigned made = 0; made < tries && FAILED(rc); ++made) {
+  _isHopeless = false;
+  for (unsigned made = 0; made < tries && FAILED(rc) && !_isHopeless; ++made) {
     if (made > 0) QAVSleep(kMillisecondsBetweenTries);
     rc = (this->*attempt)();
   }
@@ -100,7 +113,7 @@ HRESULT NyxDicCacheLock::repeat(HRESULT (NyxDicCacheLock::*attempt)(), unsigned 
 }
 
 HRESULT NyxDicCacheLock::noteIfGivenUp(HRESULT result) {
-  if (FAILED(result)) {
+  if (FAILED(result) && !_isHopeless) {
     _dictionary.AddAbendInfo(
         QAVUnicodeString(cacheKindName(_kind)) +
             " cache construction is unexpectedly already/still in progress: clean the entire cache ? ",
@@ -132,6 +145,12 @@ std::optional<NyxDicCacheLock::Owner> NyxDicCacheLock::examine(File& file) {
 HRESULT NyxDicCacheLock::tryToTake() {
   File file;
   if (!file.open(_path, "r+") && !file.open(_path, "w+x")) {
+    // Only a file that is there can be another process's: nothing else gets better by waiting.
+    if (FAILED(QAVGetFileInfo(_path))) {
+      _isHopeless = true;
+      return NYX_ERROR("Could not create the " << cacheKindName(_kind)
+                                               << " cache lock file: " << file.whyNotOpened(_path));
+    }
     NYX_TRACE(3, _fileName << " opened by another process... try later...");
     return E_FAIL;
   }

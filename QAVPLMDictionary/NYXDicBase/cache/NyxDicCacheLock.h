@@ -14,7 +14,8 @@ class NyxDictionary;
 /// whoever meets it deletes the cache. Reading the file and acting on it happen under the file's advisory lock, so two
 /// processes never both take it, and none deletes what another has begun to build.
 ///
-/// Each operation tries up to `tries` times, half a second apart.
+/// Each operation tries up to `tries` times, half a second apart. A lock file that cannot be created, for any reason
+/// but another process's file, fails at once with an error line.
 class NyxDicCacheLock {
  public:
   static constexpr unsigned kMetadataTries = 60;
@@ -45,4 +46,6 @@ class NyxDicCacheLock {
   const WEMDicCACHETYPE _kind;
   const QAVUnicodeString _fileName;
   const QAVUnicodeString _path;
+  /// No further attempt can succeed.
+  bool _isHopeless = false;
 };

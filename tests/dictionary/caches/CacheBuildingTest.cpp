@@ -70,14 +70,7 @@ TEST(CacheIdentity, TakesNoNameFromTheEnvironmentThatLeadsOutOfTheCacheDirectory
   site.set("NYXDIC_AdminStreamCacheName", escape);
   const Outcome outcome = site.run([] {
     EXPECT_EQ(startFromServer("2"), S_OK);
-    QAVIXMLSAX2Factory_var factory;
-    QAVISAXInputSource_var source;
-    QAVISAXXMLReader_var reader;
-    CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory);
-    factory->CreateInputSourceFromString("<AdminObjects xmlns='WEMAdmin'><CacheId>7</CacheId></AdminObjects>", "server",
-                                         source);
-    ASSERT_EQ(theManager()->GetAdminStreamParser(reader), S_OK);
-    EXPECT_EQ(reader->Parse(source), S_OK);
+    EXPECT_EQ(parseAdminStream("7"), S_OK);
   });
   for (const char* variable : {"NYXDIC_MetadataStreamCacheName", "NYXDIC_AdminStreamCacheName"}) {
     EXPECT_THAT(outcome.errors, HasSubstr(std::string(variable) + "='" + escape + "' cannot be part of a file name"));

@@ -63,14 +63,24 @@ inline void becomeInteractive() {
   QAVHost::current().messageBox = [](auto&&...) {};
 }
 
-inline HRESULT parseStream(const std::string& text) {
+/// Parses a text from the server with the reader that the manager hands out for it.
+template <class GetParser>
+HRESULT parseWith(GetParser getParser, const std::string& text) {
   QAVIXMLSAX2Factory_var factory;
   QAVISAXInputSource_var source;
   QAVISAXXMLReader_var reader;
   CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory);
   factory->CreateInputSourceFromString(QAVUnicodeString(text), "server", source);
-  const HRESULT rc = theManager()->GetStreamParser(reader);
+  const HRESULT rc = (theManager().get()->*getParser)(reader);
   return FAILED(rc) ? rc : reader->Parse(source);
+}
+
+inline HRESULT parseStream(const std::string& text) { return parseWith(&WEMIDicMgr::GetStreamParser, text); }
+
+/// An administration document with that cache id and nothing else.
+inline HRESULT parseAdminStream(const std::string& cacheId) {
+  return parseWith(&WEMIDicMgr::GetAdminStreamParser,
+                   "<AdminObjects xmlns='WEMAdmin'><CacheId>" + cacheId + "</CacheId></AdminObjects>");
 }
 
 inline HRESULT startFromServer(const std::string& cacheId, const std::string& packages = shopPackages()) {

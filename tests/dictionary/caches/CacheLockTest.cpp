@@ -94,4 +94,26 @@ TEST(CacheLock, HoldsReadersAndBuildersBackForHalfAMinute) {
   });
 }
 
+TEST(CacheLock, ThatCannotBeCreatedFailsAtOnceAndSaysWhy) {
+  CachingSite site;
+  site.unset("NYXDIC_StreamCacheDirectory");
+  site.write("plain", "a file where the cache directory should be");
+  const std::string directory = site.path("plain/cache");
+  const Outcome outcome = site.run([&] {
+    QAVHost::current().cacheDirectory = directory.c_str();
+    unsigned sleeps = 0;
+    QAVHost::current().sleep = [&](unsigned) { ++sleeps; };
+    EXPECT_EQ(startFromServer("1"), E_FAIL);
+    EXPECT_TRUE(classNamed("Screw"));
+
+    EXPECT_EQ(parseAdminStream("7"), S_OK);
+    EXPECT_EQ(sleeps, 0u);
+  });
+  for (const std::string kind : {"Metadata", "Admin"}) {
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("cache lock file: " + directory + "/S_" + kind + "StreamCache.in_progress: Not a directory"));
+  }
+  EXPECT_THAT(outcome.errors, Not(HasSubstr("already/still in progress")));
+}
+
 }  // namespace
