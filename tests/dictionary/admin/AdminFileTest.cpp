@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "platform/component/QAVRef.h"
+#include "platform/system/QAVFile.h"
 #include "tests/dictionary/admin/AdminSite.h"
 
 using testing::ElementsAre;
@@ -75,6 +76,28 @@ TEST(AdminFile, AFaultyOneIsReportedAndLeavesNoLockOrTemporaryFile) {
     EXPECT_THAT(outcome.errors, HasSubstr(message));
     EXPECT_THAT(outcome.errors, HasSubstr("Failed to initialize the PLMDictionary with Admin file Faulty"));
     EXPECT_THAT(site.files("cache"), IsEmpty()) << document;
+  }
+}
+
+TEST(AdminFile, AFaultyOneSaysWhereAtTheDefaultSettingsWithNoErrorOfAnEarlierCall) {
+  AdminSite site;
+  const std::string path = site.path("Faulty.adm");
+  const std::pair<std::string, std::string> cases[] = {
+      {"<AdminObjects xmlns='WEMAdmin'>\n<PROJECT>", "Fatal error was found ! File: " + path + ". Line: 2. Column: "},
+      {adminDocument("\n<Project/>"), "processing element Project location='" + path + " [line:2;column:"},
+      {adminDocument("\n  <BUSINESSDOMAIN Oid='1' Name='b'/>"),
+       "processing element BUSINESSDOMAIN location='" + path + " [line:2;column:"},
+  };
+  for (const auto& [document, place] : cases) {
+    site.write("Faulty.adm", document);
+    const Outcome outcome = site.run([] {
+      // The host's own look-up, which failed before it called.
+      unsigned descriptor = 0;
+      EXPECT_EQ(QAVFOpen("absent", "r", &descriptor), E_FAIL);
+      EXPECT_EQ(loadAdminFile("Faulty"), E_FAIL);
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr(place));
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("QAVFOpen"))) << document;
   }
 }
 

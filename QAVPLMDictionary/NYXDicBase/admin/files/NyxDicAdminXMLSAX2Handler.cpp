@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTracer.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
 #include "platform/system/QAVStackTrace.h"
 
@@ -18,6 +19,11 @@ NyxDicAdminXMLSAX2Handler::~NyxDicAdminXMLSAX2Handler() = default;
 
 HRESULT NyxDicAdminXMLSAX2Handler::setBuildCache(unsigned char buildCache) {
   _buildCache = buildCache != 0;
+  return S_OK;
+}
+
+HRESULT NyxDicAdminXMLSAX2Handler::SetDocumentLocator(const QAVISAXLocator_var& locator) {
+  _locator = locator;
   return S_OK;
 }
 
@@ -55,15 +61,15 @@ HRESULT NyxDicAdminXMLSAX2Handler::StartElement(const QAVUnicodeString& uri, con
                                                 const QAVUnicodeString& qualifiedName,
                                                 const QAVISAXAttributes_var& attributes) {
   const NyxDicHandlerTimers::Scope timed(_timers, NyxDicHandlerTimers::kStartElement);
-  if (!attributes) return stop();
+  if (!attributes) return refuse(qualifiedName);
 
   if (const WEMDicADMINTYPE type = adminTypeOfTag(qualifiedName); type != WEMDicADMINTYPE_UNDEF) {
-    if (FAILED(_builder->process(type, *attributes.get()))) return stop();
+    if (FAILED(_builder->process(type, *attributes.get()))) return refuse(qualifiedName);
   } else if (qualifiedName == kAdminCacheIdTag) {
     _cacheIdSoFar.emplace();
   } else if (qualifiedName != kAdminRootTag) {
     NYX_ERROR("Unknown element: iURI=" << uri << ", iLocalName=" << localName << ", iQualifiedName=" << qualifiedName);
-    return stop();
+    return refuse(qualifiedName);
   }
   if (_cache) _cache->text().startElement(qualifiedName, *attributes.get());
   return S_OK;
@@ -117,8 +123,14 @@ HRESULT NyxDicAdminXMLSAX2Handler::stop() {
   return E_FAIL;
 }
 
+HRESULT NyxDicAdminXMLSAX2Handler::refuse(const QAVUnicodeString& qualifiedName) {
+  NYX_ERROR("Error was encountered while processing element " << qualifiedName << " "
+                                                              << NyxDicTracer::location(_locator));
+  return stop();
+}
+
 HRESULT NyxDicAdminXMLSAX2Handler::Error(QAVSAXParseException* exception) {
-  NYX_TRACE(0, "Error was found ! " << NyxDicXMLSAX2Handler::GetMessageFromException(exception));
+  NYX_ERROR("Error was found ! " << NyxDicXMLSAX2Handler::GetMessageFromException(exception));
   return stop();
 }
 
@@ -128,6 +140,6 @@ HRESULT NyxDicAdminXMLSAX2Handler::Warning(QAVSAXParseException* exception) {
 }
 
 HRESULT NyxDicAdminXMLSAX2Handler::FatalError(QAVSAXParseException* exception) {
-  NYX_TRACE(0, "Fatal error was found ! " << NyxDicXMLSAX2Handler::GetMessageFromException(exception));
+  NYX_ERROR("Fatal error was found ! " << NyxDicXMLSAX2Handler::GetMessageFromException(exception));
   return stop();
 }

@@ -23,6 +23,7 @@ class NyxDicAdminXMLSAX2Handler : public QAVSAXDefaultHandler {
   /// On at first.
   HRESULT setBuildCache(unsigned char buildCache);
 
+  HRESULT SetDocumentLocator(const QAVISAXLocator_var& locator) override;
   HRESULT StartDocument() override;
   /// Resolves the references of the whole administration, and fails when one leads nowhere.
   HRESULT EndDocument() override;
@@ -41,12 +42,15 @@ class NyxDicAdminXMLSAX2Handler : public QAVSAXDefaultHandler {
   void closeCache();
   /// Gives up the cache at once: a caller may keep its reader, and so this handler, long after the parse has stopped.
   HRESULT stop();
+  /// Says where the element is that cannot be read, and stops.
+  HRESULT refuse(const QAVUnicodeString& qualifiedName);
 
   const QAVRef<NyxDictionary> _pDictionary;
   const NyxDicHandlerTimers _timers{"NyxDicAdminXMLSAX2Handler"};
   /// Character data outside "CacheId" is not looked at.
   const bool _charactersOptimize;
   bool _buildCache = true;
+  QAVISAXLocator_var _locator;
 
   // The state of one document.
   std::optional<NyxDicAdminBuilder> _builder;
