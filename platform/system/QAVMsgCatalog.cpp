@@ -104,6 +104,21 @@ std::optional<Messages> readCatalog(std::string_view path) {
   return CatalogParser(std::string_view(text).substr(0, size)).parse();
 }
 
+QAVUnicodeString withParameters(std::string_view text, const QAVUnicodeString* parameters, int count) {
+  constexpr std::string_view marker = "/p";
+  QAVUnicodeString message;
+  for (std::size_t found = 0; parameters && (found = text.find(marker)) != std::string_view::npos;) {
+    int position = 0;
+    const char* end = std::from_chars(text.data() + found + marker.size(), text.data() + text.size(), position).ptr;
+    const auto consumed = static_cast<std::size_t>(end - text.data());
+    const bool known = position >= 1 && position <= count;
+    message += text.substr(0, known ? found : consumed);
+    if (known) message += parameters[position - 1];
+    text.remove_prefix(consumed);
+  }
+  return std::move(message) + text;
+}
+
 class Catalogs {
  public:
   /// Never destroyed: messages are built during exit too.
@@ -112,14 +127,21 @@ class Catalogs {
     return catalogs;
   }
 
-  /// Null for an unknown key. A text, once read, stays in place.
-  const std::string* find(std::string_view name, std::string_view key) {
+  /// The message is built under the lock, since the texts go when the catalogues are read again.
+  QAVUnicodeString build(std::string_view name, std::string_view key, const QAVUnicodeString* parameters,
+                         int parameterCount, std::string_view fallback) {
     const std::lock_guard lock(_mutex);
     auto catalog = _catalogs.find(name);
     if (catalog == _catalogs.end()) catalog = _catalogs.emplace(name, readCatalog(pathOf(name))).first;
-    if (!catalog->second) return nullptr;
+    if (!catalog->second) return QAVUnicodeString(fallback);
     const auto message = catalog->second->find(key);
-    return message == catalog->second->end() ? nullptr : &message->second;
+    if (message == catalog->second->end()) return QAVUnicodeString(fallback);
+    return withParameters(message->second, parameters, parameterCount);
+  }
+
+  void reload() {
+    const std::lock_guard lock(_mutex);
+    _catalogs.clear();
   }
 
   void addSearchPath(std::string_view directories) {
@@ -143,21 +165,6 @@ class Catalogs {
   std::map<std::string, std::optional<Messages>, std::less<>> _catalogs;
 };
 
-QAVUnicodeString withParameters(std::string_view text, const QAVUnicodeString* parameters, int count) {
-  constexpr std::string_view marker = "/p";
-  QAVUnicodeString message;
-  for (std::size_t found = 0; parameters && (found = text.find(marker)) != std::string_view::npos;) {
-    int position = 0;
-    const char* end = std::from_chars(text.data() + found + marker.size(), text.data() + text.size(), position).ptr;
-    const auto consumed = static_cast<std::size_t>(end - text.data());
-    const bool known = position >= 1 && position <= count;
-    message += text.substr(0, known ? found : consumed);
-    if (known) message += parameters[position - 1];
-    text.remove_prefix(consumed);
-  }
-  return std::move(message) + text;
-}
-
 const QAVUnicodeString& libraryDirectory() {
   static const QAVUnicodeString& directory = *[] {
     static const char addressInLibrary = 0;
@@ -177,11 +184,12 @@ const QAVUnicodeString& libraryDirectory() {
 QAVUnicodeString QAVMsgCatalog::BuildMessage(std::string_view catalog, std::string_view key,
                                              const QAVUnicodeString* parameters, int parameterCount,
                                              std::string_view fallback) {
-  const std::string* text = Catalogs::instance().find(catalog, key);
-  return text ? withParameters(*text, parameters, parameterCount) : QAVUnicodeString(fallback);
+  return Catalogs::instance().build(catalog, key, parameters, parameterCount, fallback);
 }
 
 void QAVMsgCatalog::AddSearchPath(std::string_view directories) { Catalogs::instance().addSearchPath(directories); }
+
+void QAVMsgCatalog::Reload() { Catalogs::instance().reload(); }
 
 void QAVMsgCatalog::AddInstalledDirectory(std::string_view name) {
   if (!libraryDirectory().empty()) AddSearchPath(QAVMakePath(libraryDirectory(), name));

@@ -18,6 +18,9 @@ class QAVMsgCatalog {
   /// Adds a ";"-separated list of directories to the search. Catalogues that were not found so far are sought again.
   static void AddSearchPath(std::string_view directories);
 
+  /// Forgets every catalogue read so far, so that a host that has installed new texts sees them at the next message.
+  static void Reload();
+
   /// Adds a directory that is installed beside the platform's shared library.
   static void AddInstalledDirectory(std::string_view name);
 };

@@ -160,6 +160,20 @@ TEST(MessageCatalog, ReadsEntriesAndSkipsTheRest) {
   EXPECT_EQ(QAVMsgCatalog::BuildMessage("../outside", "Key"), "");
 }
 
+TEST(MessageCatalog, IsReadOnceUntilReloaded) {
+  const ScratchDirectory scratch;
+  scratch.write("reloaded/Tools.QAVNls", R"(Saw="a /p1 saw";)");
+  QAVMsgCatalog::AddSearchPath(scratch.path("reloaded"));
+  const QAVUnicodeString parameter = "long";
+  EXPECT_EQ(QAVMsgCatalog::BuildMessage("Tools", "Saw", &parameter, 1), "a long saw");
+
+  scratch.write("reloaded/Tools.QAVNls", R"(Saw="the /p1 saw"; File="a file";)");
+  EXPECT_EQ(QAVMsgCatalog::BuildMessage("Tools", "File", nullptr, 0, "unread"), "unread");
+  QAVMsgCatalog::Reload();
+  EXPECT_EQ(QAVMsgCatalog::BuildMessage("Tools", "Saw", &parameter, 1), "the long saw");
+  EXPECT_EQ(QAVMsgCatalog::BuildMessage("Tools", "File"), "a file");
+}
+
 TEST(ProcessDeathTest, ExitHooksRunOnceAndLatestFirst) {
   const auto hook = +[](int number) { return std::fprintf(stderr, "<%d>", number); };
   const auto scenario = [&] {
