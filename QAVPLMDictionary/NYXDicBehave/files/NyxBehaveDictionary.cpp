@@ -45,6 +45,7 @@ HRESULT NyxBehaveDictionary::FlushAll() {
   _ProcedurePackageAlreadyLoaded.clear();
   _brokenProcedureFiles.clear();
   _methodFilesTried.clear();
+  _brokenCachedMethodFiles.clear();
   _isLoaded = false;
   return NyxEmofDictionary::FlushAll();
 }
@@ -87,9 +88,26 @@ HRESULT NyxBehaveDictionary::readMethodFiles(bool onlyNewOnes) {
   for (const QAVUnicodeString& directory : runTimeViewSubdirectories("methods")) directories.Append(directory);
   for (const auto& [name, path] : listBehaviourFiles(directories, kMethodFileEnding)) {
     const bool isNew = _methodFilesTried.insert(path);
-    if ((isNew || !onlyNewOnes) && FAILED(readListedFile(path))) return E_FAIL;
+    if ((isNew || !onlyNewOnes) && FAILED(readMethodFile(name, path))) return E_FAIL;
   }
   return S_OK;
+}
+
+HRESULT NyxBehaveDictionary::readMethodFile(const QAVUnicodeString& fileName, const QAVUnicodeString& path) {
+  const bool isKnownBroken = _brokenCachedMethodFiles.contains(path);
+  if (!isKnownBroken && SUCCEEDED(parseXMIDocument(path))) return S_OK;
+  const QAVUnicodeString installed = findBehaviourFile(runTimeViewSubdirectories("methods"), fileName);
+  if (installed == path) return NYX_ERROR("NyxEmofDictionary::parseXMIDocument failed for " << path);
+
+  // A broken cached copy would fail every later load, from any source: it fails this one when nothing can stand in for
+  // it, and gives way to the installed file from then on.
+  if (!isKnownBroken) {
+    withdrawLatestFile();
+    _brokenCachedMethodFiles.insert(path);
+    if (installed.empty()) return NYX_ERROR("NyxEmofDictionary::parseXMIDocument failed for " << path);
+    NYX_TRACE(0, "NyxEmofDictionary::parseXMIDocument() failed to parse file '" << path << "'");
+  }
+  return installed.empty() ? S_OK : readListedFile(installed);
 }
 
 HRESULT NyxBehaveDictionary::readListedFile(const QAVUnicodeString& path) {

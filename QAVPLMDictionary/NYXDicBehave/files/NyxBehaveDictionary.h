@@ -53,6 +53,7 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   HRESULT loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile) override;
   HRESULT loadQueuedProcedureFiles();
   HRESULT readMethodFiles(bool onlyNewOnes);
+  HRESULT readMethodFile(const QAVUnicodeString& fileName, const QAVUnicodeString& path);
   HRESULT readListedFile(const QAVUnicodeString& path);
   bool readCachedProcedureFile(const QAVUnicodeString& fileName);
   HRESULT readInstalledProcedureFile(const QAVUnicodeString& fileName);
@@ -61,6 +62,7 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   NyxOrderedMap<NyxDicIdentificator, NyxDicProcedure*> _ProceduresByName;
   NyxOrderedSet<QAVUnicodeString> _ProcedurePackageToBeLoaded;
   NyxOrderedSet<QAVUnicodeString> _ProcedurePackageAlreadyLoaded;
-  NyxOrderedSet<QAVUnicodeString> _brokenProcedureFiles;  ///< By name.
-  NyxOrderedSet<QAVUnicodeString> _methodFilesTried;      ///< By path.
+  NyxOrderedSet<QAVUnicodeString> _brokenProcedureFiles;     ///< By name.
+  NyxOrderedSet<QAVUnicodeString> _methodFilesTried;         ///< By path.
+  NyxOrderedSet<QAVUnicodeString> _brokenCachedMethodFiles;  ///< By path.
 };

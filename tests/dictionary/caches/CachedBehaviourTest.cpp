@@ -47,6 +47,29 @@ TEST(CachedBehaviour, IsReadFromTheCacheDirectoryOnDemandAndNeverByHalves) {
   EXPECT_THAT(warmStartGives("no class").errors, HasSubstr("BehavePackage 'Geo.proc' was not found"));
 }
 
+TEST(CachedBehaviour, ABrokenCachedMethodFileGivesWayToTheInstalledOneAndFailsNoLaterLoad) {
+  const struct {
+    bool isInstalled;
+    HRESULT cacheLoad;
+    const char* parameters;
+  } cases[] = {{true, S_OK, "shape "}, {false, E_FAIL, "no class"}};
+  for (const auto& [isInstalled, cacheLoad, parameters] : cases) {
+    SCOPED_TRACE(isInstalled);
+    CachingSite site;
+    cacheMeasuringPackages(site, packageText("Base"), kGeoProcedures);
+    site.write(site.cached("S_1.metadata_cache/Shapes.meth"), "<MethodPackage Name='Shapes'><MethodType id='M'>");
+    if (isInstalled) site.write("metadata/methods/Shapes.meth", kMeasureTypes);
+    site.package("Installed");
+    const Outcome outcome = site.run([&] {
+      EXPECT_EQ(startFromCache("1"), cacheLoad);
+      EXPECT_EQ(measuringParametersOf("LateBox"), parameters);
+      EXPECT_EQ(loadPackages("Installed"), S_OK);
+    });
+    EXPECT_THAT(outcome.errors,
+                HasSubstr("Parse failed for " + site.path(site.cached("S_1.metadata_cache/Shapes.meth"))));
+  }
+}
+
 TEST(CachedBehaviour, OfTheStarterStreamIsNotReadAgainFromItsFile) {
   CachingSite site;
   cacheMeasuringPackages(site, packageThatMeasures("Base"), kGeoProcedures);
