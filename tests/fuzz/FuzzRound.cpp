@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
@@ -81,18 +82,52 @@ FuzzRound::FuzzRound() {
   _dictionary = QAVMakeRef<NyxDictionary>(false);
 }
 
+void FuzzRound::restart(bool fromFactory) {
+  for (NyxDicPackage* package : _dictionary->getPackages()) question(*package);
+  // One dictionary at a time, as in a host.
+  _dictionary = nullptr;
+  _dictionary = QAVMakeRef<NyxDictionary>(fromFactory);
+  if (fromFactory) _dictionary->disableAdmin();
+}
+
 FuzzRound::~FuzzRound() {
   for (NyxDicPackage* package : _dictionary->getPackages()) question(*package);
   if (!goodPackageAnswers(*_dictionary)) std::abort();
 }
 
-QAVUnicodeString FuzzRound::path(std::string_view file) const { return (installation() / file).c_str(); }
+QAVUnicodeString FuzzRound::path(std::string_view file) { return (installation() / file).c_str(); }
 
-void FuzzRound::write(std::string_view file, std::string_view text) const {
+void FuzzRound::write(std::string_view file, std::string_view text) {
   std::ofstream(installation() / file, std::ios::binary) << text;
 }
 
+std::string FuzzRound::read(std::string_view file) {
+  std::ostringstream text;
+  text << std::ifstream(installation() / file, std::ios::binary).rdbuf();
+  return std::move(text).str();
+}
+
+void FuzzRound::restore(std::string_view file) {
+  const fs::path original = fs::path(QAV_SOURCE_DIR "/examples/installation") / file;
+  if (!fs::exists(original)) {
+    fs::remove(installation() / file);
+  } else {
+    fs::copy_file(original, installation() / file, fs::copy_options::overwrite_existing);
+  }
+}
+
+void addSeeds(int argc, char** argv, const std::vector<std::string>& seeds) {
+  for (int argument = 1; argument < argc; ++argument) {
+    const fs::path directory = argv[argument];
+    if (argv[argument][0] == '-' || !fs::is_directory(directory)) continue;
+    for (std::size_t seed = 0; seed < seeds.size(); ++seed) {
+      std::ofstream(directory / ("made-" + std::to_string(seed)), std::ios::binary) << seeds[seed];
+    }
+  }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-  fuzz(FuzzRound(), {reinterpret_cast<const char*>(bytes), size});
+  FuzzRound round;
+  fuzz(round, {reinterpret_cast<const char*>(bytes), size});
   return 0;
 }

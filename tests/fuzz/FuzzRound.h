@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "platform/component/QAVRef.h"
@@ -19,13 +20,26 @@ class FuzzRound {
 
   NyxDictionary& dictionary() const { return *_dictionary; }
 
+  /// Replaces the dictionary by a new one, which reads the installation's settings text files again. The one replaced
+  /// is questioned first, as at the end of the round. One made for the factory is filled by a provider, and has no
+  /// administration.
+  void restart(bool fromFactory);
+
   /// Files are named from the root of the installation.
-  QAVUnicodeString path(std::string_view file) const;
-  void write(std::string_view file, std::string_view text) const;
+  static QAVUnicodeString path(std::string_view file);
+  static void write(std::string_view file, std::string_view text);
+  static std::string read(std::string_view file);
+  /// Puts the file back as the example installation has it, or removes it where the example has none.
+  static void restore(std::string_view file);
 
  private:
   QAVRef<NyxDictionary> _dictionary;
 };
 
 /// What each target does with an input.
-void fuzz(const FuzzRound& round, std::string_view input);
+void fuzz(FuzzRound& round, std::string_view input);
+
+/// For a target whose seeds no file of the example installation holds, because the library writes them itself: adds
+/// them to the corpus directories among libFuzzer's arguments. Call it from `LLVMFuzzerInitialize`, which libFuzzer
+/// runs before it reads them.
+void addSeeds(int argc, char** argv, const std::vector<std::string>& seeds);

@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzRound.h"
 
-void fuzz(const FuzzRound& round, std::string_view input) {
+void fuzz(FuzzRound& round, std::string_view input) {
   round.write("Fuzzed.adm", input);
   round.dictionary().LoadAdmin("Fuzzed", true, false);
   round.dictionary().SaveAdminAsXMLFile(round.path("saved.adm"));

@@ -1,7 +1,7 @@
 #include "QAVPLMDictionary/QAVPLMDictionary.h"
 #include "tests/fuzz/FuzzRound.h"
 
-void fuzz(const FuzzRound& round, std::string_view input) {
+void fuzz(FuzzRound& round, std::string_view input) {
   round.write("fuzzed.index", input);
   NyxDictionary& dictionary = round.dictionary();
   dictionary.loadIndex(round.path("fuzzed.index"));

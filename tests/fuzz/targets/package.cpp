@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzRound.h"
 
-void fuzz(const FuzzRound& round, std::string_view input) {
+void fuzz(FuzzRound& round, std::string_view input) {
   round.write("metadata/Fuzzed.metadata", input);
   const QAVString name = "Fuzzed";
   const bool readsComments = input.size() % 2 == 0;

@@ -1,7 +1,7 @@
 #include "platform/xml/QAVISAXXMLReader.h"
 #include "tests/fuzz/FuzzRound.h"
 
-void fuzz(const FuzzRound& round, std::string_view input) {
+void fuzz(FuzzRound& round, std::string_view input) {
   round.write("fuzzed.stream", input);
   round.dictionary().SetServerIdForCache("Fuzzer");
   QAVISAXXMLReader_var reader;

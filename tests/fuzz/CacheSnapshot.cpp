@@ -1,0 +1,44 @@
+#include "tests/fuzz/CacheSnapshot.h"
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The caches go below the scratch directory, which every round starts without.
+constexpr char kCaches[] = "scratch";
+constexpr char kSnapshot[] = "cache-snapshot";
+
+fs::path pathOf(std::string_view file) { return FuzzRound::path(file).c_str(); }
+
+}  // namespace
+
+CacheSnapshot::CacheSnapshot(const std::function<void(FuzzRound&)>& build) {
+  FuzzRound round;
+  build(round);
+  fs::remove_all(pathOf(kSnapshot));
+  fs::copy(pathOf(kCaches), pathOf(kSnapshot), fs::copy_options::recursive);
+}
+
+void CacheSnapshot::restore() const {
+  fs::copy(pathOf(kSnapshot), pathOf(kCaches), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+}
+
+std::vector<std::string> CacheSnapshot::files(std::string_view suffix) const {
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(pathOf(kSnapshot))) {
+    const std::string name = entry.path().filename().string();
+    if (!entry.is_regular_file() || !name.ends_with(suffix)) continue;
+    files.push_back((kCaches / entry.path().lexically_relative(pathOf(kSnapshot))).string());
+  }
+  return files;
+}
+
+std::vector<std::string> CacheSnapshot::texts(std::string_view suffix) const {
+  std::vector<std::string> texts;
+  for (const std::string& file : files(suffix)) {
+    texts.push_back(FuzzRound::read((kSnapshot / fs::path(file).lexically_relative(kCaches)).string()));
+  }
+  return texts;
+}
