@@ -13,16 +13,25 @@ HRESULT queuedNameAt(const NyxOrderedSet<QAVUnicodeString>& queue, int position,
 
 }  // namespace
 
-HRESULT NyxDicPackageQueues::AddPackageToBeProcessed(std::string_view iPackFileName) {
+HRESULT NyxDicPackageQueues::AddPackageToBeProcessed(std::string_view iPackFileName, std::string_view requester) {
   const NyxDicFileName file = NyxDicFileName::parse(iPackFileName);
   if (!_PackageToBeProcessed.insert(file.text())) return S_FALSE;
   _PackageToBeProcessed_Secondary.erase(file.name);
+  _requesters.try_emplace(file.name, requester);
   return S_OK;
 }
 
-HRESULT NyxDicPackageQueues::AddPackageToBeProcessed_Secondary(const QAVUnicodeString& iName) {
+HRESULT NyxDicPackageQueues::AddPackageToBeProcessed_Secondary(const QAVUnicodeString& iName,
+                                                               std::string_view requester) {
   if (_PackageToBeProcessed.contains(NyxDicFileName{iName}.text())) return S_FALSE;
-  return _PackageToBeProcessed_Secondary.insert(iName) ? S_OK : S_FALSE;
+  if (!_PackageToBeProcessed_Secondary.insert(iName)) return S_FALSE;
+  _requesters.try_emplace(iName, requester);
+  return S_OK;
+}
+
+QAVUnicodeString NyxDicPackageQueues::requesterOf(const QAVUnicodeString& packageName) const {
+  const auto found = _requesters.find(packageName);
+  return found == _requesters.end() ? QAVUnicodeString() : found->second;
 }
 
 HRESULT NyxDicPackageQueues::GetPackageToBeProcessed(int position, QAVUnicodeString& name) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <unordered_map>
 
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 #include "platform/component/HRESULT.h"
@@ -12,11 +13,17 @@
 /// they use. The secondary queue holds the bare names of their modelers, for the next round.
 class NyxDicPackageQueues {
  public:
+  // `requester` is the package whose declaration names the one queued, and empty for the caller of the load. The first
+  // one to queue a package is the one remembered.
+
   /// A name without extension means a ".metadata" file. The package leaves the secondary queue. `S_FALSE` when the file
   /// is queued already.
-  HRESULT AddPackageToBeProcessed(std::string_view iPackFileName);
+  HRESULT AddPackageToBeProcessed(std::string_view iPackFileName, std::string_view requester = {});
   /// `S_FALSE` when the package is in either queue already.
-  HRESULT AddPackageToBeProcessed_Secondary(const QAVUnicodeString& iName);
+  HRESULT AddPackageToBeProcessed_Secondary(const QAVUnicodeString& iName, std::string_view requester = {});
+
+  /// The package that asked for this one first; empty when that was the caller.
+  QAVUnicodeString requesterOf(const QAVUnicodeString& packageName) const;
 
   /// Positions count from 1. Outside the queue: `E_FAIL` and an empty name.
   HRESULT GetPackageToBeProcessed(int position, QAVUnicodeString& name) const;
@@ -36,4 +43,6 @@ class NyxDicPackageQueues {
  private:
   NyxOrderedSet<QAVUnicodeString> _PackageToBeProcessed;
   NyxOrderedSet<QAVUnicodeString> _PackageToBeProcessed_Secondary;
+  /// By package name, for the whole load.
+  std::unordered_map<QAVUnicodeString, QAVUnicodeString> _requesters;
 };

@@ -17,6 +17,7 @@
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicPackageFileReader.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
 #include "platform/system/QAVError.h"
+#include "platform/system/QAVPath.h"
 
 namespace {
 
@@ -74,13 +75,14 @@ class LoadingRounds {
     }
 
     // A name that comes from a file must not lead out of the search directories.
-    const QAVUnicodeString path = isRequested || isSafeFileNamePart(name) ? searchPackage(file) : "";
+    const bool maySearch = isRequested || isSafeFileNamePart(name);
+    const QAVUnicodeString path = maySearch ? searchPackage(file) : "";
     if (_dictionary.startupLists().isTracked(name)) {
       NYX_TRACE(0, "Package name '" << name << "' ==> Start Call Stack:");
       NYX_CALL_STACK();
       NYX_TRACE(0, "Package name '" << name << "' <== End Call Stack.");
     }
-    if (path.empty()) return handleMissing(file);
+    if (path.empty()) return handleMissing(file, maySearch);
     _transaction.beginPackage(name, file.text());
     return _reader.read(file, path);
   }
@@ -104,12 +106,12 @@ class LoadingRounds {
     return path;
   }
 
-  HRESULT handleMissing(const NyxDicFileName& file) {
+  HRESULT handleMissing(const NyxDicFileName& file, bool wasSearched) {
     if (const std::string_view currentName = SiteData::currentNameOf(file.name); !currentName.empty()) {
       NYX_TRACE(0, "*** WARNING *** Could not find " << file.text() << " to load for code level "
                                                      << _dictionary.getReleaseLevel());
       NYX_TRACE(0, "*** WARNING *** Will try to load " << currentName << "." << file.extension << " instead...");
-      _queues.AddPackageToBeProcessed(currentName);
+      _queues.AddPackageToBeProcessed(currentName, _queues.requesterOf(file.name).view());
       return S_OK;
     }
     if (file.name == kProductPackage) {
@@ -128,12 +130,30 @@ class LoadingRounds {
       return S_OK;
     }
     NYX_TRACE(2, describeMiss(file));
+    if (!_finder.missesAreQuiet()) reportMiss(file, wasSearched);
     static int callStacksLeft = 3;
     if (callStacksLeft > 0) {
       --callStacksLeft;
       NYX_CALL_STACK();
     }
     return E_FAIL;
+  }
+
+  /// The one line, whatever the trace level, that tells why the load fails.
+  void reportMiss(const NyxDicFileName& file, bool wasSearched) const {
+    const QAVUnicodeString requester = _queues.requesterOf(file.name);
+    const QAVUnicodeString asker =
+        requester.empty() ? "asked for by the caller" : "used by Package '" + requester + "'";
+    NYX_ERROR("Could not load Package '" << file.name << "', " << asker << ": " << whereMissing(file, wasSearched));
+  }
+
+  QAVUnicodeString whereMissing(const NyxDicFileName& file, bool wasSearched) const {
+    const QAVUnicodeString places = concatNameList(QAVSplitPathList(
+        _options.directories.empty() ? _finder.searchList()
+                                     : _finder.searchList(_dictionary.getReleaseLevel(), _options.directories)));
+    if (!wasSearched) return "its name would lead out of '" + places + "'";
+    if (places.empty()) return "there is no directory to look in";
+    return "no file " + file.text() + " in '" + places + "'";
   }
 
   QAVUnicodeString describeMiss(const NyxDicFileName& file) const {

@@ -67,18 +67,37 @@ HRESULT NyxDicPackageFinder::GetMetadataFilePath(const QAVUnicodeString& package
   }
   if (packageName.empty()) return NYX_ERROR("Invalid input argument, iPackageName is NULL");
 
+  const QAVUnicodeString places = searchList(level, directories);
+  const QAVUnicodeString fileName =
+      NyxDicFileName{packageName, extension.empty() ? kMetadataExtension : extension}.text();
+
+  NYX_TRACE(0, "calling MQYFindFileByRelPath('" << fileName << "', '" << places << "')...");
+  MQYFindFileByRelPath(fileName, path, places);
+  NYX_TRACE(0, "...MQYFindFileByRelPath found '" << path << "'");
+  return path.empty() ? E_FAIL : S_OK;
+}
+
+QAVUnicodeString NyxDicPackageFinder::searchList(const QAVUnicodeString& level,
+                                                 const QAVUnicodeString& directories) const {
   QAVListValQAVUnicodeString places;
   if (!directories.empty()) places.Append(directories);
   if (hasPackageCache() && directories != _cacheDirPath) places.Append(_cacheDirPath);
   places.Append(directoriesOfLevel(level.empty() ? _paths.releaseLevel() : level));
-  const QAVUnicodeString searchList = concatNameList(places);
-  const QAVUnicodeString fileName =
-      NyxDicFileName{packageName, extension.empty() ? kMetadataExtension : extension}.text();
+  return concatNameList(places);
+}
 
-  NYX_TRACE(0, "calling MQYFindFileByRelPath('" << fileName << "', '" << searchList << "')...");
-  MQYFindFileByRelPath(fileName, path, searchList);
-  NYX_TRACE(0, "...MQYFindFileByRelPath found '" << path << "'");
-  return path.empty() ? E_FAIL : S_OK;
+QAVUnicodeString NyxDicPackageFinder::searchList() const {
+  switch (_loadPackageFrom) {
+    case NyxDicLoadSource::Cache: return _cacheDirPath;
+    case NyxDicLoadSource::RunTimeView: return _paths.runTimeViewDirectories();
+    case NyxDicLoadSource::UserDirectory: return userDirectorySearchList();
+    case NyxDicLoadSource::Automatic: break;
+  }
+  return {};
+}
+
+QAVUnicodeString NyxDicPackageFinder::userDirectorySearchList() const {
+  return _loadPackageFromDirectory + ";" + (hasPackageCache() ? _cacheDirPath : _paths.runTimeViewDirectories());
 }
 
 HRESULT NyxDicPackageFinder::GetMetadataFilePath(const QAVUnicodeString& fileName, QAVUnicodeString& path) const {
@@ -115,8 +134,7 @@ HRESULT NyxDicPackageFinder::getMetadataFilePathFromRunTimeView(const QAVUnicode
 HRESULT NyxDicPackageFinder::getMetadataFilePathFromDirectory(const QAVUnicodeString& fileName,
                                                               QAVUnicodeString& path) const {
   if (_loadPackageFromDirectory.empty()) NYX_WARNING("'_loadPackageFromDirectory' data member is NULL");
-  const QAVUnicodeString& fallback = hasPackageCache() ? _cacheDirPath : _paths.runTimeViewDirectories();
-  return findFileAlong(fileName, _loadPackageFromDirectory + ";" + fallback, path);
+  return findFileAlong(fileName, userDirectorySearchList(), path);
 }
 
 HRESULT NyxDicPackageFinder::GetAvailablePackageNames(const QAVUnicodeString& extensions,

@@ -34,6 +34,20 @@ class NyxDicPackageFinder {
     const NyxDicLoadSource _previous;
   };
 
+  /// Keeps the misses of one load from being reported as errors, for a caller that tries another source next.
+  class QuietMisses {
+   public:
+    explicit QuietMisses(NyxDicPackageFinder& finder)
+        : _finder(finder), _previous(std::exchange(finder._quiet, true)) {}
+    QuietMisses(const QuietMisses&) = delete;
+    QuietMisses& operator=(const QuietMisses&) = delete;
+    ~QuietMisses() { _finder._quiet = _previous; }
+
+   private:
+    NyxDicPackageFinder& _finder;
+    const bool _previous;
+  };
+
   explicit NyxDicPackageFinder(const NyxDicSearchPaths& paths) : _paths(paths) {}
 
   NyxDicLoadSource source() const { return _loadPackageFrom; }
@@ -57,6 +71,11 @@ class NyxDicPackageFinder {
                               QAVUnicodeString& path) const;
   /// Searches the load source.
   HRESULT GetMetadataFilePath(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
+  /// The directories that the two forms above search, separated by ";".
+  QAVUnicodeString searchList(const QAVUnicodeString& level, const QAVUnicodeString& directories) const;
+  QAVUnicodeString searchList() const;
+  /// Whether a file that a load cannot find is left for the caller to report.
+  bool missesAreQuiet() const { return _quiet; }
   HRESULT getMetadataFilePathFromCache(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
   HRESULT getMetadataFilePathFromRunTimeView(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
   /// Falls back on the cache when it is kept package by package, and otherwise on the run-time view.
@@ -83,11 +102,13 @@ class NyxDicPackageFinder {
 
   Findings& findings();
   QAVUnicodeString directoriesOfLevel(const QAVUnicodeString& level) const;
+  QAVUnicodeString userDirectorySearchList() const;
 
   const NyxDicSearchPaths& _paths;
   NyxDicLoadSource _loadPackageFrom = NyxDicLoadSource::Automatic;
   QAVUnicodeString _loadPackageFromDirectory;
   QAVUnicodeString _cacheDirPath;
+  bool _quiet = false;
   /// By source, and by directory for the sources that can have several.
   std::map<std::pair<NyxDicLoadSource, QAVUnicodeString>, Findings> _findings;
 };

@@ -1,6 +1,7 @@
 // The dictionary's load operations. Each chooses a source and leaves the reading to `WemDicFromXMLSAXReader`.
 
 #include <algorithm>
+#include <optional>
 
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
@@ -107,6 +108,8 @@ HRESULT NyxDictionary::loadFromChosenSource(const QAVUnicodeString& names, bool 
     return E_FAIL;
   }
   if (source == NyxDicLoadSource::Cache) {
+    std::optional<NyxDicPackageFinder::QuietMisses> quiet;
+    if (fallsBack) quiet.emplace(*_packageFinder);
     const HRESULT rc = loadPackageFromCache(names);
     if (SUCCEEDED(rc) || !fallsBack) return rc;
     NYX_TRACE(0, "rc[loadPackageFromCache]=" << getHResultLabel(rc) << ". Failed to load '" << names << "'.");

@@ -46,14 +46,15 @@ HRESULT setAndQueueUsedPackages(NyxDicXMLNode& node, const QAVUnicodeString& nam
   if (FAILED(rc) || !loadsPrerequisites()) return rc;
   QAVListValQAVUnicodeString packages;
   ParseString(value, packages);
-  for (const QAVUnicodeString& package : packages) node.handler().queues().AddPackageToBeProcessed(package);
+  const std::string_view user = node.element<NyxDicPackage>()->name().view();
+  for (const QAVUnicodeString& package : packages) node.handler().queues().AddPackageToBeProcessed(package, user);
   return S_OK;
 }
 
 HRESULT setAndQueueModeler(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
   const HRESULT rc = setPackageAttribute(node, name, value);
   if (FAILED(rc) || !loadsPrerequisites() || value == kProductPackage) return rc;
-  return node.handler().queues().AddPackageToBeProcessed_Secondary(value);
+  return node.handler().queues().AddPackageToBeProcessed_Secondary(value, node.element<NyxDicPackage>()->name().view());
 }
 
 HRESULT ProcessNode_Package(NyxDicXMLNode& node) {

@@ -21,7 +21,10 @@ void PrintTo(const BadPackage& package, std::ostream* out) { *out << package.nam
 class BadInput : public testing::TestWithParam<BadPackage> {};
 
 const BadPackage kBadPackages[] = {
-    {"MissingPrerequisite", "", {}, R"(UseNames="Base;Helper;Absent")"},
+    {"MissingPrerequisite",
+     "",
+     {"Could not load Package 'Absent', used by Package 'Bad': no file Absent.metadata in '"},
+     R"(UseNames="Base;Helper;Absent")"},
     {"MalformedXml",
      R"(<Class Name="X"><Simple></Class>)",
      {"Fatal error was found ! File: ", "Bad.metadata. Line: 3. Column: ", "[MetadataLoadingError_ParserException]",

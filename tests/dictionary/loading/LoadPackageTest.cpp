@@ -11,6 +11,7 @@
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 TEST(LoadPackage, BringsThePrerequisitesAndAnswersWhatAClassInherits) {
@@ -185,7 +186,7 @@ TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
   site.write("QAVPLMDictionary_Cache/S_1.metadata_cache/Cached.metadata",
              packageText("Cached", R"(<Class Name="Fresh"/>)"));
   site.package("Other");
-  site.run([] {
+  const Outcome outcome = site.run([] {
     EXPECT_EQ(theManager()->LoadPackageFromCache("Cached"), E_FAIL);
     theManager()->SetServerIdForCache("S");
     theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1");
@@ -197,6 +198,25 @@ TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
     EXPECT_EQ(loadPackages("Other"), S_OK);
     EXPECT_THAT(loadedPackages(), ElementsAre("Cached", "Other"));
   });
+  // Only the load that does not fall back says that the cache lacks the package.
+  const std::string miss = "Could not load Package 'Other', asked for by the caller: no file Other.metadata in '";
+  EXPECT_THAT(outcome.errors, HasSubstr(miss));
+  EXPECT_EQ(outcome.errors.find(miss), outcome.errors.rfind(miss));
+
+  // A lookup that loads on demand answers a package found nowhere with null, and says nothing.
+  site.set("HWO_INCREMENTAL_DICO");
+  const Outcome lookup = site.run([] {
+    theManager()->SetServerIdForCache("S");
+    theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1");
+    WEMIDicPackage_var package;
+    theManager()->GetPackage("Other", package);
+    EXPECT_FALSE(package);
+    EXPECT_EQ(loadPackages("Absent"), E_FAIL);
+  });
+  EXPECT_THAT(lookup.errors, Not(HasSubstr("Could not load Package 'Other'")));
+  EXPECT_THAT(lookup.errors, HasSubstr("Could not load Package 'Absent', asked for by the caller: no file "
+                                       "Absent.metadata in '" +
+                                       site.path("metadata") + "'"));
 }
 
 TEST(LoadPackage, OnlyLoadPackageFromDirNeedsResourcePackages) {
@@ -219,4 +239,50 @@ TEST(LoadPackage, OnlyLoadPackageFromDirNeedsResourcePackages) {
   });
   EXPECT_THAT(outcome.errors, HasSubstr("Invalid value=0 for _loadPackageFrom data member"));
   EXPECT_THAT(outcome.errors, HasSubstr("WemDicFromXMLSAXReader('', '') failed !"));
+}
+
+TEST(LoadPackage, AFileFoundNowhereIsToldWithWhoAskedForItAndWhereItWasLookedFor) {
+  Site site;
+  site.package("Shop", "", R"(UseNames="Absent")");
+  site.package("Escaping", "", R"(UseNames="sub/Inner")");
+  site.write("metadata/sub/Inner.metadata", packageText("sub/Inner"));
+  site.write("own/.keep", "");
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(loadPackages("Nowhere"), E_FAIL);
+    EXPECT_EQ(loadPackages("Nowhere"), E_FAIL);
+    EXPECT_EQ(loadPackages("Shop"), E_FAIL);
+    EXPECT_EQ(loadPackages("Escaping"), E_FAIL);
+    EXPECT_EQ(theManager()->LoadPackageFromDirectory("Nowhere", "own"), E_FAIL);
+    const QAVString directories = "own; ;metadata";
+    const QAVString name = "Nowhere";
+    EXPECT_EQ(theManager()->LoadPackageFromDir(&directories, &name, WEMDicPERSISTENT_XML, 0), E_FAIL);
+  });
+  const std::string metadata = site.path("metadata");
+  for (const std::string& line : {
+           "Could not load Package 'Nowhere', asked for by the caller: no file Nowhere.metadata in '" + metadata +
+               "'\n",
+           "Could not load Package 'Absent', used by Package 'Shop': no file Absent.metadata in '" + metadata + "'\n",
+           "Could not load Package 'sub/Inner', used by Package 'Escaping': its name would lead out of '" + metadata +
+               "'\n",
+           "Could not load Package 'Nowhere', asked for by the caller: no file Nowhere.metadata in 'own;" + metadata +
+               "'\n",
+           "Could not load Package 'Nowhere', asked for by the caller: no file Nowhere.metadata in "
+           "'own;metadata;" +
+               metadata + "'\n",
+       }) {
+    EXPECT_THAT(outcome.errors, HasSubstr(line));
+  }
+  // One line for each failed load, and none from the trace of the same miss at its own level.
+  std::size_t lines = 0;
+  for (auto at = outcome.errors.find("Could not load Package "); at != std::string::npos;
+       at = outcome.errors.find("Could not load Package ", at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, 6u);
+
+  site.unset("QAVDictionaryPath");
+  const Outcome nowhere = site.run([] { EXPECT_EQ(loadPackages("Nowhere"), E_FAIL); });
+  EXPECT_THAT(
+      nowhere.errors,
+      HasSubstr("Could not load Package 'Nowhere', asked for by the caller: there is no directory to look in\n"));
 }
