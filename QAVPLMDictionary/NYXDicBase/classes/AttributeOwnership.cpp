@@ -190,6 +190,12 @@ void NyxDicGenericWithAttributes::childRenamed(const NyxDicObj& child) {
   if (_ATTRIBUTES.contains(child)) discardAttributeListsFromHere();
 }
 
+void NyxDicGenericWithAttributes::childRemoved(const NyxDicObj& child) {
+  // The full lists here and below may still hold it; they are made again at their next use.
+  if (_ATTRIBUTES.contains(child)) discardAttributeListsFromHere();
+  NyxDicElement::childRemoved(child);
+}
+
 // Lookups
 
 NyxDicGenericAttribute* NyxDicGenericWithAttributes::ownAttribute(std::string_view name) const {

@@ -60,6 +60,11 @@ HRESULT NyxDicClass::FlushAll() {
   return NyxDicClassOrExtension::FlushAll();
 }
 
+void NyxDicClass::childRemoved(const NyxDicObj& child) {
+  NyxDicClassOrExtension::childRemoved(child);
+  if (_details) _details->identifierSet.forget(child);
+}
+
 // After a load
 
 HRESULT NyxDicClass::ComputeSystemAttribute() {

@@ -126,6 +126,9 @@ class NyxDicClass : public NyxDicClassOrExtension {
   void dump_ATTRIBUTES(const QAVUnicodeString& caller) const;
   void dump_AllATTRIBUTES(const QAVUnicodeString& caller) const;
 
+ protected:
+  void childRemoved(const NyxDicObj& child) override;
+
  private:
   /// What most classes do not declare, and pay one pointer for.
   struct Details;

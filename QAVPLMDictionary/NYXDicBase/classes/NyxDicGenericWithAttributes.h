@@ -192,6 +192,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   void collectChildLists(Lists& lists) override;
   void collectForeignLists(Lists& lists) override;
   void childRenamed(const NyxDicObj& child) override;
+  void childRemoved(const NyxDicObj& child) override;
 
  private:
   using Self = NyxDicGenericWithAttributes;

@@ -187,6 +187,7 @@ class NyxDicElement : public NyxDicNamed {
   static HRESULT closeElement(NyxDicTagWriter& writer, HRESULT rc);
 
   void collectChildLists(Lists& lists) override;
+  void childRemoved(const NyxDicObj& child) override;
 
  private:
   /// Comments and properties. Most elements have neither, and pay one pointer.

@@ -136,6 +136,13 @@ void NyxDicElement::collectChildLists(Lists& lists) {
   if (_annotations) lists.push_back(&_annotations->properties);
 }
 
+void NyxDicElement::childRemoved(const NyxDicObj& child) {
+  NyxDicNamed::childRemoved(child);
+  if (!_annotations) return;
+  _annotations->comment.forget(child);
+  _annotations->obrComment.forget(child);
+}
+
 HRESULT NyxDicElement::FlushAll() {
   if (_annotations) {
     _annotations->comment.removeAll(*this);

@@ -41,6 +41,12 @@ HRESULT NyxDicOBRComment::writeXML(NyxDicTagWriter& writer) const {
   return writer.close();
 }
 
+void NyxDicOBRComment::childRemoved(const NyxDicObj& child) {
+  NyxDicComment::childRemoved(child);
+  _role.forget(child);
+  _shortRole.forget(child);
+}
+
 HRESULT NyxDicOBRComment::FlushAll() {
   _role.removeAll(*this);
   _shortRole.removeAll(*this);

@@ -24,6 +24,9 @@ class NyxDicOBRComment : public NyxDicComment {
   HRESULT writeXML(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
 
+ protected:
+  void childRemoved(const NyxDicObj& child) override;
+
  private:
   NyxDicReplaceableChild<NyxDicRole> _role;
   NyxDicReplaceableChild<NyxDicShortRole> _shortRole;

@@ -188,6 +188,11 @@ class NyxDicObj : public NyxDicEmofObject {
   /// Told by `SetName` once a child has its new name.
   virtual void childRenamed(const NyxDicObj& /*child*/) {}
 
+  /// Told by `RemoveFromDictionary` that a child has left the dictionary without its owner, once its own children are
+  /// gone. This takes it out of the lists of `collectChildLists`; an owner that keeps children anywhere else, or keeps
+  /// what it derived from them, forgets them there too, for the child may be destroyed as soon as this returns.
+  virtual void childRemoved(const NyxDicObj& child);
+
   QAVUnicodeString labelTagAsOwner() const override { return GetNLSTag(); }
 
  private:

@@ -19,11 +19,18 @@ HRESULT NyxDicObj::RemoveFromDictionary() {
     return rc;
   }
 
+  if (NyxDicObj* owner = getOwnedBy()) owner->childRemoved(*this);
   setRemoved(true);
   const HRESULT rc = registry->DeleteAndDestroy(this);
   if (FAILED(rc)) NYX_TRACE(3, "--- ERROR --- dictionary().DeleteAndDestroy() failed for element " << getTypeAndName());
   clearOwner();
   return rc;
+}
+
+void NyxDicObj::childRemoved(const NyxDicObj& child) {
+  Lists lists;
+  collectChildLists(lists);
+  for (NyxHashList* list : lists) list->erase(child);
 }
 
 HRESULT NyxDicObj::RemoveFromDictionary(NyxDicObj* child) {

@@ -31,6 +31,11 @@ class NyxDicReplaceableChild {
   /// Removes every child from the dictionary.
   void removeAll(NyxDicObj& owner) { owner.RemoveFromDictionary(_children); }
 
+  /// Forgets a child that was removed alone. The one it replaced, if any, counts again.
+  void forget(const NyxDicObj& child) {
+    std::erase_if(_children, [&](const Child* kept) { return kept == &child; });
+  }
+
  private:
   std::vector<Child*> _children;
 };

@@ -260,6 +260,13 @@ HRESULT NyxDicPackage::BuildXMLFileCloseTag(unsigned file, unsigned indent) cons
   return NyxDicPackageWriter(*this, writer).writeFileEnding();
 }
 
+void NyxDicPackage::childRemoved(const NyxDicObj& child) {
+  NyxDicNamed::childRemoved(child);
+  _children.forgetUnlisted(child);
+  _Comment.forget(child);
+  _OBRComment.forget(child);
+}
+
 HRESULT NyxDicPackage::FlushAll() {
   if (NYX_IS_TRACED(NyxDicTrace::kCallLevel)) NYX_CALL_STACK_ONCE();
 

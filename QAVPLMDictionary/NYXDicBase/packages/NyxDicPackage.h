@@ -379,6 +379,7 @@ class NyxDicPackage : public NyxDicNamed {
  protected:
   void collectChildLists(Lists& lists) override { _children.collectLists(lists); }
   void childRenamed(const NyxDicObj& child) override;
+  void childRemoved(const NyxDicObj& child) override;
 
  private:
   /// The body of a lower-case create operation.

@@ -51,6 +51,7 @@ class NyxDicPackageChildren {
 
   /// Takes charge of a registered child that no list holds, so that it goes with the others.
   void keepUnlisted(NyxDicObj& child) { _unlisted.push_back(&child); }
+  void forgetUnlisted(const NyxDicObj& child) { std::erase(_unlisted, &child); }
 
   void collectLists(std::vector<NyxHashList*>& lists);
 

@@ -1,5 +1,6 @@
 // Creation, renaming and removal: what every kind of element inherits.
 
+#include <functional>
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
@@ -140,6 +141,69 @@ TEST(ElementRemoval, AHandleKeepsNameAndUuidAndLosesItsOwner) {
     }
   });
   EXPECT_THAT(outcome.errors, Not(HasSubstr("AssertionFailed")));
+}
+
+Texts simplesOf(const char* className) {
+  QAVListValWEMIDicSimple_var simples;
+  classNamed(className)->GetSimples(simples, /*withInherited=*/true);
+  return namesOf(simples);
+}
+
+Texts classesOf(const char* package) {
+  QAVListValWEMIDicClass_var classes;
+  packageNamed(package)->GetClasses(classes);
+  return namesOf(classes);
+}
+
+NyxDicElement& partElement() { return *implementationOf<NyxDicElement>(classNamed("Part")); }
+
+TEST(ElementRemoval, AnElementRemovedAloneLeavesItsOwnersListsAtOnce) {
+  struct Case {
+    const char* removed;
+    std::function<NyxDicObj*()> element;
+    std::function<void()> expectForgotten;
+  };
+  const Case cases[] = {
+      {"an attribute, inherited by a sub class",
+       [] { return implementationOf<NyxDicObj>(simpleNamed("Part", "Mass")); },
+       [] {
+         EXPECT_THAT(simplesOf("Part"), ElementsAre("Size"));
+         EXPECT_THAT(simplesOf("Screw"), ElementsAre("Size"));
+         EXPECT_FALSE(simpleNamed("Screw", "Mass"));
+       }},
+      {"a class with a sub class", [] { return implementationOf<NyxDicObj>(classNamed("Part")); },
+       [] {
+         EXPECT_THAT(classesOf("P"), ElementsAre("Screw", "Nut"));
+         EXPECT_THAT(simplesOf("Screw"), ElementsAre());
+       }},
+      {"a property", [] { return partElement().properties().Search("Note"); },
+       [] {
+         EXPECT_EQ(partElement().getPropertyValue("Note"), "");
+         EXPECT_EQ(partElement().getPropertyValue("Finish"), "Matt");
+       }},
+      {"a comment", [] { return static_cast<NyxDicObj*>(partElement().createComment()); },
+       [] { EXPECT_FALSE(receive<WEMIDicComment>([](auto out) { return classNamed("Part")->GetComment(out); })); }},
+  };
+
+  Site site;
+  site.package("P", R"(
+      <Class Name="Part"><Simple Name="Mass" Type="Double"/><Simple Name="Size" Type="Integer"/>
+        <Property Name="Note" Value="Brass"/><Property Name="Finish" Value="Matt"/></Class>
+      <Class Name="Screw" SuperName="Part"/><Class Name="Nut"/>)");
+  for (const Case& removal : cases) {
+    SCOPED_TRACE(removal.removed);
+    const Outcome outcome = site.run([&] {
+      ASSERT_EQ(loadPackages("P"), S_OK);
+      ASSERT_THAT(simplesOf("Screw"), ElementsAre("Mass", "Size")) << "so that the full lists are made";
+      // As other components of the platform may. With no handle on it, the element is destroyed at once.
+      NyxDicObj* element = removal.element();
+      ASSERT_NE(element, nullptr);
+      EXPECT_EQ(element->RemoveFromDictionary(), S_OK);
+      removal.expectForgotten();
+      EXPECT_EQ(removePackage("P"), S_OK);
+    });
+    EXPECT_EQ(outcome.errors, "");
+  }
 }
 
 TEST(HashList, KeepsDistinctNamesInOrderAndRemovesARenamedElement) {
