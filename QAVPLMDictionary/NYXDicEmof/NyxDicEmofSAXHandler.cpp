@@ -4,6 +4,8 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofPackage.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTracer.h"
+#include "platform/xml/QAVSAXParseException.h"
 
 namespace {
 
@@ -22,7 +24,27 @@ HRESULT NyxDicEmofSAXHandler::StartDocument() {
   _currentElements.clear();
   _currentPackage.reset();
   _packagesOfDocument.clear();
+  _failure.clear();
   return S_OK;
+}
+
+HRESULT NyxDicEmofSAXHandler::SetDocumentLocator(const QAVISAXLocator_var& locator) {
+  _locator = locator;
+  return S_OK;
+}
+
+HRESULT NyxDicEmofSAXHandler::Error(QAVSAXParseException* exception) { return FatalError(exception); }
+
+HRESULT NyxDicEmofSAXHandler::FatalError(QAVSAXParseException* exception) {
+  if (!exception) return fail(NyxDicTracer::location(_locator));
+  return fail(
+      exception->GetMessage() + " " +
+      NyxDicTracer::location(exception->GetSystemId(), exception->GetLineNumber(), exception->GetColumnNumber()));
+}
+
+HRESULT NyxDicEmofSAXHandler::fail(const QAVUnicodeString& failure) {
+  if (_failure.empty()) _failure = failure;
+  return E_FAIL;
 }
 
 void NyxDicEmofSAXHandler::withdrawPackages() {
@@ -44,7 +66,10 @@ HRESULT NyxDicEmofSAXHandler::StartElement(const QAVUnicodeString&, const QAVUni
   } else {
     rc = ProcessHref(localName, attributes);
   }
-  if (FAILED(rc)) NYX_ERROR("Failed!");
+  if (FAILED(rc)) {
+    NYX_ERROR("Failed!");
+    fail("Element '" + localName + "' was refused " + NyxDicTracer::location(_locator));
+  }
   _currentElements.emplace_back(element);
   return rc;
 }

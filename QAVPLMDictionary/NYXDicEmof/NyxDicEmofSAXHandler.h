@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
+#include "platform/xml/QAVISAXLocator.h"
 #include "platform/xml/QAVSAXDefaultHandler.h"
 
 class NyxDicEmofElement;
@@ -20,6 +21,13 @@ class NyxDicEmofSAXHandler : public QAVSAXDefaultHandler {
                        const QAVUnicodeString& qualifiedName, const QAVISAXAttributes_var& attributes) override;
   HRESULT EndElement(const QAVUnicodeString& uri, const QAVUnicodeString& localName,
                      const QAVUnicodeString& qualifiedName) override;
+  HRESULT SetDocumentLocator(const QAVISAXLocator_var& locator) override;
+  HRESULT Error(QAVSAXParseException* exception) override;
+  HRESULT FatalError(QAVSAXParseException* exception) override;
+
+  /// What stopped the latest document, and where: "<message> location='<file> [line:<n>;column:<m>]'". Empty while
+  /// nothing has.
+  const QAVUnicodeString& failure() const { return _failure; }
 
   /// Has the enclosing element create one for the tag. `*newElement` must be null.
   virtual HRESULT ProcessEmofElement(const QAVUnicodeString& localName, const QAVISAXAttributes_var& attributes,
@@ -35,9 +43,13 @@ class NyxDicEmofSAXHandler : public QAVSAXDefaultHandler {
 
  private:
   NyxDicEmofElement* enclosingElement() const;
+  /// Keeps the first failure of a document.
+  HRESULT fail(const QAVUnicodeString& failure);
 
   std::vector<NyxDicLink<NyxDicEmofPackage>> _packagesOfDocument;
   NyxDicLink<NyxDicEmofPackage> _currentPackage;
   /// One entry for each open tag; null for a reference and for an element that failed.
   std::vector<NyxDicLink<NyxDicEmofElement>> _currentElements;
+  QAVISAXLocator_var _locator;
+  QAVUnicodeString _failure;
 };

@@ -5,6 +5,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofFactory.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofSAXHandler.h"
+#include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVAbendInfo.h"
 #include "platform/system/QAVStackTrace.h"
@@ -50,6 +51,7 @@ HRESULT NyxEmofDictionary::FlushAll() {
   for (const auto& package : _ownedPackages) package->FlushAll();
   _ownedPackages.clear();
   _withdrawnPackages.clear();
+  _brokenFiles.clear();
   return S_OK;
 }
 
@@ -80,13 +82,18 @@ HRESULT NyxEmofDictionary::parseXMIDocument(const QAVUnicodeString& path) {
   if (FAILED(_saxFactory->CreateInputSourceFromFile(path, path, source))) {
     return NYX_ERROR("CreateInputSourceFromFile failed for " << path);
   }
-  const std::size_t waitingBefore = _elementsToSolve.size();
-  if (SUCCEEDED(_reader->Parse(source))) return S_OK;
-
-  for (std::size_t position = waitingBefore; position < _elementsToSolve.size(); ++position) {
-    _elementsToSolve.find(_elementsToSolve.at(position).key)->value = Origin::BrokenFile;
+  const QAVUnicodeString fileName = mq::string_algo::pathLeaf(path);
+  if (SUCCEEDED(_reader->Parse(source))) {
+    _brokenFiles.erase(fileName);
+    return S_OK;
   }
-  return NYX_ERROR("Parse failed for " << path);
+
+  // What precedes the fault would pass for the whole file: a procedure without its implementation, say.
+  _handler->withdrawPackages();
+  const QAVUnicodeString& failure = _handler->failure();
+  _brokenFiles.erase(fileName);
+  _brokenFiles.insert({fileName, failure});
+  return NYX_ERROR("Parse failed for " << path << (failure.empty() ? "" : ": ") << failure);
 }
 
 // ---- Packages -------------------------------------------------------------------------------------------------------
@@ -112,8 +119,6 @@ void NyxEmofDictionary::withdrawPackage(NyxDicEmofPackage& package) {
   }
 }
 
-void NyxEmofDictionary::withdrawLatestFile() { _handler->withdrawPackages(); }
-
 NyxDicEmofPackage* NyxEmofDictionary::findPackage(std::string_view name) const {
   const auto* entry = _packagesByName.find(name);
   return entry ? entry->value : nullptr;
@@ -131,6 +136,9 @@ HRESULT NyxEmofDictionary::getPackage(const QAVUnicodeString& name, NyxDicEmofPa
   if (!package && SUCCEEDED(loadMissingPackage(name, isMethodFile))) package = find();
   if (package) return S_OK;
 
+  if (const auto* broken = _brokenFiles.find(name.view())) {
+    NYX_ERROR("'" << name << "' could not be read: " << broken->value);
+  }
   NYX_ERROR("Package '" << name << "' not found ");
   if (!logMissingFile(name)) QAVSysLogAbend("Package " + name + " was not found");
   return E_FAIL;

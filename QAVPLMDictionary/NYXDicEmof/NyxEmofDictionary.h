@@ -32,7 +32,8 @@ class NyxEmofDictionary {
   /// The new factory becomes the current one.
   virtual std::unique_ptr<NyxDicEmofFactory> newFactory() const;
 
-  /// Reads one file. What precedes a fault in it stays loaded.
+  /// Reads one file. A file that does not read brings nothing: its packages are withdrawn again, and a later search
+  /// for it is told where it broke off.
   HRESULT parseXMIDocument(const QAVUnicodeString& path);
 
   /// Takes the place of any package of that name, whose elements live on for those who point to them.
@@ -50,8 +51,6 @@ class NyxEmofDictionary {
 
   HRESULT addElementWithHrefToSolve(NyxDicEmofElement* element);
   /// Binds every waiting reference. An element that fails makes the result `E_FAIL`, and waits for the next call.
-  /// One of a file that broke off is only reported: its target may lie behind the fault, and would fail every later
-  /// load.
   HRESULT solvePendingReferences();
 
   virtual HRESULT FlushAll();
@@ -59,9 +58,6 @@ class NyxEmofDictionary {
  protected:
   /// Makes this the instance, with the factory that its files are read through.
   void becomeInstance(std::unique_ptr<NyxDicEmofFactory> factory);
-
-  /// Withdraws whatever the latest `parseXMIDocument` has read.
-  void withdrawLatestFile();
 
   NyxDicEmofPackage* findPackage(std::string_view name) const;
 
@@ -72,7 +68,7 @@ class NyxEmofDictionary {
   static bool logMissingFile(const QAVUnicodeString& name);
 
  private:
-  /// An element of a broken file, or one whose references have failed a load once, fails none after.
+  /// An element whose references have failed a load once fails none after.
   enum class Origin { SoundFile, BrokenFile };
 
   HRESULT createParser();
@@ -89,4 +85,6 @@ class NyxEmofDictionary {
   std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< Replaced and withdrawn ones too.
   NyxOrderedSet<const NyxDicEmofPackage*> _withdrawnPackages;
   NyxOrderedMap<NyxDicLink<NyxDicEmofElement>, Origin> _elementsToSolve;
+  /// By file name, what stopped the reading.
+  NyxOrderedMap<QAVUnicodeString, QAVUnicodeString> _brokenFiles;
 };

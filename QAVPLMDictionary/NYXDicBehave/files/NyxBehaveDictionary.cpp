@@ -102,7 +102,6 @@ HRESULT NyxBehaveDictionary::readMethodFile(const QAVUnicodeString& fileName, co
   // A broken cached copy would fail every later load, from any source: it fails this one when nothing can stand in for
   // it, and gives way to the installed file from then on.
   if (!isKnownBroken) {
-    withdrawLatestFile();
     _brokenCachedMethodFiles.insert(path);
     if (installed.empty()) return NYX_ERROR("NyxEmofDictionary::parseXMIDocument failed for " << path);
     NYX_TRACE(0, "NyxEmofDictionary::parseXMIDocument() failed to parse file '" << path << "'");
@@ -145,8 +144,6 @@ bool NyxBehaveDictionary::readCachedProcedureFile(const QAVUnicodeString& fileNa
   if (SUCCEEDED(parseXMIDocument(path))) return true;
 
   NYX_TRACE(0, "NyxEmofDictionary::parseXMIDocument() failed to parse file '" << path << "'");
-  // Half-built procedures must not stand in for those of the installed file.
-  withdrawLatestFile();
   return false;
 }
 

@@ -57,10 +57,13 @@ QAVUnicodeString NyxDicTracer::lexicalCast(HRESULT rc) {
 }
 
 QAVUnicodeString NyxDicTracer::location(const QAVISAXLocator_var& locator) {
+  if (!locator) return location("", 0, 0);
+  return location(locator->GetSystemId(), locator->GetLineNumber(), locator->GetColumnNumber());
+}
+
+QAVUnicodeString NyxDicTracer::location(std::string_view systemId, int line, int column) {
   QAVOmxTextStream text;
-  text << "location='" << (locator ? locator->GetSystemId() : "")
-       << " [line:" << (locator ? locator->GetLineNumber() : 0)
-       << ";column:" << (locator ? locator->GetColumnNumber() : 0) << "]'";
+  text << "location='" << systemId << " [line:" << line << ";column:" << column << "]'";
   return mq::string_algo::toString(text);
 }
 

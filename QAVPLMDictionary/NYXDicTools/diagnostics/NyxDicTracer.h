@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "QAVPLMDictionary/NYXDicTools/NyxDicNonCopyable.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
@@ -42,6 +43,7 @@ class NyxDicTracer final : public NyxDicNonCopyable {
 
   /// A parser's position: "location='file [line:3;column:14]'".
   static QAVUnicodeString location(const QAVHandle<QAVISAXLocator>& locator);
+  static QAVUnicodeString location(std::string_view systemId, int line, int column);
 
   /// Checks the result of a statement that must not fail, and gives it back. A failure in the host's development
   /// stage is written to standard error with the call stack, and ends the process.

@@ -6,7 +6,9 @@
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicSignature.h"
 #include "tests/dictionary/behaviourfiles/BehaviourSite.h"
 
+using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(BehaviourLoading, SplitsAnHref) {
   const std::pair<const char*, const char*> cases[] = {
@@ -172,6 +174,38 @@ TEST(BehaviourLoading, AReferenceThatLeadsNowhereFailsTheLoadThatBroughtItAndNoL
     EXPECT_EQ(theBehaviour().solvePendingReferences(), S_OK);
   });
   EXPECT_THAT(outcome.errors, HasSubstr("getElementByID('Nowhere') did not find any element"));
+}
+
+TEST(BehaviourLoading, AFileThatBreaksOffBringsNothingAndAReferenceIntoItFailsTheLoadThatBroughtIt) {
+  const char* const broken =
+      "<ProcedurePackage Name='Bad'><Procedure Name='X'>\n<Implementation FileLocation='x.KProc'<";
+  // From a method of a class, and from another procedure file.
+  const std::pair<const char*, const char*> references[] = {
+      {R"(<Class Name="Box"><Method><RealizeMethodType href="Shapes.meth#Measure"/><ProcedureForUsage>
+          <Usage href="Shapes.meth#Area"/><UsedProcedure href="Bad.proc#X"/></ProcedureForUsage></Method></Class>)",
+       ""},
+      {"", "UseProcedures='Good'"},
+  };
+  BehaviourSite site;
+  site.write("metadata/procedures/Bad.proc", broken);
+  site.procedures("Good", "<Procedure Name='Y'><Signature href='Bad.proc#X'/></Procedure>");
+  site.methods("Shapes", "<MethodType id='Measure'><Usage id='Area'/></MethodType>");
+  site.package("Q");
+  for (const auto& [content, attributes] : references) {
+    site.package("P", content, attributes);
+    for (const bool isReadFirst : {false, true}) {
+      const Outcome outcome = site.run([&] {
+        if (isReadFirst) EXPECT_EQ(theDictionary().loadProcedurePackage("Bad.proc"), E_FAIL);
+        EXPECT_FALSE(procedureNamed("X"));
+        EXPECT_EQ(loadPackages("P"), E_FAIL);
+        EXPECT_FALSE(procedureNamed("X"));
+        EXPECT_THAT(loadedBehaviourFiles(), Not(Contains("Bad.proc")));
+        EXPECT_EQ(loadPackages("Q"), S_OK);
+      });
+      EXPECT_THAT(outcome.errors, HasSubstr("'Bad.proc' could not be read: "));
+      EXPECT_THAT(outcome.errors, HasSubstr("Bad.proc [line:2;column:"));
+    }
+  }
 }
 
 TEST(BehaviourLoading, AReferenceBindsToWhatAHostHasRegisteredInAPackage) {
