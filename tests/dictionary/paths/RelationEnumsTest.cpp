@@ -29,10 +29,25 @@ TEST(RelationEnums, AreSearchedByNameAndByValue) {
   });
 }
 
+TEST(RelationEnums, LoadTheirPackageWhenItIsNotLoaded) {
+  PathSite().run([] {
+    WEMIDicEnumerator* found = nullptr;
+    EXPECT_EQ(QAVPLMGetRoleEnumValue("", found), E_INVALIDARG);
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+    EXPECT_EQ(nameOf(roleEnumerator(2).get()), "Follower");
+    EXPECT_THAT(loadedPackages(), ElementsAre("RELATION_ENUMS"));
+  });
+}
+
 TEST(RelationEnums, FindingNothingIsAlwaysAFailure) {
-  Site().run([] {
+  Site site;
+  site.run([] {
     WEMIDicEnumerator* found = nullptr;
     EXPECT_TRUE(FAILED(QAVPLMGetRoleEnumValue(1, found)));
+  });
+  // A process does not look again for a package that it has once failed to find.
+  site.run([] {
+    WEMIDicEnumerator* found = nullptr;
     for (const char* content : {"", R"(<Enum Name="C_RoleEnum"/>)", R"(<Class Name="C_RoleEnum"/>)"}) {
       ASSERT_EQ(loadText("RELATION_ENUMS", content), S_OK);
       EXPECT_TRUE(FAILED(QAVPLMGetRoleEnumValue(1, found))) << content;

@@ -16,12 +16,22 @@ using EnumHandle = QAVHandle<WEMIDicEnum>;
 /// A search that found nothing is a failure, even when none of its calls failed.
 HRESULT asMiss(HRESULT rc) { return FAILED(rc) ? rc : E_FAIL; }
 
+/// The package of the relation enumerations, loaded as any caller loads it when it is not there yet.
+HRESULT getRelationEnumsPackage(WEMIDicMgr& manager, WEMIDicPackage_var& package) {
+  const QAVUnicodeString name(SiteData::kRelationEnumsPackage);
+  if (SUCCEEDED(manager.GetPackage(name, package)) && package) return S_OK;
+  WEMIDicPackage* loaded = nullptr;
+  const HRESULT rc = manager.LoadPackage(name, loaded);
+  package = WEMIDicPackage_var::adopt(loaded);
+  return rc;
+}
+
 /// `found` is empty exactly after a failure.
 HRESULT findRelationEnum(std::string_view enumName, EnumHandle& found) {
   WEMIDicMgr_var manager;
   if (const HRESULT rc = GetWEMIDicMgr(manager); FAILED(rc)) return rc;
   WEMIDicPackage_var package;
-  HRESULT rc = manager->GetPackage(QAVUnicodeString(SiteData::kRelationEnumsPackage), package);
+  HRESULT rc = getRelationEnumsPackage(*manager, package);
   if (FAILED(rc) || !package) return asMiss(rc);
 
   QAVListPtrIUnknown listed;
