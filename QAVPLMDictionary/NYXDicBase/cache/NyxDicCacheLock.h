@@ -31,6 +31,9 @@ class NyxDicCacheLock {
   /// Succeeds as soon as no construction is under way. The file of a stale owner stays.
   HRESULT waitUntilFree(unsigned tries);
 
+  /// After a failed `take`: the lock file could not even be created, so no other process is building.
+  bool couldNotBeCreated() const { return _isHopeless; }
+
  private:
   class File;
   struct Owner;

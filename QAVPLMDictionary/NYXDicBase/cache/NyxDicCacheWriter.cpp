@@ -29,6 +29,7 @@ HRESULT NyxDicCacheWriter::buildStreamCache(WEMDicCACHETYPE kind) {
   }
   NyxDicCacheLock lock(_dictionary, kind);
   if (const HRESULT rc = lock.take(NyxDicCacheLock::kMetadataTries); FAILED(rc)) {
+    if (lock.couldNotBeCreated()) return rc;
     NYX_TRACE(0, "What ??? " << cacheKindName(kind) << " cache construction is already in progress ? Seriously ?!?");
     NYX_CALL_STACK();
     return rc;

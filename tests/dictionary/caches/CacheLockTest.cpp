@@ -1,10 +1,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <memory>
 
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheLock.h"
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicAbendInfo.h"
 #include "platform/system/QAVFile.h"
 #include "tests/dictionary/caches/CacheFixture.h"
 
@@ -96,6 +99,7 @@ TEST(CacheLock, HoldsReadersAndBuildersBackForHalfAMinute) {
 
 TEST(CacheLock, ThatCannotBeCreatedFailsAtOnceAndSaysWhy) {
   CachingSite site;
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\nAbendInfoSize=100000\n");
   site.unset("NYXDIC_StreamCacheDirectory");
   site.write("plain", "a file where the cache directory should be");
   const std::string directory = site.path("plain/cache");
@@ -108,12 +112,15 @@ TEST(CacheLock, ThatCannotBeCreatedFailsAtOnceAndSaysWhy) {
 
     EXPECT_EQ(parseAdminStream("7"), S_OK);
     EXPECT_EQ(sleeps, 0u);
+    const std::unique_ptr<char, decltype(&std::free)> crashInformation(NyxDicAbendInfo::active()->Dump(), &std::free);
+    EXPECT_THAT(crashInformation.get(), HasSubstr("Could not create the metadata cache lock file"));
+    EXPECT_THAT(crashInformation.get(), Not(HasSubstr("already/still in progress")));
   });
   for (const std::string kind : {"Metadata", "Admin"}) {
     EXPECT_THAT(outcome.errors,
                 HasSubstr("cache lock file: " + directory + "/S_" + kind + "StreamCache.in_progress: Not a directory"));
   }
-  EXPECT_THAT(outcome.errors, Not(HasSubstr("already/still in progress")));
+  EXPECT_THAT(outcome.errors, Not(HasSubstr("already in progress")));
 }
 
 }  // namespace

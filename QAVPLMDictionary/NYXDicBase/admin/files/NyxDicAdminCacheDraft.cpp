@@ -11,7 +11,9 @@ NyxDicAdminCacheDraft::~NyxDicAdminCacheDraft() {
 
 HRESULT NyxDicAdminCacheDraft::open() {
   _holdsLock = SUCCEEDED(_lock.take(NyxDicCacheLock::kAdminTries));
-  if (!_holdsLock) return NYX_ERROR("Admin cache construction is already in progress");
+  if (!_holdsLock) {
+    return _lock.couldNotBeCreated() ? E_FAIL : NYX_ERROR("Admin cache construction is already in progress");
+  }
   const QAVUnicodeString draftPath = _dictionary.cacheIdentity().newTemporaryPath();
   return SUCCEEDED(_file.openDraft(draftPath)) ? S_OK : NYX_ERROR("Could not open file '" << draftPath << "'");
 }
