@@ -3,6 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicTypeLocator.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicResolver.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
@@ -102,6 +103,8 @@ std::optional<HRESULT> NyxDicLookup::loadOnDemand(const QAVUnicodeString& packag
   // The name comes from a package file or an index, and must not lead out of the search directories.
   if (!isSafeFileNamePart(packageName)) return E_FAIL;
   if (_dictionary.resolver().isBoundToFail() || !_packagesBeingLoaded.insert(packageName)) return std::nullopt;
+  // A lookup answers a package found nowhere with a miss; what it says of the miss is its own affair.
+  const NyxDicPackageFinder::QuietMisses quiet(_dictionary.packageFinder());
   const HRESULT rc = fromRunTimeView ? _dictionary.loadPackageFromRunTimeView(packageName, true)
                                      : _dictionary.loadPackageFromCache(packageName);
   _packagesBeingLoaded.erase(packageName);

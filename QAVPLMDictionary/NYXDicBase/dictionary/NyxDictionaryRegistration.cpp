@@ -4,7 +4,6 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
-#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
@@ -137,8 +136,6 @@ NyxDicPackage* NyxDictionary::getPackage(const QAVUnicodeString& name) {
 
   NyxDicPackage* package = findPackage(packageName);
   if (package || !_isIncrementalLoading) return package;
-  // A lookup answers a missing package with null, without an error line.
-  const NyxDicPackageFinder::QuietMisses quiet(*_packageFinder);
   _lookup->loadOnDemand(packageName, fromFactory_);
   return findPackage(packageName);
 }

@@ -203,17 +203,22 @@ TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
   EXPECT_THAT(outcome.errors, HasSubstr(miss));
   EXPECT_EQ(outcome.errors.find(miss), outcome.errors.rfind(miss));
 
-  // A lookup that loads on demand answers a package found nowhere with null, and says nothing.
+  // A lookup that loads on demand answers a package found nowhere with a miss, and says nothing of the load.
   site.set("HWO_INCREMENTAL_DICO");
+  site.write("RTV_Metadata.index", "Widget;C;WidgetModel;T;?;Y;Y;Y;WidgetModeler;I_Widget;N;P;?;-;?;\n");
   const Outcome lookup = site.run([] {
     theManager()->SetServerIdForCache("S");
     theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1");
+    EXPECT_EQ(loadPackages("Absent"), E_FAIL);
+    ASSERT_TRUE(theDictionary().getIndexRecord("Widget"));
     WEMIDicPackage_var package;
     theManager()->GetPackage("Other", package);
     EXPECT_FALSE(package);
-    EXPECT_EQ(loadPackages("Absent"), E_FAIL);
+    WEMIDicClass_var widget;
+    EXPECT_NE(theManager()->GetClass("Widget", widget, true), S_OK);
   });
   EXPECT_THAT(lookup.errors, Not(HasSubstr("Could not load Package 'Other'")));
+  EXPECT_THAT(lookup.errors, Not(HasSubstr("Could not load Package 'WidgetModel'")));
   EXPECT_THAT(lookup.errors, HasSubstr("Could not load Package 'Absent', asked for by the caller: no file "
                                        "Absent.metadata in '" +
                                        site.path("metadata") + "'"));
