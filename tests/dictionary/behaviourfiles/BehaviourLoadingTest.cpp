@@ -195,7 +195,9 @@ TEST(BehaviourLoading, AFileThatBreaksOffBringsNothingAndAReferenceIntoItFailsTh
     site.package("P", content, attributes);
     for (const bool isReadFirst : {false, true}) {
       const Outcome outcome = site.run([&] {
-        if (isReadFirst) EXPECT_EQ(theDictionary().loadProcedurePackage("Bad.proc"), E_FAIL);
+        if (isReadFirst) {
+          EXPECT_EQ(theDictionary().loadProcedurePackage("Bad.proc"), E_FAIL);
+        }
         EXPECT_FALSE(procedureNamed("X"));
         EXPECT_EQ(loadPackages("P"), E_FAIL);
         EXPECT_FALSE(procedureNamed("X"));
