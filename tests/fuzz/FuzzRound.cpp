@@ -83,7 +83,7 @@ FuzzRound::FuzzRound() {
 }
 
 void FuzzRound::restart(bool fromFactory) {
-  for (NyxDicPackage* package : _dictionary->getPackages()) question(*package);
+  questionPackages();
   // One dictionary at a time, as in a host.
   _dictionary = nullptr;
   _dictionary = QAVMakeRef<NyxDictionary>(fromFactory);
@@ -91,8 +91,12 @@ void FuzzRound::restart(bool fromFactory) {
 }
 
 FuzzRound::~FuzzRound() {
-  for (NyxDicPackage* package : _dictionary->getPackages()) question(*package);
+  questionPackages();
   if (!goodPackageAnswers(*_dictionary)) std::abort();
+}
+
+void FuzzRound::questionPackages() const {
+  for (NyxDicPackage* package : _dictionary->getPackages()) question(*package);
 }
 
 QAVUnicodeString FuzzRound::path(std::string_view file) { return (installation() / file).c_str(); }

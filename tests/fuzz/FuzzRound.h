@@ -33,6 +33,8 @@ class FuzzRound {
   static void restore(std::string_view file);
 
  private:
+  void questionPackages() const;
+
   QAVRef<NyxDictionary> _dictionary;
 };
 

@@ -33,7 +33,8 @@ std::string_view nameAfter(std::string_view text, std::size_t position) {
   return text.substr(0, text.find('"'));
 }
 
-/// A cached file is named after the package it holds: the input takes the place of that file, or is one more.
+/// A cached file is named after the package it holds, whose element comes first: the input takes the place of that
+/// file, or is one more.
 std::string fileFor(std::string_view input) {
   const std::filesystem::path directory =
       std::filesystem::path(exampleCache().files(".metadata").front()).parent_path();
