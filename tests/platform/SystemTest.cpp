@@ -2,6 +2,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <set>
+#include <thread>
+#include <vector>
+
 #include "platform/host/QAVApplication.h"
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVAbendInfo.h"
@@ -27,6 +32,28 @@ TEST(Uuid, ReadsThreeFormsAndWritesOne) {
     EXPECT_FALSE(value.BuildFromHexaDCE(text)) << text;
     EXPECT_TRUE(value.empty());
   }
+}
+
+TEST(Uuid, GeneratedOnesAreDistinctRandomUuidsAndEachThreadHasItsOwn) {
+  constexpr std::size_t count = 100'000;
+  std::set<QAVUuid> drawn;
+  std::size_t wellMarked = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const QAVUuid uuid = QAVUuid::generate();
+    wellMarked += uuid.bytes()[6] >> 4 == 4 && uuid.bytes()[8] >> 6 == 2;
+    drawn.insert(uuid);
+  }
+  EXPECT_EQ(drawn.size(), count);
+  EXPECT_EQ(wellMarked, count);
+
+  // Each thread counts on its own, so their uuids must differ in what they share.
+  QAVUuid ofOtherThread;
+  std::thread([&] { ofOtherThread = QAVUuid::generate(); }).join();
+  const auto sharedPart = [](const QAVUuid& uuid) {
+    return std::vector<unsigned char>(uuid.data(), uuid.data() + QAVUuid::sharedPrefixSize);
+  };
+  EXPECT_NE(sharedPart(ofOtherThread), sharedPart(*drawn.begin()));
+  EXPECT_FALSE(drawn.contains(ofOtherThread));
 }
 
 TEST(Uuid, AForkedProcessDrawsOtherValues) {

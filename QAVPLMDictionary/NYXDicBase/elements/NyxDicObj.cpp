@@ -26,7 +26,12 @@ NyxDicIdentificator NyxDicObj::getName() const {
 }
 
 QAVUuid NyxDicObj::getUuid() const {
-  static const QAVUuid ofProcess = QAVUuid::generate();
+  // The generated uuids of this thread count in the same last bytes, so the first ones must differ from theirs.
+  static const QAVUuid ofProcess = [] {
+    QAVUuid::Bytes bytes = QAVUuid::generate().bytes();
+    bytes[0] ^= 0xFF;
+    return QAVUuid(bytes);
+  }();
   const std::uint32_t number = sequenceNumber();
   QAVUuid::Bytes bytes = ofProcess.bytes();
   std::memcpy(bytes.data() + bytes.size() - sizeof number, &number, sizeof number);
