@@ -28,8 +28,12 @@ class NyxDicLink {
   ~NyxDicLink() { reset(); }
 
   Element* get() const { return *this ? static_cast<Element*>(_target) : nullptr; }
+  /// What the link was made from, even once it is removed: enough to read the name that a new target must have.
+  Element* target() const { return static_cast<Element*>(_target); }
   Element* operator->() const { return get(); }
   explicit operator bool() const { return _target && !_target->isNull(); }
+  /// Whether it was made from an element that has been removed since.
+  bool isLost() const { return _target && _target->isNull(); }
 
   void reset() {
     if (auto* target = std::exchange(_target, nullptr)) target->Release();

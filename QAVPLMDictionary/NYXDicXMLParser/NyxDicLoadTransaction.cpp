@@ -16,7 +16,7 @@ NyxDicLoadTransaction::~NyxDicLoadTransaction() {
     ++position;
     NYX_TRACE(0, "*** Unloading Package [" << position << "] " << source);
     const QAVString packageName(name.view());
-    _dictionary.RemovePackage(&packageName);
+    _dictionary.removeFailedPackage(&packageName);
   }
   _scope.abandon();
 }

@@ -170,6 +170,28 @@ HRESULT NyxDicAttribute::solveDefaultValueRef() {
   return concluded(*this, bindDefaultByUuid(*this, details()._DefaultValueRef));
 }
 
+bool NyxDicAttribute::hasLostLinks() const { return _Target.isLost() || _DefaultValueEnumerator.isLost(); }
+
+HRESULT NyxDicAttribute::bindLostLinks() {
+  NyxDictionary* const model = dictionary();
+  if (!model) return S_FALSE;
+  // A cache describes the enumeration in a range, and names the package that has it.
+  if (_Range && _isRangeAsEnum) {
+    if (!model->findPackage(EnumAsRange::packageNameOf(*this).view())) return S_FALSE;
+    return SUCCEEDED(bindEnumFromRange()) ? S_OK : S_FALSE;
+  }
+  if (_TargetName.IsNull()) return S_FALSE;
+  if (!_Target) {
+    const bool isThere = isSimple() ? !model->searchByName(WEMDicENUM, _TargetName, /*exactKind=*/true).empty()
+                                    : model->getClass(_TargetName.asQUS(), false, false) != nullptr;
+    if (!isThere || FAILED(solveTargetName())) return S_FALSE;
+  }
+  if (!_DefaultValueEnumerator.isLost()) return S_OK;
+  const NyxDicEnum* const type = enumeration();
+  if (!type || !type->getEnumerator(declaredDefaultValue())) return S_FALSE;
+  return SUCCEEDED(solveDefaultValueName()) ? S_OK : S_FALSE;
+}
+
 HRESULT NyxDicAttribute::solvePendingEnumFromRange() {
   if (!_Range || !_isRangeAsEnum || SUCCEEDED(bindEnumFromRange())) return S_OK;
   return NYX_ERROR("An error occurred while processing '" << GetXNLSTag() << "'");

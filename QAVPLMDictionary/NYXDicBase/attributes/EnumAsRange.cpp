@@ -106,6 +106,13 @@ void write(const NyxDicEnum& enumeration, const NyxDicAttribute& attribute, NyxD
   writer.close();
 }
 
+QAVUnicodeString packageNameOf(const NyxDicAttribute& attribute) {
+  const QAVUnicodeString qualifiedName = attribute.getPropertyValue(kNameProperty);
+  const std::size_t dot = qualifiedName.view().find('.');
+  return dot == std::string_view::npos ? attribute.GetPackageName()
+                                       : QAVUnicodeString(qualifiedName.view().substr(0, dot));
+}
+
 NyxDicEnum* findOrRebuild(const NyxDicAttribute& attribute, const NyxDicRange& range) {
   const QAVUnicodeString qualifiedName = attribute.getPropertyValue(kNameProperty);
   if (qualifiedName.empty()) {
@@ -113,12 +120,9 @@ NyxDicEnum* findOrRebuild(const NyxDicAttribute& attribute, const NyxDicRange& r
     return nullptr;
   }
 
-  QAVUnicodeString packageName = attribute.GetPackageName();
+  const QAVUnicodeString packageName = packageNameOf(attribute);
   std::string_view name = qualifiedName;
-  if (const std::size_t dot = name.find('.'); dot != name.npos) {
-    packageName.assign(name.substr(0, dot));
-    name.remove_prefix(dot + 1);
-  }
+  if (const std::size_t dot = name.find('.'); dot != name.npos) name.remove_prefix(dot + 1);
 
   NyxDictionary* const dictionary = attribute.dictionary();
   NyxDicPackage* const package = dictionary ? dictionary->getPackage(packageName) : nullptr;

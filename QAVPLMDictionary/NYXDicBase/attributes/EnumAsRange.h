@@ -35,6 +35,9 @@ bool appliesTo(const NyxDicAttribute& attribute);
 /// Writes the two properties and the range into the open element of an attribute.
 void write(const NyxDicEnum& enumeration, const NyxDicAttribute& attribute, NyxDicTagWriter& writer);
 
+/// The name of the package that has the enumeration, or is to have it.
+QAVUnicodeString packageNameOf(const NyxDicAttribute& attribute);
+
 /// The enumeration that the attribute's properties and range describe, created in its package when it is not there.
 /// Null, with an error line, when they are inconsistent; the package is then left as it was.
 NyxDicEnum* findOrRebuild(const NyxDicAttribute& attribute, const NyxDicRange& range);

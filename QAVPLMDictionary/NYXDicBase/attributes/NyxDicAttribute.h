@@ -46,6 +46,9 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   /// extended-enterprise from then on.
   HRESULT acceptOwner(const NyxDicObj* owner) const override;
   HRESULT FlushAll() override;
+  /// The type or target that "TargetName" named, and the enumerator of "DefaultValueName".
+  bool hasLostLinks() const override;
+  HRESULT bindLostLinks() override;
 
   // Reading a declaration
 

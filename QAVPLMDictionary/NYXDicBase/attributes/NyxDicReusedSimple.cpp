@@ -22,6 +22,13 @@ HRESULT NyxDicReusedSimple::solveGlobalAttribute() {
   return _referencedSimple ? S_OK : E_FAIL;
 }
 
+HRESULT NyxDicReusedSimple::bindLostLinks() {
+  NyxDictionary* const dictionary = this->dictionary();
+  if (!dictionary) return S_FALSE;
+  if (!_referencedSimple) _referencedSimple = dictionary->getGlobalSimple(Name(), false, false);
+  return _referencedSimple ? S_OK : S_FALSE;
+}
+
 NyxDicAttribute* NyxDicReusedSimple::getReferencedSimple() const { return _referencedSimple.get(); }
 
 HRESULT NyxDicReusedSimple::writeCache(NyxDicTagWriter& writer) const {

@@ -26,6 +26,8 @@ class NyxDicReusedSimple : public NyxDicGenericAttribute {
 
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
+  bool hasLostLinks() const override { return _referencedSimple.isLost(); }
+  HRESULT bindLostLinks() override;
 
  private:
   NyxDicLink<NyxDicAttribute> _referencedSimple;

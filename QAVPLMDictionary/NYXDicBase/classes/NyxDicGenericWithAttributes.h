@@ -166,6 +166,9 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   bool hasNestedDeclarations() const override;
   /// Sub classes stay, without a super and without what they inherited.
   HRESULT FlushAll() override;
+  /// The super that "SuperName" named.
+  bool hasLostLinks() const override { return !_SuperName.IsNull() && !_SuperClass; }
+  HRESULT bindLostLinks() override;
 
  protected:
   using NyxDicElement::NyxDicElement;

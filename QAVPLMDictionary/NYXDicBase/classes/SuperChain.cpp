@@ -26,12 +26,13 @@ bool mayDeriveFrom(WEMDicTYPE kind, WEMDicTYPE superKind) {
   }
 }
 
-/// Never loads a package, except to make references converge.
-NyxDicGenericWithAttributes* findSuperNamed(NyxDictionary& dictionary, const QAVUnicodeString& name) {
-  if (auto* found = dictionary.getClass(name, false, true)) return found;
-  if (auto* found = dictionary.getExtension(name, false, true)) return found;
-  if (auto* found = dictionary.getRelationClass(name, false, true)) return found;
-  return dictionary.getPathType(name, false, true);
+/// Never loads a package, except to make references converge when `mayConverge` holds.
+NyxDicGenericWithAttributes* findSuperNamed(NyxDictionary& dictionary, const QAVUnicodeString& name,
+                                            bool mayConverge = true) {
+  if (auto* found = dictionary.getClass(name, false, mayConverge)) return found;
+  if (auto* found = dictionary.getExtension(name, false, mayConverge)) return found;
+  if (auto* found = dictionary.getRelationClass(name, false, mayConverge)) return found;
+  return dictionary.getPathType(name, false, mayConverge);
 }
 
 }  // namespace
@@ -129,6 +130,13 @@ HRESULT NyxDicGenericWithAttributes::solveSuperName() {
     NYX_WARNING("Class='" << GetXNLSTag() << "' inherits from a RelationClass");
   }
   return reportTag(rc, "SuperName", superName);
+}
+
+HRESULT NyxDicGenericWithAttributes::bindLostLinks() {
+  if (!NyxDicGenericWithAttributes::hasLostLinks()) return S_OK;
+  NyxDictionary* const model = dictionary();
+  const Self* super = model ? findSuperNamed(*model, _SuperName.asQUS(), /*mayConverge=*/false) : nullptr;
+  return super && super != this && SUCCEEDED(setSuperClass(super)) ? S_OK : S_FALSE;
 }
 
 // The super

@@ -167,8 +167,12 @@ class NyxDictionary : public NyxDicNamed {
   /// Fails when the name or the uuid is in use, and then leaves `package` alone.
   HRESULT createPackage(const QAVString* name, const QAVDbBinary* uuid, NyxDicPackage*& package);
   HRESULT CreatePackage(const QAVString* name, const QAVDbBinary* uuid, const QAVString*, WEMIDicPackage** package);
-  /// Removes the package with all its elements. `S_FALSE` when it is not loaded.
+  /// Removes the package with all its elements. `S_FALSE` when it is not loaded. The elements of other packages that
+  /// pointed into it wait for a later load to bring a match again.
   HRESULT RemovePackage(const QAVString* name);
+  /// The same for a package of a load that failed. Nothing of another package waits for it: what its load bound to it
+  /// goes back to waiting with the resolution that failed.
+  HRESULT removeFailedPackage(const QAVString* name);
 
   HRESULT GetPackage(const QAVString* name, WEMIDicPackage** package);
   HRESULT GetPackage(const QAVUnicodeString& name, WEMIDicPackage*& package);
@@ -378,6 +382,8 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT removePendingRefBy_DefaultValueRef(NyxDicObj& e) { return dequeue(Queue::RefBy_DefaultValueRef, &e); }
   HRESULT addPendingEnumFromRange(NyxDicObj* attribute) { return enqueue(Queue::EnumFromRange, attribute); }
   HRESULT removePendingEnumFromRange(NyxDicObj* attribute) { return dequeue(Queue::EnumFromRange, attribute); }
+  /// Queues every element that has lost a link (`NyxDicObj::hasLostLinks`), for the next resolution to bind again.
+  void awaitLostLinks();
 
   // ---- Resolution ---------------------------------------------------------------------------------------------------
 

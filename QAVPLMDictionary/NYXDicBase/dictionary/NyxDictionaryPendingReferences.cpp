@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicUsingAttributeMaskExt.h"
@@ -232,6 +233,13 @@ HRESULT NyxDictionary::enqueue(Queue queue, NyxDicObj* element) {
     NYX_ERROR("Oops, unexpected obsolete tag was found while processing '" << element->GetXNLSTag() << "'");
   }
   return (*_pending)[queue].add(*element) ? S_OK : S_FALSE;
+}
+
+void NyxDictionary::awaitLostLinks() {
+  NyxDicPendingQueue& waiting = (*_pending)[Queue::LostLinks];
+  for (const QAVRef<NyxDicObj>& element : _registry->elements()) {
+    if (element->hasLostLinks()) waiting.add(*element);
+  }
 }
 
 HRESULT NyxDictionary::dequeue(Queue queue, NyxDicObj* element) {

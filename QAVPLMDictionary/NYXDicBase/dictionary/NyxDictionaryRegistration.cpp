@@ -109,6 +109,12 @@ HRESULT NyxDictionary::CreatePackage(const QAVString* name, const QAVDbBinary* u
 }
 
 HRESULT NyxDictionary::RemovePackage(const QAVString* name) {
+  const HRESULT rc = removeFailedPackage(name);
+  if (rc == S_OK) awaitLostLinks();
+  return rc;
+}
+
+HRESULT NyxDictionary::removeFailedPackage(const QAVString* name) {
   if (!name) return NYX_ERROR(_INVALID_INPUT);
   NyxDicObj* package = _packages.Search(name);
   if (!package) {

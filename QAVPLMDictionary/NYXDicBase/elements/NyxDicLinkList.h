@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
@@ -66,7 +67,32 @@ class NyxDicLinkList {
     return false;
   }
 
+  /// Whether an element that was listed has been removed since.
+  bool hasLost() const {
+    for (const auto& entry : _links) {
+      if (!entry.value) return true;
+    }
+    return false;
+  }
+
   void clear() { _links.clear(); }
+
+  /// Lists the elements that `find` gives for the names, in their order, as a first binding of those names would have.
+  /// True when each name gave one.
+  template <class Names, class Find>
+  bool bindInOrder(const Names& names, const Find& find) {
+    std::vector<Element*> found;
+    bool isComplete = true;
+    for (const auto& name : names) {
+      Element* element = find(name);
+      isComplete = isComplete && element;
+      if (element && std::find(found.begin(), found.end(), element) == found.end()) found.push_back(element);
+    }
+    if (!hasLost() && found == elements()) return isComplete;
+    clear();
+    for (Element* element : found) insert(*element);
+    return isComplete;
+  }
 
  private:
   NyxOrderedMap<NyxDicIdentificator, NyxDicLink<Element>> _links;

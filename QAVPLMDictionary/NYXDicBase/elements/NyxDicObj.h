@@ -132,6 +132,15 @@ class NyxDicObj : public NyxDicEmofObject {
     return result;
   }
 
+  // Links into other packages
+
+  /// Whether a link that this object bound from a declared name or uuid reads null, because its target was removed.
+  /// Such an object waits, until a later load brings a match, as if the packages had been loaded in order.
+  virtual bool hasLostLinks() const { return false; }
+  /// Binds those links again from what they were declared with, keeping the declared order, and loads nothing. `S_OK`
+  /// once all are bound, `S_FALSE` while a name has no match, which is no fault: the package may never come back.
+  virtual HRESULT bindLostLinks() { return S_OK; }
+
   // XML attributes
 
   /// `S_OK` when the attribute at that position was given explicitly, else `S_FALSE`.

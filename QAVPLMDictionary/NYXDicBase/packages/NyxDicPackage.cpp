@@ -267,6 +267,14 @@ void NyxDicPackage::childRemoved(const NyxDicObj& child) {
   _OBRComment.forget(child);
 }
 
+HRESULT NyxDicPackage::bindLostLinks() {
+  NyxDictionary* const model = dictionary();
+  if (!model) return S_FALSE;
+  return _prerequisites.bindLost([model](const NyxDicIdentificator& name) { return model->findPackage(name.view()); })
+             ? S_OK
+             : S_FALSE;
+}
+
 HRESULT NyxDicPackage::FlushAll() {
   if (NYX_IS_TRACED(NyxDicTrace::kCallLevel)) NYX_CALL_STACK_ONCE();
 

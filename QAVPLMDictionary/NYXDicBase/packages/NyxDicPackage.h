@@ -375,6 +375,9 @@ class NyxDicPackage : public NyxDicNamed {
 
   /// While the process exits, a package that is still loaded keeps its contents, except under the test tool.
   HRESULT FlushAll() override;
+  /// The packages that it declares to use.
+  bool hasLostLinks() const override { return _prerequisites.hasLost(); }
+  HRESULT bindLostLinks() override;
 
  protected:
   void collectChildLists(Lists& lists) override { _children.collectLists(lists); }

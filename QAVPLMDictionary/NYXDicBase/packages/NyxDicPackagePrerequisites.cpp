@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackagePrerequisites.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
@@ -15,6 +16,26 @@ NyxDicPackagePrerequisites::Packages NyxDicPackagePrerequisites::scopes() const 
 void NyxDicPackagePrerequisites::clear() {
   _USED_PACKAGES.clear();
   _SCOPE_PACKAGES.clear();
+}
+
+bool NyxDicPackagePrerequisites::hasLost() const {
+  const auto isLost = [](const auto& link) { return !link; };
+  return std::ranges::any_of(_USED_PACKAGES, isLost) || std::ranges::any_of(_SCOPE_PACKAGES, isLost);
+}
+
+bool NyxDicPackagePrerequisites::bindLost(const std::function<NyxDicPackage*(const NyxDicIdentificator&)>& findLoaded) {
+  bool isComplete = true;
+  for (Links* links : {&_USED_PACKAGES, &_SCOPE_PACKAGES}) {
+    Links bound;
+    for (const auto& link : *links) {
+      // A removed package still tells its name, and holds the place until one of that name is loaded.
+      NyxDicPackage* package = link ? link.get() : findLoaded(link.target()->name());
+      isComplete = isComplete && package;
+      bound.insert(package ? NyxDicLink<NyxDicPackage>(package) : link);
+    }
+    *links = std::move(bound);
+  }
+  return isComplete;
 }
 
 NyxDicPackagePrerequisites::Packages NyxDicPackagePrerequisites::stillLoaded(const Links& links) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 
@@ -22,6 +24,12 @@ class NyxDicPackagePrerequisites {
   Packages scopes() const;
 
   void clear();
+
+  /// Whether a package that was declared has been removed since.
+  bool hasLost() const;
+  /// Puts the loaded package that `findLoaded` gives in the place of each one removed, and keeps the place of those not
+  /// loaded. True when none is left.
+  bool bindLost(const std::function<NyxDicPackage*(const NyxDicIdentificator& name)>& findLoaded);
 
   /// Appends the name of `root`, then those of the used and scope packages it leads to, depth first. A package whose
   /// name is in the list already is not entered.

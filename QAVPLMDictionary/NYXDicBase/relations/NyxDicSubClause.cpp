@@ -46,6 +46,16 @@ HRESULT NyxDicSubClause::solveTargetNames() {
   return result;
 }
 
+HRESULT NyxDicSubClause::bindLostLinks() {
+  if (!dictionary()) return S_FALSE;
+  const bool isComplete = _Targets.bindInOrder(
+      parseNameList(_TargetNames, /*semicolonOnly=*/true),
+      [this](const QAVUnicodeString& targetName) -> NyxDicElement* { return findTarget(targetName, false); });
+  // Those still missing may come on demand, as after the first load.
+  if (!isComplete) _areTargetsComplete = false;
+  return isComplete ? S_OK : S_FALSE;
+}
+
 NyxDicGenericClass* NyxDicSubClause::findTarget(const QAVUnicodeString& targetName, bool mayLoad) const {
   NyxDictionary* const model = dictionary();
   if (!model) return nullptr;

@@ -75,6 +75,8 @@ class NyxDicSubClause : public NyxDicElement {
 
   HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeCacheElement(writer, properties()); }
   HRESULT FlushAll() override;
+  bool hasLostLinks() const override { return _Targets.hasLost(); }
+  HRESULT bindLostLinks() override;
 
  private:
   bool namesClasses() const { return name() == "from" || name() == "to"; }

@@ -49,6 +49,7 @@ constexpr std::array<QueueTraits, kNyxDicQueueCount> kQueueTraits{{
     {NyxDicQueue::RefBy_DefaultValueName, "_pendingRefBy_DefaultValueName_ObjList", QueueLifetime::UntilFlush},
     {NyxDicQueue::RefBy_DefaultValueRef, "_pendingRefBy_DefaultValueRef_ObjList", QueueLifetime::UntilFlush},
     {NyxDicQueue::EnumFromRange, "_pendingEnumFromRange_ObjList", QueueLifetime::UntilFlush},
+    {NyxDicQueue::LostLinks, "_pendingLostLinks_ObjList", QueueLifetime::UntilFlush},
     {NyxDicQueue::AddSystemAttribute, "member.AddSystemAttribute"},
     {NyxDicQueue::CheckClass, "member.CheckClass"},
     {NyxDicQueue::CheckRelationClass, "member.CheckRelationClass"},

@@ -97,6 +97,36 @@ TEST(Extension, AndItsScopeForgetEachOtherWhicheverGoesFirst) {
   });
 }
 
+TEST(Extension, BindsAgainWhatARemovalTookOnceALoadBringsIt) {
+  Site site;
+  site.package("Tools", R"(<Class Name="Tool"/>)");
+  site.package("Base", R"(<Class Name="Part"/><Extension Name="Priced" ScopeNames="Part"/>)");
+  site.package("Shop", R"(<Extension Name="Discounted" SuperName="Priced"/>
+                          <Extension Name="Stocked" ScopeNames="Part;Tool"/>)");
+  site.run([] {
+    const auto superOf = [](const char* name) {
+      WEMIDicElement_var super;
+      extensionNamed(name)->GetSuperElement(super);
+      return nameOf(super);
+    };
+    ASSERT_EQ(loadPackages("Tools;Base;Shop"), S_OK);
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    EXPECT_THAT(scopesOf("Stocked"), ElementsAre("Tool"));
+
+    // The first load binds them to its Part before it fails late, and goes; the second has no Part.
+    EXPECT_EQ(loadText("Broken", R"(<Class Name="Part"/><UniqueKey Name="K" ClassName="Part" AttributeNames="No"/>)"),
+              E_FAIL);
+    ASSERT_EQ(loadText("Other", R"(<Class Name="Lathe"/>)"), S_OK);
+    EXPECT_THAT(scopesOf("Stocked"), ElementsAre("Tool"));
+    EXPECT_EQ(superOf("Discounted"), "");
+
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_THAT(scopesOf("Stocked"), ElementsAre("Part", "Tool"));
+    EXPECT_THAT(extensionsOf("Part"), ElementsAre("Priced", "Stocked"));
+    EXPECT_EQ(superOf("Discounted"), "Priced");
+  });
+}
+
 TEST(Extension, ScopesAreAddedAndRemovedOnBothSides) {
   Site site;
   site.package("Base", kPartAndTool);

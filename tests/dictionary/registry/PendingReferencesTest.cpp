@@ -146,13 +146,14 @@ TEST(PendingReferences, WhatSurvivesAFailedLoadAndAReset) {
     outer.abandon();
     EXPECT_THAT(
         queuesHolding(waiting),
-        AllOf(testing::SizeIs(8), testing::IsSupersetOf({"member.TypeNames.Obj", "_pendingRefBy_TypeNames_ObjList"})));
+        AllOf(testing::SizeIs(9), testing::IsSupersetOf({"member.TypeNames.Obj", "_pendingRefBy_TypeNames_ObjList",
+                                                         "_pendingLostLinks_ObjList"})));
 
     theDictionary().ResetPendingReferences();
     EXPECT_THAT(queuesHolding(waiting),
                 ElementsAre("member.ReusedSimple", "member.TargetRefMask", "_pendingRefBy_TargetNames_ObjList",
                             "_pendingRefBy_DefaultValueName_ObjList", "_pendingRefBy_DefaultValueRef_ObjList",
-                            "_pendingEnumFromRange_ObjList"));
+                            "_pendingEnumFromRange_ObjList", "_pendingLostLinks_ObjList"));
   });
 }
 

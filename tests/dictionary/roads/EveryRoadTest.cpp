@@ -5,9 +5,11 @@
 #include <set>
 #include <sstream>
 
+#include "platform/component/QAVRef.h"
 #include "tests/dictionary/caches/CacheFixture.h"
 #include "tests/dictionary/roads/InstallationTexts.h"
 #include "tests/dictionary/roads/ModelAnswers.h"
+#include "tests/support/model/Inspection.h"
 
 namespace {
 
@@ -22,6 +24,10 @@ const std::vector<std::pair<const char*, const char*>> kPackagesAndTypes = {
 constexpr const char* kNotWritten[] = {
     // These kinds have no cache text. (Nor has an enumeration that no attribute uses.)
     "/(Mask|AttributeMask|Operation|ApplicationService|ClassRule) ",
+    // Hence no attribute takes part in an operation.
+    ": getAttributesForOperation = ",
+    // A volatile extension is written as the volatile attributes that it gave its types.
+    "Extension Carrier|Package Shop: GetGenericClasses ",
     // Nor has a constraint of a path.
     "/Path [A-Za-z]+(/SR|: Get(Context|Pattern)ConstraintList )",
     // An enumeration is written as a range of each attribute that uses it, and comes back exposed and with new uuids.
@@ -228,4 +234,70 @@ TEST_F(EveryRoad, StarterStreamOfALoginThatLoadedPartOfTheModel) {
   }
 }
 
+/// Every package but Base builds on it, so that a removal of Base leaves every kind of link that crosses packages
+/// without its target.
+void removeBase() { ASSERT_EQ(removePackage("Base"), S_OK); }
+
+TEST_F(EveryRoad, BaseRemovedAndLoadedAgainAnswersAsIfLoadedOnce) {
+  struct Road {
+    const char* name;
+    std::function<void(const QAVDbBinary& itemLocator)> loadBaseAgain;
+  };
+  const Road roads[] = {
+      {"LoadPackage", [](const QAVDbBinary&) { EXPECT_EQ(loadPackages("Base"), S_OK); }},
+      {"GetElementByURL",
+       [](const QAVDbBinary& itemLocator) {
+         QAVRef<WEMIDicElement> found;
+         EXPECT_EQ(theManager()->GetElementByURL(itemLocator, found.out()), S_OK);
+         EXPECT_TRUE(found);
+       }},
+  };
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    EXPECT_EQ(differences(fromFiles, answersAfter([&] {
+                            loadEveryPackageFile();
+                            QAVDbBinary itemLocator;
+                            ASSERT_EQ(elementNamed("Base", "Item")->GetURL(itemLocator), S_OK);
+                            removeBase();
+                            road.loadBaseAgain(itemLocator);
+                          })),
+              "");
+  }
+}
+
+TEST_F(EveryRoad, BaseRemovedAndLoadedAgainOnDemandAnswersAsIfLoadedOnce) {
+  buildCache();
+  const auto loadAll = [] {
+    startInteractively();
+    for (const auto& [package, type] : kPackagesAndTypes) demand(type);
+  };
+  EXPECT_EQ(differences(asWritten(answersAfter(loadAll)), asWritten(answersAfter([&] {
+                          loadAll();
+                          removeBase();
+                          demand("Part");
+                        }))),
+            "");
+}
+
+TEST_F(EveryRoad, ALoadThatBringsNothingOfTheRemovedBaseChangesNothing) {
+  const auto printWhatStayed = [] {
+    for (const auto& [package, type] : kPackagesAndTypes) {
+      if (std::string_view(package) != "Base") printAnswersOf(package);
+    }
+    printAnswersAboutUsers();
+  };
+  const Outcome removed = site.run([&] {
+    loadEveryPackageFile();
+    removeBase();
+    printWhatStayed();
+  });
+  const Outcome thenLoaded = site.run([&] {
+    loadEveryPackageFile();
+    removeBase();
+    EXPECT_EQ(loadText("Other", R"(<Class Name="Lathe"/>)"), S_OK);
+    printWhatStayed();
+  });
+  EXPECT_EQ(thenLoaded.errors, removed.errors);
+  EXPECT_EQ(differences(answersIn(removed), without(answersIn(thenLoaded), "^Package Other")), "");
+}
 }  // namespace

@@ -221,6 +221,7 @@ void Interview::askType() {
 void Interview::askRelation() {
   if (const auto it = as<WEMIDicRelationClass>()) {
     ASK(QAVListValWEMIDicSubClause_var, GetSubClauses(out, true));
+    ASK(TextList, GetSubClauseNameList(out, true));
     // This loads the targets on demand. A sub clause itself answers only with those that are bound.
     ASK(QAVListValWEMIDicClass_var, GetClassListBySubClause("to", out));
   }
@@ -272,6 +273,7 @@ void Interview::askBehaviour() {
   if (const auto it = as<WEMIDicGenericClass>()) {
     ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Flat", &out));
     ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Solid", &out));
+    ASK(QAVListPtrIUnknown, getAttributesForOperation("Create", &out));
   }
   if (const auto it = as<WEMIDicDiscipline>())
     ASK(WEMIDicProcedure*, getProcedureForMethodUsage("Measure", "Flat", &out));

@@ -137,6 +137,45 @@ HRESULT NyxDicExtension::reportMissingScope(const QAVUnicodeString& scopeName) c
   return S_FALSE;
 }
 
+// Binding again what a removal took
+
+bool NyxDicExtension::hasLostLinks() const {
+  return NyxDicClassOrExtension::hasLostLinks() || _Scopes.hasLost() || hasLostVolatiles();
+}
+
+HRESULT NyxDicExtension::bindLostLinks() {
+  const HRESULT superBound = NyxDicClassOrExtension::bindLostLinks();
+  const HRESULT rest = isVolatile() ? giveVolatilesAgain() : bindScopesAgain();
+  return superBound == S_OK ? rest : S_FALSE;
+}
+
+/// Binds the declared scopes that are loaded, in their declared order, as a first load after them would have.
+HRESULT NyxDicExtension::bindScopesAgain() {
+  if (!dictionary()) return S_FALSE;
+  std::vector<Scope*> found;
+  bool isComplete = true;
+  for (const QAVUnicodeString& scopeName : parseNameList(_ScopeNames)) {
+    Scope* scope = findScopeQuietly(scopeName);
+    isComplete = isComplete && scope;
+    if (scope && std::ranges::find(found, scope) == found.end()) found.push_back(scope);
+  }
+  if (_Scopes.hasLost() || found != _Scopes.elements()) {
+    for (Scope* scope : _Scopes.elements()) scope->extensions().erase(*this);
+    _Scopes.clear();
+    for (Scope* scope : found) addScope(scope);
+  }
+  _isScopeNamesCompletelySolved = isComplete;
+  return isComplete ? S_OK : S_FALSE;
+}
+
+/// What `solveScopeName` finds, without a word when it finds nothing.
+NyxDicExtension::Scope* NyxDicExtension::findScopeQuietly(const QAVUnicodeString& scopeName) const {
+  NyxDictionary& model = *dictionary();
+  if (Scope* scope = model.getClass(scopeName, false, false)) return scope->kind() == WEMDicCLASS ? scope : nullptr;
+  if (Scope* scope = model.searchRelationClassByName(scopeName)) return scope;
+  return model.getPathType(scopeName, false, false);
+}
+
 // Binding what the load left, at the first question
 
 HRESULT NyxDicExtension::finishScopeNames() {

@@ -39,6 +39,9 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   QAVUnicodeString getIndexData() const override;
   HRESULT FlushAll() override;
+  /// Its super, its scopes, and for a volatile extension the attributes that it gave the types that it names.
+  bool hasLostLinks() const override;
+  HRESULT bindLostLinks() override;
 
   // ---- After a load -------------------------------------------------------------------------------------------------
 
@@ -125,8 +128,13 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   NyxDicGenericClass* findLateScope(const QAVUnicodeString& scopeName) const;
   bool isReachedFrom(const Scope& start);
 
+  Scope* findScopeQuietly(const QAVUnicodeString& scopeName) const;
+  HRESULT bindScopesAgain();
+
   HRESULT solveAsVolatile();
   void takeBackVolatiles();
+  bool hasLostVolatiles() const;
+  HRESULT giveVolatilesAgain();
   const NyxDicExtension& modelerExtension() const;
 
   bool _isGhost = false;

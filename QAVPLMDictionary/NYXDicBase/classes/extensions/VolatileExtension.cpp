@@ -130,6 +130,20 @@ HRESULT NyxDicExtension::solveAsVolatile() {
   return rc;
 }
 
+bool NyxDicExtension::hasLostVolatiles() const {
+  return _isGhost && std::ranges::any_of(_givenVolatiles, [](const auto& given) { return !given; });
+}
+
+/// Gives the attributes again once every type that it names is loaded; they would not all go to the same place else.
+HRESULT NyxDicExtension::giveVolatilesAgain() {
+  NyxDictionary* const model = dictionary();
+  if (!model || !hasLostVolatiles()) return model ? S_OK : S_FALSE;
+  for (const QAVUnicodeString& targetName : parseNameList(_ScopeNames)) {
+    if (!model->getClass(targetName, false, false) && !model->searchRelationClassByName(targetName)) return S_FALSE;
+  }
+  return solveAsVolatile();
+}
+
 /// Left behind, they would also make the next load of the package fail on their names.
 void NyxDicExtension::takeBackVolatiles() {
   for (const auto& given : std::exchange(_givenVolatiles, {})) {

@@ -34,6 +34,16 @@ HRESULT NyxDicAttributeOperation::solveTargetName() {
   return NYX_ERROR("Attribute '" << _targetName << "' was not found in '" << targetClass->GetXNLSTag() << "'");
 }
 
+HRESULT NyxDicAttributeOperation::bindLostLinks() {
+  if (_targetAttribute) return S_OK;
+  const auto* classOperation = nyx_element_cast<NyxDicClassOperation>(getOwnedBy());
+  NyxDicGenericClass* targetClass = classOperation ? classOperation->getClass() : nullptr;
+  NyxDicAttribute* attribute = targetClass ? targetClass->getSimple(_targetName) : nullptr;
+  if (!attribute) return S_FALSE;
+  _targetAttribute = attribute;
+  return S_OK;
+}
+
 HRESULT NyxDicAttributeOperation::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
   const auto rc = readOperationTarget(*this, _targetName, tag, value);
   return rc ? *rc : NyxDicElement::setAttribute(tag, value);

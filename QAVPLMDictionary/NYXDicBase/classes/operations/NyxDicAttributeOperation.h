@@ -30,6 +30,9 @@ class NyxDicAttributeOperation : public NyxDicElement {
   /// "TargetName" alone; fails without an attribute.
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT FlushAll() override;
+  bool hasLostLinks() const override { return _targetAttribute.isLost(); }
+  /// Waits for the class operation to have its class again, and for that class to have the attribute.
+  HRESULT bindLostLinks() override;
 
  private:
   QAVUnicodeString _targetName;

@@ -56,6 +56,14 @@ HRESULT NyxDicClassOperation::solveTargetName() {
   return rc;
 }
 
+HRESULT NyxDicClassOperation::bindLostLinks() {
+  NyxDictionary* const model = dictionary();
+  if (!model || _targetClass) return model ? S_OK : S_FALSE;
+  NyxDicGenericClass* target = model->getClass(_targetName, false, false);
+  if (!target) target = model->getRelationClass(_targetName, false, false);
+  return target && SUCCEEDED(addClass(*target)) ? S_OK : S_FALSE;
+}
+
 bool NyxDicClassOperation::mayLackClass() const {
   const NyxDicPackage* package = getPackage();
   return NyxDicEnvVarMgr::getInstance().prereqPackagesNoLoad() && package &&

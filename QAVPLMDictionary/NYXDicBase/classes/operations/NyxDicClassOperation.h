@@ -54,6 +54,8 @@ class NyxDicClassOperation : public NyxDicElement {
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
   bool hasNestedDeclarations() const override { return !_attributeOperations.empty(); }
   HRESULT FlushAll() override;
+  bool hasLostLinks() const override { return _targetClass.isLost(); }
+  HRESULT bindLostLinks() override;
 
  protected:
   void collectChildLists(Lists& lists) override;

@@ -1,5 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 
+#include <algorithm>
+
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
@@ -60,6 +62,31 @@ HRESULT NyxDicUniqueKey::solveAttributeNames() {
     }
   }
   return missing.empty() ? S_OK : reportMissingAttributes(missing);
+}
+
+bool NyxDicUniqueKey::hasLostLinks() const {
+  return _class.isLost() || _extension.isLost() ||
+         std::ranges::any_of(_attributes, [](const auto& attribute) { return attribute.isLost(); });
+}
+
+HRESULT NyxDicUniqueKey::bindLostLinks() {
+  NyxDictionary* const model = dictionary();
+  if (!model) return S_FALSE;
+  const bool isBound = _class && (_extensionName.empty() || _extension) &&
+                       std::ranges::none_of(_attributes, [](const auto& attribute) { return attribute.isLost(); });
+  if (isBound) return S_OK;
+
+  NyxDicGenericClass* keyed = model->getClass(_className, false, false);
+  if (!keyed || keyed->kind() != WEMDicCLASS) keyed = model->searchRelationClassByName(_className);
+  NyxDicExtension* extension = _extensionName.empty() ? nullptr : model->getExtension(_extensionName, false, false);
+  if (!keyed || (!_extensionName.empty() && !extension)) return S_FALSE;
+  for (const QAVUnicodeString& attributeName : parseNameList(_attributeNames)) {
+    if (!keyed->getSimple(attributeName) && !(extension && extension->getSimple(attributeName))) return S_FALSE;
+  }
+
+  if (_class) _class->removeUniqueKey(*this);
+  if (_extension) _extension->removeUniqueKey(*this);
+  return SUCCEEDED(solveClassName()) && SUCCEEDED(solveAttributeNames()) ? S_OK : S_FALSE;
 }
 
 HRESULT NyxDicUniqueKey::reportMissingAttributes(const std::vector<QAVUnicodeString>& lastFirst) const {

@@ -45,6 +45,9 @@ class NyxDicUniqueKey : public NyxDicElement {
 
   HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeCacheElement(writer, properties()); }
   HRESULT FlushAll() override;
+  /// Its class, its extension and its attributes, bound again together once all are loaded.
+  bool hasLostLinks() const override;
+  HRESULT bindLostLinks() override;
 
  private:
   HRESULT bindClass(NyxDictionary& dictionary);

@@ -102,6 +102,20 @@ HRESULT NyxDicPathType::solveTargetNames() {
   return rc;
 }
 
+HRESULT NyxDicPathType::bindLostLinks() {
+  NyxDictionary* const model = dictionary();
+  if (!model) return S_FALSE;
+  const HRESULT superBound = NyxDicGenericWithAttributes::bindLostLinks();
+  const bool isComplete =
+      _targets.bindInOrder(parseNameList(_declaredTargetNames, /*semicolonOnly=*/true),
+                           [model](const QAVUnicodeString& targetName) -> NyxDicGenericClass* {
+                             if (NyxDicGenericClass* target = model->getClass(targetName, false, false))
+                               return target->kind() == WEMDicCLASS ? target : nullptr;
+                             return model->searchRelationClassByName(targetName);
+                           });
+  return superBound == S_OK && isComplete ? S_OK : S_FALSE;
+}
+
 QAVUnicodeString NyxDicPathType::targetNames() const {
   return _targets.empty() ? _declaredTargetNames : concatNameList(_targets.names());
 }

@@ -47,6 +47,9 @@ class NyxDicPathType : public NyxDicGenericWithAttributes {
   /// The line that describes the path type in the metadata index: the first nine fields of that of a class.
   QAVUnicodeString getIndexData() const;
   HRESULT FlushAll() override;
+  /// Its super, and its targets.
+  bool hasLostLinks() const override { return NyxDicGenericWithAttributes::hasLostLinks() || _targets.hasLost(); }
+  HRESULT bindLostLinks() override;
 
  private:
   HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);

@@ -98,6 +98,11 @@ HRESULT solvePendingRefBy_TargetNames(const Reference& reference) {
                                         << "' was found in _pendingRefBy_TargetNames_ObjList");
 }
 
+HRESULT bindLostLinks(const Reference& reference) {
+  const HRESULT rc = reference.source.bindLostLinks();
+  return SUCCEEDED(rc) ? rc : S_FALSE;
+}
+
 HRESULT solvePendingRefBy_SimpleName(const Reference& reference) {
   return refuseElementTersely(reference, "SimpleName");
 }
