@@ -156,6 +156,22 @@ void NyxDicClass::solveCreateInstName() {
   _details->isCreateInstNameSolved = true;
 }
 
+bool NyxDicClass::hasLostLinks() const {
+  return NyxDicClassOrExtension::hasLostLinks() || details().instanceToCreate.isLost();
+}
+
+HRESULT NyxDicClass::bindLostLinks() {
+  const HRESULT superBound = NyxDicClassOrExtension::bindLostLinks();
+  NyxDictionary* const model = dictionary();
+  if (!model || !details().instanceToCreate.isLost()) return model ? superBound : S_FALSE;
+  for (const QAVUnicodeString& className : parseNameList(details().createInstName)) {
+    NyxDicGenericClass* found = model->getRelationClass(className, false, false);
+    if (!found) found = model->getClass(className, false, false);
+    if (found && SUCCEEDED(setCreateInstanceClass(found))) return superBound;
+  }
+  return S_FALSE;
+}
+
 HRESULT NyxDicClass::GetCreateInstanceClass(WEMIDicClass_var& instanceClass) {
   return handOutInstanceClass(*this, instanceClass);
 }

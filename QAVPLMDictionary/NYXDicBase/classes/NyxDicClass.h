@@ -31,6 +31,9 @@ class NyxDicClass : public NyxDicClassOrExtension {
   HRESULT writeXML(NyxDicTagWriter& writer) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
+  /// Its super, and the class whose instances are created for it.
+  bool hasLostLinks() const override;
+  HRESULT bindLostLinks() override;
 
   // ---- After a load -------------------------------------------------------------------------------------------------
 

@@ -382,7 +382,7 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT removePendingRefBy_DefaultValueRef(NyxDicObj& e) { return dequeue(Queue::RefBy_DefaultValueRef, &e); }
   HRESULT addPendingEnumFromRange(NyxDicObj* attribute) { return enqueue(Queue::EnumFromRange, attribute); }
   HRESULT removePendingEnumFromRange(NyxDicObj* attribute) { return dequeue(Queue::EnumFromRange, attribute); }
-  /// Queues every element that has lost a link (`NyxDicObj::hasLostLinks`), for the next resolution to bind again.
+  /// After a removal, queues every element that has lost a link (`NyxDicObj::hasLostLinks`), to be bound again.
   void awaitLostLinks();
 
   // ---- Resolution ---------------------------------------------------------------------------------------------------

@@ -236,6 +236,7 @@ HRESULT NyxDictionary::enqueue(Queue queue, NyxDicObj* element) {
 }
 
 void NyxDictionary::awaitLostLinks() {
+  if (!_pending->takeRemoval()) return;
   NyxDicPendingQueue& waiting = (*_pending)[Queue::LostLinks];
   for (const QAVRef<NyxDicObj>& element : _registry->elements()) {
     if (element->hasLostLinks()) waiting.add(*element);

@@ -110,7 +110,7 @@ HRESULT NyxDictionary::CreatePackage(const QAVString* name, const QAVDbBinary* u
 
 HRESULT NyxDictionary::RemovePackage(const QAVString* name) {
   const HRESULT rc = removeFailedPackage(name);
-  if (rc == S_OK) awaitLostLinks();
+  if (rc == S_OK) _pending->noteRemoval();
   return rc;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingQueue.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicQueue.h"
@@ -34,6 +35,12 @@ class NyxDicPendingReferences {
   /// that using-attribute mask is null or queued already.
   HRESULT addMaskTarget(NyxDicObj& mask, QAVBaseUnknown* usingAttributeMask, const QAVUnicodeString& uuid);
 
+  /// Remembers that a package was removed: the next resolution first queues what lost a link to it, once for any number
+  /// of removals.
+  void noteRemoval() { _hasRemoval = true; }
+  /// Whether a package was removed since the last call.
+  bool takeRemoval() { return std::exchange(_hasRemoval, false); }
+
   /// Takes the element out of every queue.
   void forget(const NyxDicObj& element);
   /// Empties the queues, except the few whose entries only ever leave by being resolved or with their element.
@@ -43,4 +50,5 @@ class NyxDicPendingReferences {
  private:
   std::array<NyxDicPendingQueue, kNyxDicQueueCount> _queues;
   int _loadsUnderWay = 0;
+  bool _hasRemoval = false;
 };

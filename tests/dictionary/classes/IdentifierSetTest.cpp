@@ -53,6 +53,31 @@ TEST(IdentifierSet, AClassIsIdentifiedByTheNearestSetOfItsChain) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(IdentifierSet, AndTheInstanceClassComeBackWithThePackageThatARemovalTook) {
+  Site site;
+  site.package("Base", R"(<Class Name="Item"><Simple Name="Number" Type="String"/></Class>
+                          <RelationClass Name="Holds"><SubClause Name="from" TargetName="Item"/></RelationClass>)");
+  site.package("Shop", R"(<Class Name="Screw" SuperName="Item" CreateInstName="Holds">
+                            <IdentifierSet Name="ScrewKey" IdentifierNames="Number"/>
+                          </Class>)");
+  const Outcome outcome = site.run([] {
+    const auto instanceClassOf = [](const char* className) {
+      WEMIDicRelationClass_var instanceClass;
+      classNamed(className)->GetCreateInstanceRelationClass(instanceClass);
+      return nameOf(instanceClass);
+    };
+    ASSERT_EQ(loadPackages("Base;Shop"), S_OK);
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    EXPECT_THAT(identifyingAttributesOf("Screw", S_FALSE), IsEmpty());
+    EXPECT_EQ(instanceClassOf("Screw"), "");
+
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_THAT(identifyingAttributesOf("Screw"), ElementsAre("Number"));
+    EXPECT_EQ(instanceClassOf("Screw"), "Holds");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(IdentifierSet, BothWrittenFormsReadBackEvenWithABlankInAName) {
   Site site;
   site.run([] {

@@ -97,16 +97,33 @@ HRESULT NyxDicIdentifierSet::solveIdentifierNames() {
 HRESULT NyxDicIdentifierSet::findMembers() {
   NyxDicClass* const owner = owningClass();
   if (!owner) return NYX_ERROR("get_Class() failed for '" << GetXNLSTag() << "'");
-  const NyxDicPackage* package = getPackage();
-  const bool knowsFormerNames = package && package->modelerType() == NyxDicModelerType::Custo;
-
-  for (QAVUnicodeString& name : parseNameList(_IdentifierNames)) {
-    NyxDicAttribute* member = owner->getSimple(name);
-    if (!member && knowsFormerNames && renameFormerSystemAttribute(name)) member = owner->getSimple(name);
+  for (const QAVUnicodeString& name : parseNameList(_IdentifierNames)) {
+    NyxDicAttribute* member = findMember(*owner, name);
     if (!member) return NYX_ERROR("... attribute '" << name << "' does not belong to '" << owner->GetXNLSTag() << "'");
     _members.emplace_back(member);
   }
   return S_OK;
+}
+
+NyxDicAttribute* NyxDicIdentifierSet::findMember(NyxDicClass& owner, QAVUnicodeString name) const {
+  if (NyxDicAttribute* member = owner.getSimple(name)) return member;
+  const NyxDicPackage* package = getPackage();
+  const bool knowsFormerNames = package && package->modelerType() == NyxDicModelerType::Custo;
+  return knowsFormerNames && renameFormerSystemAttribute(name) ? owner.getSimple(name) : nullptr;
+}
+
+bool NyxDicIdentifierSet::hasLostLinks() const {
+  return std::ranges::any_of(_members, [](const auto& member) { return member.isLost(); });
+}
+
+HRESULT NyxDicIdentifierSet::bindLostLinks() {
+  NyxDicClass* const owner = owningClass();
+  if (!owner) return S_FALSE;
+  if (!hasLostLinks()) return S_OK;
+  for (const QAVUnicodeString& name : parseNameList(_IdentifierNames)) {
+    if (!findMember(*owner, name)) return S_FALSE;
+  }
+  return SUCCEEDED(solveIdentifierNames()) ? S_OK : S_FALSE;
 }
 
 HRESULT NyxDicIdentifierSet::CheckIntegrity() {

@@ -43,10 +43,15 @@ class NyxDicIdentifierSet : public NyxDicClassElement {
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeCacheElement(writer, properties()); }
   HRESULT FlushAll() override;
+  /// Its members, which its class may inherit from another package.
+  bool hasLostLinks() const override;
+  HRESULT bindLostLinks() override;
 
  private:
   NyxDicClass* owningClass() const;
   HRESULT findMembers();
+  /// The attribute of the class that the name stands for, or null.
+  NyxDicAttribute* findMember(NyxDicClass& owner, QAVUnicodeString name) const;
   HRESULT checkNoRepeatedAttribute() const;
 
   QAVUnicodeString _IdentifierNames;

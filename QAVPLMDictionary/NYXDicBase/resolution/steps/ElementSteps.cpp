@@ -98,6 +98,11 @@ HRESULT solvePendingRefBy_TargetNames(const Reference& reference) {
                                         << "' was found in _pendingRefBy_TargetNames_ObjList");
 }
 
+Verdict findLostLinks(NyxDicStepRun& run) {
+  run.dictionary().awaitLostLinks();
+  return {};
+}
+
 HRESULT bindLostLinks(const Reference& reference) {
   const HRESULT rc = reference.source.bindLostLinks();
   return SUCCEEDED(rc) ? rc : S_FALSE;

@@ -51,6 +51,8 @@ HRESULT solvePendingRefBy_ClassName(const Reference& reference);
 HRESULT solvePendingRefBy_AttributeNames(const Reference& reference);
 HRESULT solvePendingRefBy_IdentifierNames(const Reference& reference);
 HRESULT solvePendingRefBy_TargetNames(const Reference& reference);
+/// Queues what the removals since the last resolution left without a target.
+Verdict findLostLinks(NyxDicStepRun& run);
 /// Never fails: an element that cannot take a match goes on waiting, and the load that brought it goes through.
 HRESULT bindLostLinks(const Reference& reference);
 HRESULT solvePendingRefBy_SimpleName(const Reference& reference);
