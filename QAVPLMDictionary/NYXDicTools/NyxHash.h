@@ -7,8 +7,6 @@
 #include <string_view>
 #include <type_traits>
 
-#include "platform/system/QAVUuid.h"
-
 /// Spreads the bits of a word over all 32 bits of the result.
 inline std::uint32_t nyxMixBits(std::uint64_t word) {
   constexpr std::uint64_t multiplier = 0x9E3779B97F4A7C15;
@@ -42,20 +40,6 @@ inline std::uint32_t nyxHashText(std::string_view text) {
   return nyxMixBits(state);
 }
 
-/// Uuids that one thread generates share their first bytes and count up in the last four. Their hashes count up two by
-/// two, so a table files a model's elements in neighbouring buckets, with every other bucket free for the rest, rather
-/// than one cache miss apiece all over a table larger than the cache. Any other uuid hashes at random.
-inline std::uint32_t nyxHashUuid(const QAVUuid& uuid) {
-  std::uint64_t first = 0;
-  std::uint32_t middle = 0;
-  std::uint32_t count = 0;
-  std::memcpy(&first, uuid.data(), sizeof first);
-  std::memcpy(&middle, uuid.data() + sizeof first, sizeof middle);
-  std::memcpy(&count, uuid.data() + QAVUuid::sharedPrefixSize, sizeof count);
-  static_assert(sizeof first + sizeof middle == QAVUuid::sharedPrefixSize);
-  return nyxMixBits(first ^ nyxMixBits(middle)) + 2 * count;
-}
-
 /// The hash that the library's tables use. Equal texts hash alike whatever their type, so a table keyed by one kind
 /// of text can be searched with another.
 template <class Key>
@@ -66,8 +50,6 @@ std::uint32_t nyxHash(const Key& key) {
     return nyxHashText(key.view());
   } else if constexpr (std::convertible_to<const Key&, std::string_view>) {
     return nyxHashText(key);
-  } else if constexpr (std::same_as<Key, QAVUuid>) {
-    return nyxHashUuid(key);
   } else if constexpr (std::is_pointer_v<Key>) {
     return nyxMixBits(reinterpret_cast<std::uintptr_t>(key));
   } else {

@@ -2,7 +2,7 @@
 
 #include <pthread.h>
 
-#include <cstring>
+#include <array>
 #include <ostream>
 #include <random>
 
@@ -11,17 +11,14 @@
 
 namespace {
 
-/// The uuids of a thread share their first twelve bytes, drawn from the system once, again in the child of a fork,
-/// and again whenever the count in the last four bytes has gone round.
+/// One generator per thread, seeded from the system once, and again in the child of a fork.
 class UuidSource {
  public:
-  static QAVUuid next() {
+  /// Two draws for one lookup of the thread's generator.
+  static std::array<std::uint64_t, 2> drawTwo() {
     UuidSource& source = ofThisThread();
-    if (!source._seeded || source._count == source._lastCount) source.seed();
-    QAVUuid::Bytes bytes = source._prefix;
-    const std::uint32_t count = source._count++;
-    std::memcpy(bytes.data() + QAVUuid::sharedPrefixSize, &count, sizeof count);
-    return QAVUuid(bytes);
+    if (!source._seeded) source.seed();
+    return {source._engine(), source._engine()};
   }
 
  private:
@@ -34,22 +31,12 @@ class UuidSource {
     [[maybe_unused]] static const int registered =
         pthread_atfork(nullptr, nullptr, [] { ofThisThread()._seeded = false; });
     std::random_device device;
-    for (std::size_t at = 0; at < QAVUuid::sharedPrefixSize; at += sizeof(unsigned)) {
-      const unsigned drawn = device();
-      std::memcpy(_prefix.data() + at, &drawn, sizeof drawn);
-    }
-    // The version and variant bits of a random uuid (RFC 4122).
-    _prefix[6] = (_prefix[6] & 0x0F) | 0x40;
-    _prefix[8] = (_prefix[8] & 0x3F) | 0x80;
-    // The count starts at a drawn value too. Once it reaches the one before that, every other count has been used.
-    _count = device();
-    _lastCount = _count - 1;
+    std::seed_seq seeds{device(), device(), device(), device(), device(), device(), device(), device()};
+    _engine.seed(seeds);
     _seeded = true;
   }
 
-  QAVUuid::Bytes _prefix{};
-  std::uint32_t _count = 0;
-  std::uint32_t _lastCount = 0;
+  std::mt19937_64 _engine;
   bool _seeded = false;
 };
 
@@ -84,7 +71,14 @@ bool readUuid(std::string_view text, std::string_view form, QAVUuid::Bytes& byte
 
 }  // namespace
 
-QAVUuid QAVUuid::generate() { return UuidSource::next(); }
+QAVUuid QAVUuid::generate() {
+  const std::array<std::uint64_t, 2> halves = UuidSource::drawTwo();
+  QAVUuid uuid = fromBytes(halves.data());
+  // The version and variant bits of a random uuid (RFC 4122).
+  uuid._bytes[6] = (uuid._bytes[6] & 0x0F) | 0x40;
+  uuid._bytes[8] = (uuid._bytes[8] & 0x3F) | 0x80;
+  return uuid;
+}
 
 QAVUnicodeString QAVUuid::ComputeHexaDCE() const {
   std::string text = qav::hexDigits(_bytes);

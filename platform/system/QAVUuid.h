@@ -15,15 +15,12 @@ class QAVOmxTextStream;
 class QAVUuid {
  public:
   static constexpr std::size_t byteCount = 16;
-  /// What the uuids that a thread generates have in common: their first bytes. The last four count.
-  static constexpr std::size_t sharedPrefixSize = 12;
   using Bytes = std::array<unsigned char, byteCount>;
 
   constexpr QAVUuid() = default;
   constexpr explicit QAVUuid(const Bytes& bytes) : _bytes(bytes) {}
 
-  /// A fresh uuid. It costs no system call, and a forked process draws other values than its parent. The uuids of a
-  /// thread share their first `sharedPrefixSize` bytes, drawn at random, and count up in the rest.
+  /// A fresh uuid. It costs no system call, and a forked process draws other values than its parent.
   static QAVUuid generate();
   /// The first 16 bytes at an address.
   static QAVUuid fromBytes(const void* bytes) {

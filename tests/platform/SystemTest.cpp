@@ -2,10 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <set>
 #include <thread>
-#include <vector>
 
 #include "platform/host/QAVApplication.h"
 #include "platform/host/QAVHost.h"
@@ -34,7 +32,7 @@ TEST(Uuid, ReadsThreeFormsAndWritesOne) {
   }
 }
 
-TEST(Uuid, GeneratedOnesAreDistinctRandomUuidsAndEachThreadHasItsOwn) {
+TEST(Uuid, GeneratedOnesAreDistinctRandomUuidsInEveryThread) {
   constexpr std::size_t count = 100'000;
   std::set<QAVUuid> drawn;
   std::size_t wellMarked = 0;
@@ -46,13 +44,8 @@ TEST(Uuid, GeneratedOnesAreDistinctRandomUuidsAndEachThreadHasItsOwn) {
   EXPECT_EQ(drawn.size(), count);
   EXPECT_EQ(wellMarked, count);
 
-  // Each thread counts on its own, so their uuids must differ in what they share.
   QAVUuid ofOtherThread;
   std::thread([&] { ofOtherThread = QAVUuid::generate(); }).join();
-  const auto sharedPart = [](const QAVUuid& uuid) {
-    return std::vector<unsigned char>(uuid.data(), uuid.data() + QAVUuid::sharedPrefixSize);
-  };
-  EXPECT_NE(sharedPart(ofOtherThread), sharedPart(*drawn.begin()));
   EXPECT_FALSE(drawn.contains(ofOtherThread));
 }
 

@@ -26,12 +26,7 @@ NyxDicIdentificator NyxDicObj::getName() const {
 }
 
 QAVUuid NyxDicObj::getUuid() const {
-  // The generated uuids of this thread count in the same last bytes, so the first ones must differ from theirs.
-  static const QAVUuid ofProcess = [] {
-    QAVUuid::Bytes bytes = QAVUuid::generate().bytes();
-    bytes[0] ^= 0xFF;
-    return QAVUuid(bytes);
-  }();
+  static const QAVUuid ofProcess = QAVUuid::generate();
   const std::uint32_t number = sequenceNumber();
   QAVUuid::Bytes bytes = ofProcess.bytes();
   std::memcpy(bytes.data() + bytes.size() - sizeof number, &number, sizeof number);
