@@ -39,7 +39,9 @@ class NyxDicAttributeList {
   Entries mergeRunUnder(const Entries& newer) const;
   void storeRun(const Entries& entries);
 
+  // A search reads `_run` and `_size` first, and `_older` only when the run lacks the name: side by side, the two
+  // rarely straddle two cache lines of the class that holds the list.
   std::shared_ptr<Attribute*[]> _run;  ///< `_size` attributes, then their fingerprints.
-  std::shared_ptr<const NyxDicAttributeList> _older;
   std::uint32_t _size = 0;
+  std::shared_ptr<const NyxDicAttributeList> _older;
 };
