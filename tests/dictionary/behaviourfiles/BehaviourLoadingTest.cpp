@@ -7,6 +7,7 @@
 #include "tests/dictionary/behaviourfiles/BehaviourSite.h"
 
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -204,8 +205,9 @@ TEST(BehaviourLoading, AFileThatBreaksOffBringsNothingAndAReferenceIntoItFailsTh
         EXPECT_THAT(loadedBehaviourFiles(), Not(Contains("Bad.proc")));
         EXPECT_EQ(loadPackages("Q"), S_OK);
       });
-      EXPECT_THAT(outcome.errors, HasSubstr("'Bad.proc' could not be read: "));
-      EXPECT_THAT(outcome.errors, HasSubstr("Bad.proc [line:2;column:"));
+      // The line that fails the load says where the file broke off.
+      EXPECT_THAT(outcome.errors, ContainsRegex("'Bad\\.proc' could not be read: [^\n]+ "
+                                                "location='[^\n]*Bad\\.proc \\[line:2;column:[0-9]+\\]'"));
     }
   }
 }
