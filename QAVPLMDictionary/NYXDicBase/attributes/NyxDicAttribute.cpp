@@ -43,6 +43,11 @@ HRESULT NyxDicAttribute::FlushAll() {
   return NyxDicGenericAttribute::FlushAll();
 }
 
+void NyxDicAttribute::childRemoved(const NyxDicObj& child) {
+  NyxDicGenericAttribute::childRemoved(child);
+  forgetChild(_Range, child);
+}
+
 const NyxDicAttribute::Details& NyxDicAttribute::details() const {
   // Never destroyed: the dictionary is flushed while the process exits.
   static const Details& blank = *new Details;

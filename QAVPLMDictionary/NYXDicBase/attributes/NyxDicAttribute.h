@@ -321,6 +321,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
  protected:
   /// "GlobalSimple" directly under a package, where the reader takes no "Simple".
   QAVUnicodeString writtenTag() const override;
+  void childRemoved(const NyxDicObj& child) override;
 
  private:
   struct Details;

@@ -201,6 +201,11 @@ class NyxDicObj : public NyxDicEmofObject {
   /// gone. This takes it out of the lists of `collectChildLists`; an owner that keeps children anywhere else, or keeps
   /// what it derived from them, forgets them there too, for the child may be destroyed as soon as this returns.
   virtual void childRemoved(const NyxDicObj& child);
+  /// For an owner that keeps a child in a field of its own: clears `kept` when it is that child.
+  template <class Child>
+  static void forgetChild(Child*& kept, const NyxDicObj& child) {
+    if (kept == &child) kept = nullptr;
+  }
 
   QAVUnicodeString labelTagAsOwner() const override { return GetNLSTag(); }
 

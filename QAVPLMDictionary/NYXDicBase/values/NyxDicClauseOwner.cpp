@@ -24,3 +24,8 @@ NyxDicRangeClause* NyxDicClauseOwner::appendClause(const NyxDicIdentity& identit
   if (clause) _clauses.push_back(clause);
   return clause;
 }
+
+void NyxDicClauseOwner::childRemoved(const NyxDicObj& child) {
+  NyxDicElement::childRemoved(child);
+  std::erase(_clauses, &child);
+}

@@ -28,6 +28,8 @@ class NyxDicClauseOwner : public NyxDicElement {
   /// Creates a clause at the end. Null, with nothing changed, on failure.
   NyxDicRangeClause* appendClause(const NyxDicIdentity& identity);
 
+  void childRemoved(const NyxDicObj& child) override;
+
  private:
   std::vector<NyxDicRangeClause*> _clauses;
 };

@@ -137,6 +137,13 @@ NyxDicService::Members NyxDicService::exportedMembers() const {
   return groups;
 }
 
+void NyxDicService::childRemoved(const NyxDicObj& child) {
+  NyxDicServiceElement::childRemoved(child);
+  forgetChild(_InputParameters, child);
+  forgetChild(_OutputParameters, child);
+  forgetChild(_ReturnParameter, child);
+}
+
 HRESULT NyxDicService::FlushAll() {
   RemoveFromDictionary(std::exchange(_InputParameters, nullptr));
   RemoveFromDictionary(std::exchange(_OutputParameters, nullptr));

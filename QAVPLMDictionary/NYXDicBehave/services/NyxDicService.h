@@ -40,6 +40,7 @@ class NyxDicService : public NyxDicServiceElement {
 
  protected:
   Members exportedMembers() const override;
+  void childRemoved(const NyxDicObj& child) override;
 
  private:
   HRESULT readAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value);

@@ -1,5 +1,7 @@
 #include "tests/dictionary/paths/PathFixture.h"
 
+using testing::Not;
+
 namespace {
 
 /// Written the way it is exported, so that it is its own expectation.
@@ -144,6 +146,26 @@ TEST(SemanticRelation, ConstraintsLeaveTheDictionaryWithTheirOwner) {
     for (const QAVUuid& uuid : uuids) EXPECT_FALSE(theDictionary().search_Obj(uuid));
     EXPECT_FALSE(patternOf(relation, "steps"));
   });
+}
+
+// As other components of the platform may, through the exported class. With no handle left on it, the step is destroyed
+// at once, so its path of instances must have let it go.
+TEST(SemanticRelation, AStepRemovedAloneLeavesItsPathOfInstancesAtOnce) {
+  const Outcome outcome = PathSite().run([] {
+    ASSERT_EQ(loadOverBase(kMate), S_OK);
+    const auto instances = instancesOf(semanticRelationNamed("Mate"), "begins");
+    const auto start = [&] {
+      return receive<WEMIDicBeginWithPath>([&](auto out) { return instances->GetBeginWithPath(out); });
+    };
+    NyxDicObj* const removed = implementationOf<NyxDicObj>(start());
+    ASSERT_NE(removed, nullptr);
+    EXPECT_EQ(removed->RemoveFromDictionary(), S_OK);
+
+    EXPECT_FALSE(start());
+    EXPECT_THAT(cacheTextOf(instances.get()), Not(HasSubstr("BeginWithPath")));
+    EXPECT_EQ(removePackage("P"), S_OK);
+  });
+  EXPECT_EQ(outcome.errors, "");
 }
 
 TEST(SemanticRelation, AFaultyDeclarationFailsTheLoad) {

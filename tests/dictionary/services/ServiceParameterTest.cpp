@@ -4,6 +4,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -88,6 +89,27 @@ TEST(ServiceParameter, AServiceReturnsOneParameter) {
   });
   EXPECT_THAT(outcome.errors, HasSubstr(" _Parameter is not defined"));
   EXPECT_THAT(outcome.errors, HasSubstr(" has already been defined for "));
+}
+
+// As other components of the platform may, through the exported class. With no handle left on it, the group is
+// destroyed at once, so its service must have let it go.
+TEST(ServiceParameter, AGroupRemovedAloneLeavesItsServiceAtOnce) {
+  Site site;
+  site.run([] {
+    const auto move = loadMoveService();
+    const auto inputs = [&] {
+      return implementationOf<NyxDicObj>(
+          receive<WEMIDicInputParameters>([&](auto out) { return move->CreateInputParameters(out); }));
+    };
+    ASSERT_NE(inputs(), nullptr);
+    EXPECT_EQ(inputs()->RemoveFromDictionary(), S_OK);
+
+    WEMIDicInputParameters* missing = nullptr;
+    EXPECT_EQ(move->GetInputParameters(&missing), E_FAIL);
+    EXPECT_THAT(xmlTextOf(move.get()), Not(HasSubstr("InputParameters")));
+    EXPECT_NE(inputs(), nullptr) << "made again";
+    EXPECT_EQ(removePackage("P"), S_OK);
+  });
 }
 
 }  // namespace

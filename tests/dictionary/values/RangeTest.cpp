@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRange.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRangeClause.h"
 #include "tests/support/model/Inspection.h"
@@ -7,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 /// Loads a package whose one attribute has a range with these clauses.
 QAVHandle<WEMIDicRange> loadRange(const std::string& clauses, const char* packageAttributes = "") {
@@ -62,6 +65,69 @@ TEST(Range, HandsOutItsClausesAsDeclared) {
     clauses[1]->GetRangeSubClauseList(bounds);
     EXPECT_TRUE(bounds.empty());
   });
+}
+
+QAVHandle<WEMIDicRange> rangeOfSize() {
+  const WEMIDicSimple_var size = simpleNamed("Part", "Size");
+  return receive<WEMIDicRange>([&](auto out) { return size->GetRange(out); });
+}
+
+QAVHandle<WEMIDicRangeClause> clauseOfSize(std::size_t position) {
+  QAVListPtrIUnknown list;
+  rangeOfSize()->GetRangeClauseList(list);
+  return takeClauses(list).at(position);
+}
+
+// As other components of the platform may, through the exported class. With no handle left on it, the element is
+// destroyed at once, so its owner must have let it go.
+TEST(Range, AClauseOrARangeRemovedAloneLeavesItsOwnerAtOnce) {
+  struct Case {
+    const char* removed;
+    std::function<NyxDicObj*()> element;
+    std::function<void()> expectForgotten;
+  };
+  const Case cases[] = {
+      {"a clause", [] { return implementationOf<NyxDicObj>(clauseOfSize(1)); },
+       [] {
+         QAVListPtrIUnknown list;
+         ASSERT_EQ(rangeOfSize()->GetRangeClauseList(list), S_OK);
+         EXPECT_THAT(takeNames(list), ElementsAre("Equal", "Program"));
+         EXPECT_THAT(cacheTextOf(rangeOfSize()), Not(HasSubstr("Between")));
+       }},
+      {"a bound of a clause",
+       [] {
+         QAVListPtrIUnknown bounds;
+         clauseOfSize(1)->GetRangeSubClauseList(bounds);
+         return implementationOf<NyxDicObj>(takeClauses(bounds).at(1));
+       },
+       [] {
+         QAVListPtrIUnknown bounds;
+         clauseOfSize(1)->GetRangeSubClauseList(bounds);
+         EXPECT_THAT(takeNames(bounds), ElementsAre("Min"));
+       }},
+      {"the range",
+       [] {
+         const WEMIDicSimple_var size = simpleNamed("Part", "Size");
+         return implementationOf<NyxDicObj>(receive<WEMIDicRange>([&](auto out) { return size->GetRange(out); }));
+       },
+       [] {
+         const WEMIDicSimple_var size = simpleNamed("Part", "Size");
+         EXPECT_FALSE(receive<WEMIDicRange>([&](auto out) { return size->GetRange(out); }));
+         EXPECT_THAT(cacheTextOf(size), Not(HasSubstr("Range")));
+       }},
+  };
+  for (const Case& removal : cases) {
+    SCOPED_TRACE(removal.removed);
+    const Outcome outcome = Site().run([&] {
+      ASSERT_TRUE(loadRange(kMixedClauses));
+      NyxDicObj* const element = removal.element();
+      ASSERT_NE(element, nullptr);
+      EXPECT_EQ(element->RemoveFromDictionary(), S_OK);
+      removal.expectForgotten();
+      EXPECT_EQ(removePackage("Shop"), S_OK);
+    });
+    EXPECT_EQ(outcome.errors, "");
+  }
 }
 
 TEST(Range, OnlyEqualClausesMakeAListOfValues) {

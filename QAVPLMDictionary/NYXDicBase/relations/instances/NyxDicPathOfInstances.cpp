@@ -130,6 +130,12 @@ void NyxDicPathOfInstances::collectChildLists(Lists& lists) {
   lists.push_back(&_instancePaths);
 }
 
+void NyxDicPathOfInstances::childRemoved(const NyxDicObj& child) {
+  NyxDicElement::childRemoved(child);
+  forgetChild(_allInstancesPath, child);
+  forgetChild(_beginWithPath, child);
+}
+
 HRESULT NyxDicPathOfInstances::FlushAll() {
   RemoveFromDictionary(std::exchange(_allInstancesPath, nullptr));
   RemoveFromDictionary(std::exchange(_beginWithPath, nullptr));

@@ -52,6 +52,7 @@ class NyxDicPathOfInstances : public NyxDicElement {
 
  protected:
   void collectChildLists(Lists& lists) override;
+  void childRemoved(const NyxDicObj& child) override;
 
  private:
   template <class Step>
