@@ -206,7 +206,7 @@ HRESULT NyxDicAttributeMask::SetDefaultValue(const QAVUnicodeString& value) {
     NYX_WARNING("- Could not set Default Value:" << value << " for AttributeMask " << *this);
     return E_FAIL;
   }
-  _defaultEnumerator = enumerator;
+  keepDefaultEnumerator(enumerator);
   _defaultIndex = enumerator->value();
   return storeDefaultValue(value);
 }
@@ -224,6 +224,13 @@ HRESULT NyxDicAttributeMask::GetDefaultValue(WEMIDicEnumerator** enumerator) con
 HRESULT NyxDicAttributeMask::SetDefaultValue(const WEMIDicEnumerator* enumerator) {
   auto* implementation = mq::nyx_cast<NyxDicEnumerator*>(enumerator);
   if (!implementation) return E_FAIL;
-  _defaultEnumerator = implementation;
+  keepDefaultEnumerator(implementation);
   return S_OK;
+}
+
+/// With the name of its enumeration, which a removed enumerator forgets.
+void NyxDicAttributeMask::keepDefaultEnumerator(NyxDicEnumerator* enumerator) {
+  _defaultEnumerator = enumerator;
+  const NyxDicEnum* enumeration = enumerator->get_Enum();
+  _defaultEnumName = enumeration ? enumeration->getName() : NyxDicIdentificator();
 }

@@ -2,8 +2,12 @@
 
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
 
+#include <algorithm>
+
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicVolatile.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
@@ -108,6 +112,8 @@ HRESULT NyxDicAttributeMask::setTarget(const NyxDicElement* target) {
   }
 
   _Target = const_cast<NyxDicElement*>(target);
+  const NyxDicEmofObject* owner = target->getOwnedBy();
+  _targetClassName = owner ? owner->getName() : NyxDicIdentificator();
   _isVolatile = isVolatile;
   _isEnumeration = !isVolatile && attribute->isEnumeration();
   if (target->hasDebugMark()) {
@@ -123,6 +129,68 @@ HRESULT NyxDicAttributeMask::SetTarget(const WEMIDicElement* target) {
 
 HRESULT NyxDicAttributeMask::SetTarget(const WEMIDicSimple* target) {
   return setTarget(mq::nyx_cast<NyxDicElement*>(target));
+}
+
+// Binding again what a removal took
+
+bool NyxDicAttributeMask::hasLostLinks() const {
+  return _Target.isLost() || _HelpEnum.isLost() || _defaultEnumerator.isLost() ||
+         std::ranges::any_of(_validValueTargets, [](const auto& enumerator) { return enumerator.isLost(); });
+}
+
+HRESULT NyxDicAttributeMask::bindLostLinks() {
+  NyxDictionary* const model = dictionary();
+  if (!model) return S_FALSE;
+  // Each is bound on its own: one still missing keeps none of the others from coming back.
+  const bool isTargetBound = bindTargetAgain(*model);
+  const bool isHelpBound = bindHelpEnumAgain(*model) && bindValidValuesAgain();
+  const bool isDefaultBound = bindDefaultAgain(*model);
+  return isTargetBound && isHelpBound && isDefaultBound ? S_OK : S_FALSE;
+}
+
+bool NyxDicAttributeMask::bindTargetAgain(NyxDictionary& model) {
+  if (!_Target.isLost()) return true;
+  const NyxDicElement& lost = *_Target.target();
+  NyxDicGenericClass* owner = model.getGenericClass(_targetClassName.asQUS(), false, false);
+  if (!owner) return false;
+  const QAVUnicodeString name = lost.name().asQUS();
+  NyxDicElement* found =
+      _isVolatile ? nyx_element_cast<NyxDicElement>(owner->getVolatile(name)) : owner->getSimple(name);
+  return found && found->kind() == lost.kind() && SUCCEEDED(setTarget(found));
+}
+
+bool NyxDicAttributeMask::bindHelpEnumAgain(NyxDictionary& model) {
+  if (!_HelpEnum.isLost()) return true;
+  const std::vector<NyxDicObj*> found = model.searchByName(WEMDicENUM, _HelpEnum.target()->getName(), true);
+  NyxDicEnum* enumeration = found.empty() ? nullptr : nyx_element_cast<NyxDicEnum>(found.front());
+  if (enumeration) _HelpEnum = enumeration;
+  return enumeration;
+}
+
+/// The chosen enumerators are those of the help enumeration.
+bool NyxDicAttributeMask::bindValidValuesAgain() {
+  bool isComplete = true;
+  for (auto& enumerator : _validValueTargets) {
+    if (!enumerator.isLost()) continue;
+    NyxDicEnumerator* found = _HelpEnum ? _HelpEnum->getEnumerator(enumerator.target()->name().view()) : nullptr;
+    if (found) enumerator = found;
+    isComplete = isComplete && found;
+  }
+  return isComplete;
+}
+
+bool NyxDicAttributeMask::bindDefaultAgain(NyxDictionary& model) {
+  if (!_defaultEnumerator.isLost()) return true;
+  for (NyxDicObj* candidate : model.searchByName(WEMDicENUM, _defaultEnumName, true)) {
+    const auto* enumeration = nyx_element_cast<NyxDicEnum>(candidate);
+    NyxDicEnumerator* found =
+        enumeration ? enumeration->getEnumerator(_defaultEnumerator.target()->name().view()) : nullptr;
+    if (found) {
+      _defaultEnumerator = found;
+      return true;
+    }
+  }
+  return false;
 }
 
 // XML attributes

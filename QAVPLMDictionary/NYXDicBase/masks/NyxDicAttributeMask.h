@@ -98,6 +98,10 @@ class NyxDicAttributeMask : public NyxDicFakeElement {
   HRESULT setAttribute(const QAVUnicodeString& name, const QAVUnicodeString& value);
   HRESULT getAttribute(const QAVUnicodeString& name, QAVUnicodeString& value) const;
 
+  /// Its attribute, its help enumeration, its chosen enumerators and its default enumerator.
+  bool hasLostLinks() const override;
+  HRESULT bindLostLinks() override;
+
  protected:
   NyxDicAttributeMask() : NyxDicFakeElement(WEMDicATTRIBUTEMASK) {}
 
@@ -121,9 +125,17 @@ class NyxDicAttributeMask : public NyxDicFakeElement {
   HRESULT createHelpEnum(const QAVListValQAVUnicodeString& values);
 
   void fetchDefaultValue(const NyxDicAttribute& attribute);
+  void keepDefaultEnumerator(NyxDicEnumerator* enumerator);
+
+  bool bindTargetAgain(NyxDictionary& model);
+  bool bindHelpEnumAgain(NyxDictionary& model);
+  bool bindValidValuesAgain();
+  bool bindDefaultAgain(NyxDictionary& model);
   HRESULT storeDefaultValue(const QAVUnicodeString& value);
 
   NyxDicLink<NyxDicElement> _Target;
+  /// Its class, kept because a removed attribute forgets it.
+  NyxDicIdentificator _targetClassName;
   QAVListValQAVUnicodeString _AuthorizedValues;
 
   NyxDicLink<NyxDicEnum> _HelpEnum;
@@ -132,6 +144,7 @@ class NyxDicAttributeMask : public NyxDicFakeElement {
 
   QAVUnicodeString _defaultText;
   NyxDicLink<NyxDicEnumerator> _defaultEnumerator;
+  NyxDicIdentificator _defaultEnumName;
   int _defaultIndex = 0;
 
   Presence _authorizedPresence = Presence::Unknown;

@@ -1,10 +1,12 @@
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicUsingAttributeMaskExt.h"
@@ -171,6 +173,36 @@ HRESULT NyxDicMask::CreateAnonymousAttributeMask(WEMIDicElement* target, WEMIDic
 /// Callers and the entries of other masks may go on holding them.
 void NyxDicMask::releaseAnonymousAttributeMasks() {
   for (const auto& attributeMask : std::exchange(_anonymousAttributeMasks, {})) attributeMask->clearOwner();
+}
+
+// Binding again what a removal took
+
+bool NyxDicMask::hasLostLinks() const {
+  return _targetClass.isLost() ||
+         std::ranges::any_of(_ATTRIBUTES, [](const auto& entry) { return entry.isTargetLost(); }) ||
+         std::ranges::any_of(_anonymousAttributeMasks,
+                             [](const auto& attributeMask) { return attributeMask->hasLostLinks(); });
+}
+
+HRESULT NyxDicMask::bindLostLinks() {
+  NyxDictionary* const model = dictionary();
+  if (!model) return S_FALSE;
+  bool isComplete = bindTargetAgain(*model);
+  for (NyxDicUsingAttributeMask& entry : _ATTRIBUTES) isComplete = entry.bindTargetAgain(*this, *model) && isComplete;
+  for (const auto& attributeMask : _anonymousAttributeMasks) {
+    isComplete = attributeMask->bindLostLinks() == S_OK && isComplete;
+  }
+  return isComplete ? S_OK : S_FALSE;
+}
+
+/// A class of the same name and kind takes the place of the removed one among those that list the mask.
+bool NyxDicMask::bindTargetAgain(NyxDictionary& model) {
+  if (!_targetClass.isLost()) return true;
+  const NyxDicGenericClass& lost = *_targetClass.target();
+  NyxDicGenericClass* found = model.getGenericClass(lost.name().asQUS(), false, false);
+  if (!found || found->kind() != lost.kind()) return false;
+  _listingClasses.erase(_targetClass);
+  return SUCCEEDED(setTarget(found));
 }
 
 // Writing and removal

@@ -82,11 +82,15 @@ class NyxDicMask : public NyxDicElement {
   using NyxDicElement::dump;
 
   HRESULT FlushAll() override;
+  /// Its class, the attribute masks of its entries, and what its anonymous attribute masks narrow.
+  bool hasLostLinks() const override;
+  HRESULT bindLostLinks() override;
 
  private:
   std::string_view operationOrEmpty() const;
   bool hasEntry(int position) const { return position >= 1 && position <= entryCount(); }
   void releaseAnonymousAttributeMasks();
+  bool bindTargetAgain(NyxDictionary& model);
 
   QAVUnicodeString _operation;
   NyxDicLink<NyxDicGenericClass> _targetClass;

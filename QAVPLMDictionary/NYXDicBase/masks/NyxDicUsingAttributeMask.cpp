@@ -2,6 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicNamedAttributeMask.h"
 #include "QAVPLMDictionary/NYXDicBase/masks/NyxDicUsingAttributeMaskExt.h"
@@ -77,6 +78,20 @@ HRESULT NyxDicUsingAttributeMask::setTarget(const NyxDicMask& mask, const NyxDic
     naming_Format = NoSmartName;
   }
   return S_OK;
+}
+
+/// An attribute mask is found by the uuid that its entry was declared with; an attribute of a default mask by its name
+/// in the class of the mask.
+bool NyxDicUsingAttributeMask::bindTargetAgain(const NyxDicMask& mask, const NyxDictionary& model) {
+  if (!_target.isLost()) return true;
+  const NyxDicObj& lost = *_target.target();
+  if (lost.kind() == WEMDicATTRIBUTEMASK) {
+    const auto* found = nyx_element_cast<NyxDicAttributeMask>(model.search_Obj(lost.getUuid()));
+    return found && SUCCEEDED(setTarget(mask, found));
+  }
+  NyxDicGenericClass* masked = mask.getTarget();
+  NyxDicAttribute* found = masked ? masked->getSimple(lost.getName().asQUS()) : nullptr;
+  return found && SUCCEEDED(setSimpleTarget(found, _order));
 }
 
 NyxDicObj* NyxDicUsingAttributeMask::target() const { return _target.get(); }

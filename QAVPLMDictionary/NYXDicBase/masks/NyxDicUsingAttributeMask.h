@@ -12,6 +12,7 @@ class NyxDicAttributeMask;
 class NyxDicElement;
 class NyxDicMask;
 class NyxDicObj;
+class NyxDictionary;
 
 /// One entry of a mask: the use of an attribute, with a rank, and optionally an access mode and a mandatory flag of its
 /// own. It points to an attribute mask or, in a default mask, straight to a simple attribute.
@@ -60,6 +61,11 @@ class NyxDicUsingAttributeMask {
   NyxDicElement* getTargetElement() const;
   /// An entry that points straight to its attribute makes a new attribute mask at each call, which nobody else holds.
   QAVRef<NyxDicAttributeMask> getTarget(const NyxDicMask& mask) const;
+
+  /// Whether its target has been removed since it was set.
+  bool isTargetLost() const { return _target.isLost(); }
+  /// Sets again the removed target from the element that now has its uuid. True once it has a target that is there.
+  bool bindTargetAgain(const NyxDicMask& mask, const NyxDictionary& model);
 
   bool IsVolatile() const { return _isVolatile; }
   /// Whether the target carries the debug mark.

@@ -199,6 +199,47 @@ TEST(Mask, HandlesOutliveTheirPackagesInEitherOrder) {
   }
 }
 
+TEST(Mask, ItsClassAndWhatItNarrowsComeBackWithThePackageThatARemovalTook) {
+  Site site;
+  writeMaskedModel(site);
+  const Outcome outcome = site.run([] {
+    const auto enumeratorNamed = [](const char* enumeration, const QAVString& name) {
+      const QAVHandle<WEMIDicEnum> owner = elementNamed("Base", enumeration);
+      return receive<WEMIDicEnumerator>([&](auto out) { return owner->GetEnumerator(&name, out); });
+    };
+    const auto targetOf = [](const WEMIDicMask_var& mask) {
+      return nameOf(receive<WEMIDicClass>([&](auto out) { return mask->GetTarget(out); }));
+    };
+    ASSERT_EQ(loadPackages("Shop"), S_OK);
+    const WEMIDicMask_var mask = createMask("Shop", "M", "Part");
+    const AttributeMaskHandle color = narrow(mask, "Color");
+    ASSERT_EQ(color->SetAuthorizedValues({"Red", "Blue"}), S_OK);
+    ASSERT_EQ(color->SetDefaultValue("Blue"), S_OK);
+    const AttributeMaskHandle note = narrow(mask, "Note");
+    ASSERT_EQ(note->SetHelpValueEnum(QAVHandle<WEMIDicEnum>(elementNamed("Base", "Hints")).get()), S_OK);
+    ASSERT_EQ(note->SetHelpValue(enumeratorNamed("Hints", "Heavy").get()), S_OK);
+    const auto inherited = entriesOf(maskFor(classNamed("Screw"), "VIEW", S_FALSE)).at(0);
+    const Texts colorLinks = {"TargetName=Part.Color", "DefaultName=Blue"};
+    const Texts noteLinks = {"TargetName=Part.Note", "HelpName=Hints", "ValidNames=Heavy"};
+
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    EXPECT_EQ(targetOf(mask), "");
+    EXPECT_THAT(pairsOf(note, 1), ElementsAre("Name=M.Note"));
+
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_EQ(targetOf(mask), "Part");
+    EXPECT_THAT(maskNamesOf("Part"), ElementsAre("M"));
+    EXPECT_EQ(narrow(mask, "Color").get(), color.get());
+    EXPECT_THAT(pairsOf(color, 1), testing::IsSupersetOf(colorLinks));
+    EXPECT_THAT(authorizedValuesOf(color), ElementsAre("Red", "Blue"));
+    EXPECT_THAT(pairsOf(note, 1), testing::IsSupersetOf(noteLinks));
+    QAVListValQAVUnicodeString values;
+    EXPECT_EQ(inherited->GetAuthorizedValues(values, false), S_OK);
+    EXPECT_EQ(inherited->GetQualifiedAttributeName().str(), "Screw.Color");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 // In package files
 
 constexpr char kEntryOnLateMask[] = R"(
@@ -224,6 +265,21 @@ TEST(MaskFile, AnEntryWaitsForItsAttributeMask) {
     EXPECT_THAT(pairsOf(entries[0], 1), ElementsAre("Name=E", "Order=3", "AccessMode=ReadWrite", "Mandatory=No",
                                                     "TargetRef=11111111-2222-3333-4444555555555555", "TargetName=A"));
     EXPECT_THAT(pairsOf(elementNamed("Late", "A")), ElementsAre("Name=A", testing::StartsWith("Uuid=1111")));
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(MaskFile, AnEntryFindsItsAttributeMaskAgainWhenItsPackageComesBack) {
+  Site site;
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadText("Late", kLateMask), S_OK);
+    ASSERT_EQ(loadText("Early", kEntryOnLateMask), S_OK);
+    const auto entry = entriesOf(elementNamed("Early", "M")).at(0);
+    ASSERT_EQ(removePackage("Late"), S_OK);
+    EXPECT_THAT(pairsOf(entry, 1), testing::Not(testing::Contains("TargetName=A")));
+
+    ASSERT_EQ(loadText("Late", kLateMask), S_OK);
+    EXPECT_THAT(pairsOf(entry, 1), testing::Contains("TargetName=A"));
   });
   EXPECT_EQ(outcome.errors, "");
 }
