@@ -170,9 +170,27 @@ HRESULT NyxDicAttribute::solveDefaultValueRef() {
   return concluded(*this, bindDefaultByUuid(*this, details()._DefaultValueRef));
 }
 
-bool NyxDicAttribute::hasLostLinks() const { return _Target.isLost() || _DefaultValueEnumerator.isLost(); }
+bool NyxDicAttribute::hasLostLinks() const {
+  return _Target.isLost() || _DefaultValueEnumerator.isLost() || details()._ResetValueEnumerator.isLost();
+}
 
 HRESULT NyxDicAttribute::bindLostLinks() {
+  const HRESULT typeBound = _Target.isLost() || _DefaultValueEnumerator.isLost() ? bindTypeAgain() : S_OK;
+  return typeBound == S_OK && bindResetValueAgain() ? S_OK : S_FALSE;
+}
+
+/// The enumerator of its enumeration that has the removed one's uuid, as "ResetValueRef" gave it.
+bool NyxDicAttribute::bindResetValueAgain() {
+  const NyxDicLink<NyxDicEnumerator>& link = details()._ResetValueEnumerator;
+  if (!link.isLost()) return true;
+  const NyxDictionary* const model = dictionary();
+  const NyxDicEnum* const type = isEnumeration() ? enumeration() : nullptr;
+  const auto* found =
+      model && type ? nyx_element_cast<NyxDicEnumerator>(model->search_Obj(link.target()->getUuid())) : nullptr;
+  return found && type->getEnumerator(found->getName().view()) == found && SUCCEEDED(setResetValueEnumerator(found));
+}
+
+HRESULT NyxDicAttribute::bindTypeAgain() {
   NyxDictionary* const model = dictionary();
   if (!model) return S_FALSE;
   // A cache describes the enumeration in a range, and names the package that has it.

@@ -46,7 +46,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   /// extended-enterprise from then on.
   HRESULT acceptOwner(const NyxDicObj* owner) const override;
   HRESULT FlushAll() override;
-  /// The type or target that "TargetName" named, and the enumerator of "DefaultValueName".
+  /// The type or target that "TargetName" named, the enumerator of "DefaultValueName", and that of "ResetValueRef".
   bool hasLostLinks() const override;
   HRESULT bindLostLinks() override;
 
@@ -333,6 +333,9 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   /// The block of rare fields: a shared blank one to read while the attribute has none, its own to change.
   const Details& details() const;
   Details& editDetails();
+
+  HRESULT bindTypeAgain();
+  bool bindResetValueAgain();
 
   /// The end of the chain of overloading attributes, which is this one when it is not overloaded.
   const NyxDicAttribute& effective() const;

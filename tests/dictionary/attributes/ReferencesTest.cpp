@@ -40,6 +40,25 @@ TEST_F(AttributeReferences, UuidsStillWorkAndGiveWayToNames) {
   });
 }
 
+TEST_F(AttributeReferences, AResetValueComesBackWithThePackageThatARemovalTook) {
+  site.package("P", kColour);
+  site.package("Q", R"(<Class Name='C'>
+      <Simple Name='a' TargetName='Colour' ResetValueRef='0000000E-0000-0000-0000000000000002'/></Class>)");
+  const Outcome outcome = withP([] {
+    const auto resetOf = [] {
+      QAVUnicodeString reset;
+      return simple("a", "C")->GetResetValue(reset) == S_OK ? reset.str() : "none";
+    };
+    ASSERT_EQ(loadPackages("Q"), S_OK);
+    ASSERT_EQ(removePackage("P"), S_OK);
+    EXPECT_EQ(resetOf(), "none");
+
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    EXPECT_EQ(resetOf(), "Green");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST_F(AttributeReferences, OneThatLeadsNowhereFailsTheLoad) {
   const std::pair<const char*, const char*> cases[] = {
       {"TargetName='Size'", "Could not find Enum 'Size'"},

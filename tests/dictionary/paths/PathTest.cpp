@@ -68,6 +68,21 @@ TEST(Path, AnswersWhatItDeclaresAndReadsBackFromExportAndCache) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(Path, ARoleComesBackWithThePackageThatARemovalTook) {
+  const Outcome outcome = PathSite().run([] {
+    ASSERT_EQ(loadPathsOfA(R"(<Path Name="byName" RoleName="Follower"/>
+                              <Path Name="byUuid" RoleRef="AAAAAAAA-0000-0000-0000000000000001"/>)"),
+              S_OK);
+    ASSERT_EQ(removePackage("RELATION_ENUMS"), S_OK);
+    EXPECT_EQ(answersOfPath(pathNamed("A", "byName")), "0 0..-1 0 PathType|A.byName||");
+
+    ASSERT_EQ(loadPackages("RELATION_ENUMS"), S_OK);
+    EXPECT_EQ(answersOfPath(pathNamed("A", "byName")), "0 0..-1 0 PathType|A.byName|Follower|");
+    EXPECT_EQ(answersOfPath(pathNamed("A", "byUuid")), "0 0..-1 0 PathType|A.byUuid|Driver|");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(Path, RolesAndCategoriesCanBeReplaced) {
   PathSite site;
   site.set("ZEPHRAN_ROLEREPLACED");

@@ -93,6 +93,9 @@ class NyxDicPath : public NyxDicGenericWithAttributes, public NyxDicConstraintOw
   /// The constraints are not in a cache.
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
+  /// Its super, and its role enumerator.
+  bool hasLostLinks() const override { return NyxDicGenericWithAttributes::hasLostLinks() || _roleEnumerator.isLost(); }
+  HRESULT bindLostLinks() override;
 
  protected:
   QAVUnicodeString writtenTag() const override;
@@ -107,6 +110,7 @@ class NyxDicPath : public NyxDicGenericWithAttributes, public NyxDicConstraintOw
   HRESULT reportObsoleteTag(const QAVUnicodeString& tag) const;
   HRESULT bindRoleByName();
   HRESULT bindRoleByUuid();
+  const NyxDicEnumerator* findLostRole() const;
 
   std::optional<bool> _isMultiValuated;
   std::optional<int> _lower;

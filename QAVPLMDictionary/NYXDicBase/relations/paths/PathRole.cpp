@@ -33,6 +33,25 @@ HRESULT NyxDicPath::setRoleEnumerator(const NyxDicEnumerator* enumerator) {
   return S_OK;
 }
 
+HRESULT NyxDicPath::bindLostLinks() {
+  const HRESULT superBound = NyxDicGenericWithAttributes::bindLostLinks();
+  if (!_roleEnumerator.isLost()) return superBound;
+  const NyxDicEnumerator* role = findLostRole();
+  return role && SUCCEEDED(setRoleEnumerator(role)) ? superBound : S_FALSE;
+}
+
+/// The enumerator of the role enumeration that has the removed one's name, else the one that has its uuid, without a
+/// word when there is none.
+const NyxDicEnumerator* NyxDicPath::findLostRole() const {
+  const NyxDictionary* const model = dictionary();
+  if (!model) return nullptr;
+  const NyxDicEnumerator& lost = *_roleEnumerator.target();
+  const NyxDicPackage* package = model->findPackage(SiteData::kRelationEnumsPackage);
+  const auto* roles = package ? nyx_element_cast<NyxDicEnum>(package->getElement(SiteData::kRoleEnum)) : nullptr;
+  if (const NyxDicEnumerator* role = roles ? roles->getEnumerator(lost.name().view()) : nullptr) return role;
+  return nyx_element_cast<NyxDicEnumerator>(model->search_Obj(lost.getUuid()));
+}
+
 HRESULT NyxDicPath::SetRoleEnumerator(const WEMIDicEnumerator* enumerator) {
   if (!enumerator) return NYX_ERROR(_INVALID_INPUT);
   const auto* implementation = mq::nyx_cast<NyxDicEnumerator*>(enumerator);
