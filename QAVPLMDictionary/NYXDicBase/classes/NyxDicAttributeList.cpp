@@ -1,7 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicAttributeList.h"
 
 #include <algorithm>
-#include <ranges>
+#include <cstring>
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
@@ -9,118 +9,97 @@
 
 namespace {
 
-using Slot = std::uintptr_t;
-
-/// Up to this length a run is a table, copied rather than shared; the place of each attribute in it fits in a byte.
+/// Up to this length a run is copied rather than shared, and scanned rather than bisected.
 constexpr std::size_t kShortRun = 128;
 
-// Addresses of user memory leave their top 16 bits clear; a slot keeps the hash's top 16 bits there.
-static_assert(sizeof(Slot) == 8, "a slot keeps part of a hash in the unused bits of a 64-bit address");
-constexpr int kTagShift = 48;
-constexpr Slot kAddressBits = (Slot{1} << kTagShift) - 1;
+unsigned char fingerprintOf(std::uint32_t hash) { return static_cast<unsigned char>(hash >> 24); }
 
-/// A fifth of the slots stay free, so a search rarely goes past the line it lands on.
-std::size_t tableSizeFor(std::size_t attributes) { return attributes + attributes / 4 + 1; }
-
-Slot tagOf(std::uint32_t hash) { return Slot{hash >> 16} << kTagShift; }
-std::size_t homeOf(std::uint32_t hash, std::size_t slots) { return ((hash & 0xFFFFu) * slots) >> 16; }
-NyxDicGenericAttribute* attributeIn(Slot slot) {
-  return reinterpret_cast<NyxDicGenericAttribute*>(slot & kAddressBits);
+bool isNamedBefore(const NyxDicGenericAttribute* attribute, std::string_view name) {
+  return attribute->name().view() < name;
 }
 
 }  // namespace
 
-bool NyxDicAttributeList::isTable() const { return _size <= kShortRun; }
-
-std::size_t NyxDicAttributeList::slotCount() const { return isTable() ? tableSizeFor(_size) : _size; }
-
-NyxDicGenericAttribute* NyxDicAttributeList::inOrder(std::size_t at) const {
-  return attributeIn(_run[isTable() ? order()[at] : at]);
-}
-
 NyxDicGenericAttribute* NyxDicAttributeList::find(std::string_view name) const {
-  const std::uint32_t hash = nyxHashText(name);
-  for (const NyxDicAttributeList* list = this; list && list->_size; list = list->_older.get()) {
-    Attribute* found = list->isTable() ? list->lookUp(name, hash) : list->bisect(name);
+  const unsigned char fingerprint = fingerprintOf(nyxHashText(name));
+  for (const NyxDicAttributeList* list = this; list; list = list->_older.get()) {
+    Attribute* found = list->_size <= kShortRun ? list->scanRun(name, fingerprint) : list->bisectRun(name);
     if (found) return found;
   }
   return nullptr;
 }
 
-NyxDicGenericAttribute* NyxDicAttributeList::lookUp(std::string_view name, std::uint32_t hash) const {
-  const Slot tag = tagOf(hash);
-  const std::size_t slots = tableSizeFor(_size);
-  for (std::size_t at = homeOf(hash, slots); _run[at]; at = at + 1 == slots ? 0 : at + 1) {
-    if ((_run[at] & ~kAddressBits) == tag && attributeIn(_run[at])->name() == name) return attributeIn(_run[at]);
+NyxDicGenericAttribute* NyxDicAttributeList::scanRun(std::string_view name, unsigned char fingerprint) const {
+  const unsigned char* const first = fingerprints();
+  for (std::size_t at = 0; at < _size; ++at) {
+    const auto* match = static_cast<const unsigned char*>(std::memchr(first + at, fingerprint, _size - at));
+    if (!match) break;
+    at = static_cast<std::size_t>(match - first);
+    if (attributes()[at]->name() == name) return attributes()[at];
   }
   return nullptr;
 }
 
-/// The place in name order of the first attribute from `from` on whose name is not before `name`.
-std::size_t NyxDicAttributeList::firstNotBefore(std::string_view name, std::size_t from) const {
-  const auto places = std::views::iota(from, std::size_t{_size});
-  return *std::ranges::partition_point(places, [&](std::size_t at) { return inOrder(at)->name().view() < name; });
-}
-
-NyxDicGenericAttribute* NyxDicAttributeList::bisect(std::string_view name) const {
-  const std::size_t at = firstNotBefore(name, 0);
-  return at < _size && inOrder(at)->name() == name ? inOrder(at) : nullptr;
+NyxDicGenericAttribute* NyxDicAttributeList::bisectRun(std::string_view name) const {
+  const auto* const end = attributes() + _size;
+  const auto* const found = std::lower_bound(attributes(), end, name, isNamedBefore);
+  return found != end && (*found)->name() == name ? *found : nullptr;
 }
 
 std::vector<NyxDicGenericAttribute*> NyxDicAttributeList::inNameOrder() const {
-  Attributes ordered;
-  for (const NyxDicAttributeList* list = this; list; list = list->_older.get()) ordered = list->mergeRunUnder(ordered);
+  if (!_older) return {attributes(), attributes() + _size};
+
+  Entries entries;
+  for (const NyxDicAttributeList* list = this; list; list = list->_older.get()) entries = list->mergeRunUnder(entries);
+  std::vector<Attribute*> ordered;
+  ordered.reserve(entries.size());
+  for (const Entry& entry : entries) ordered.push_back(entry.attribute);
   return ordered;
 }
 
 NyxDicAttributeList NyxDicAttributeList::extendedWith(const std::vector<Attribute*>& additions) const {
   if (additions.empty()) return *this;
 
-  Attributes attributes = additions;
+  Entries entries;
+  entries.reserve(additions.size());
+  for (Attribute* attribute : additions) entries.push_back({attribute, fingerprintOf(attribute->name().fullHash())});
+
   const NyxDicAttributeList* older = this;
-  for (; older && older->_size <= std::max(kShortRun, 2 * attributes.size()); older = older->_older.get()) {
-    attributes = older->mergeRunUnder(attributes);
+  for (; older && older->_size <= std::max(kShortRun, 2 * entries.size()); older = older->_older.get()) {
+    entries = older->mergeRunUnder(entries);
   }
 
   NyxDicAttributeList extended;
-  extended.storeRun(attributes);
+  extended.storeRun(entries);
   if (older) extended._older = std::make_shared<const NyxDicAttributeList>(*older);
   return extended;
 }
 
-/// The attributes of this run and the newer ones, in name order; a newer one hides its namesake.
-NyxDicAttributeList::Attributes NyxDicAttributeList::mergeRunUnder(const Attributes& newer) const {
-  Attributes merged;
+/// The entries of this run and the newer ones, in name order; a newer one hides its namesake.
+NyxDicAttributeList::Entries NyxDicAttributeList::mergeRunUnder(const Entries& newer) const {
+  Entries merged;
   merged.reserve(_size + newer.size());
   std::size_t at = 0;
   const auto keepUpTo = [&](std::size_t end) {
-    for (; at < end; ++at) merged.push_back(inOrder(at));
+    for (; at < end; ++at) merged.push_back({attributes()[at], fingerprints()[at]});
   };
-  for (Attribute* attribute : newer) {
-    const NyxDicIdentificator& name = attribute->name();
-    keepUpTo(firstNotBefore(name.view(), at));
-    if (at < _size && inOrder(at)->name() == name) ++at;
-    merged.push_back(attribute);
+  for (const Entry& entry : newer) {
+    const NyxDicIdentificator& name = entry.attribute->name();
+    const auto* place = std::lower_bound(attributes() + at, attributes() + _size, name.view(), isNamedBefore);
+    keepUpTo(static_cast<std::size_t>(place - attributes()));
+    if (at < _size && attributes()[at]->name() == name) ++at;
+    merged.push_back(entry);
   }
   keepUpTo(_size);
   return merged;
 }
 
-void NyxDicAttributeList::storeRun(const Attributes& attributes) {
-  _size = static_cast<std::uint32_t>(attributes.size());
-  const std::size_t slots = slotCount();
-  const std::size_t orderCells = isTable() ? (_size + sizeof(Slot) - 1) / sizeof(Slot) : 0;
-  _run = std::allocate_shared<Slot[]>(QAVOmxAllocator<Slot>(), slots + orderCells);
-  if (!isTable()) {
-    for (std::size_t at = 0; at < _size; ++at) _run[at] = reinterpret_cast<Slot>(attributes[at]);
-    return;
-  }
-  auto* const placeInTable = reinterpret_cast<unsigned char*>(_run.get() + slots);
-  for (std::size_t rank = 0; rank < _size; ++rank) {
-    const std::uint32_t hash = attributes[rank]->name().fullHash();
-    std::size_t at = homeOf(hash, slots);
-    while (_run[at]) at = at + 1 == slots ? 0 : at + 1;
-    _run[at] = reinterpret_cast<Slot>(attributes[rank]) | tagOf(hash);
-    placeInTable[rank] = static_cast<unsigned char>(at);
+void NyxDicAttributeList::storeRun(const Entries& entries) {
+  _size = static_cast<std::uint32_t>(entries.size());
+  const std::size_t fingerprintCells = (_size + sizeof(Attribute*) - 1) / sizeof(Attribute*);
+  _run = std::allocate_shared<Attribute*[]>(QAVOmxAllocator<Attribute*>(), _size + fingerprintCells);
+  for (std::uint32_t at = 0; at < _size; ++at) {
+    _run[at] = entries[at].attribute;
+    fingerprints()[at] = entries[at].fingerprint;
   }
 }
