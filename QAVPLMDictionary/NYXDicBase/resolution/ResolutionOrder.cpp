@@ -23,7 +23,7 @@ std::span<const NyxDicResolutionStep> resolutionOrder() {
        .failure = {"Could not solve SuperName attribute for element "}},
       {.queue = Queue::ScopeRefs, .solve = SolvePendingScopeRefs, .after = checkNameLists},
       // What a removal took from the packages that stayed, before anything is computed from it.
-      {.queue = Queue::LostLinks, .before = findLostLinks, .solve = bindLostLinks, .leaving = WithTheLoad},
+      {.queue = Queue::LostLinks, .before = findLostLinks, .solve = bindLostLinksFirst, .leaving = WithTheLoad},
       {.queue = Queue::AddSystemAttribute, .solve = ComputeSystemAttribute, .leaving = AtOnce},
 
       // Types and targets, before the values that are checked against them.
@@ -123,6 +123,8 @@ std::span<const NyxDicResolutionStep> resolutionOrder() {
        .failure = {"solvePendingEnumFromRange failed for '", Label, "'"}},
       {.before = solveBehaviourFiles},
       {.queue = Queue::ReusedSimple, .solve = solvePendingReusedSimple},
+      // The keys, operations and masks that a removal took from their types, behind those that the load listed there.
+      {.queue = Queue::LostLinks, .solve = bindLostLinks, .leaving = WithTheLoad},
   };
   return kOrder;
 }

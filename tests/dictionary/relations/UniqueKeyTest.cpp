@@ -131,4 +131,21 @@ TEST_F(UniqueKey, AnswersAsUnresolvedOnceItsClassIsGone) {
   });
 }
 
+TEST_F(UniqueKey, ComesBackBehindTheKeysOfItsClassWhenThePackageOfTheClassIsLoadedAgain) {
+  site.package("Tools", R"(<Class Name="Tool"><Simple Name="Code" Type="Integer"/></Class>
+                           <UniqueKey Name="ByCode" ClassName="Tool" AttributeNames="Code"/>)");
+  site.package("Shop", R"(<UniqueKey Name="ByShopCode" ClassName="Tool" AttributeNames="Code"/>)",
+               R"(UseNames="Tools")");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Tools"), S_OK);
+    ASSERT_EQ(loadPackages("Shop"), S_OK);
+    ASSERT_EQ(namesOf(keysOf("Tool")), (Texts{"ByCode", "ByShopCode"}));
+
+    ASSERT_EQ(removePackage("Tools"), S_OK);
+    ASSERT_EQ(loadPackages("Tools"), S_OK);
+    EXPECT_EQ(namesOf(keysOf("Tool")), (Texts{"ByCode", "ByShopCode"}));
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 }  // namespace

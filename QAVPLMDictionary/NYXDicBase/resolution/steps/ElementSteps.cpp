@@ -25,6 +25,18 @@ NyxDicAttribute* sourceAttribute(const Reference& reference) {
   return nyx_element_cast<NyxDicAttribute>(&reference.source);
 }
 
+/// A key, an operation or a mask joins a list of the type that it names. The type's own package has its entries there
+/// first, as it would have had, had it been loaded before the one that binds again.
+bool listsItselfWithItsType(const NyxDicObj& element) {
+  switch (element.kind()) {
+    case WEMDicUNIQUEKEY:
+    case WEMDicCLASSOPERATION:
+    case WEMDicATTRIBUTEOPERATION:
+    case WEMDicMASK: return true;
+    default: return false;
+  }
+}
+
 HRESULT refuseElement(const Reference& reference, std::string_view tag) {
   return NYX_ERROR("Unexpected usage of " << tag << " attribute for element '" << reference.source.GetXNLSTag() << "'");
 }
@@ -106,6 +118,10 @@ Verdict findLostLinks(NyxDicStepRun& run) {
 HRESULT bindLostLinks(const Reference& reference) {
   const HRESULT rc = reference.source.bindLostLinks();
   return SUCCEEDED(rc) ? rc : S_FALSE;
+}
+
+HRESULT bindLostLinksFirst(const Reference& reference) {
+  return listsItselfWithItsType(reference.source) ? S_FALSE : bindLostLinks(reference);
 }
 
 HRESULT solvePendingRefBy_SimpleName(const Reference& reference) {

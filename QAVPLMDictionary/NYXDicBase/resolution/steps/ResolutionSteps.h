@@ -55,6 +55,8 @@ HRESULT solvePendingRefBy_TargetNames(const Reference& reference);
 Verdict findLostLinks(NyxDicStepRun& run);
 /// Never fails: an element that cannot take a match goes on waiting, and the load that brought it goes through.
 HRESULT bindLostLinks(const Reference& reference);
+/// The same, but leaves waiting what joins a list of the type that it names, for the end of the resolution.
+HRESULT bindLostLinksFirst(const Reference& reference);
 HRESULT solvePendingRefBy_SimpleName(const Reference& reference);
 HRESULT solvePendingRefBy_href(const Reference& reference);
 HRESULT solvePendingEnumFromRange(const Reference& reference);
