@@ -1,12 +1,14 @@
 // Packages that point into each other in every way there is, and go in every order.
 
 #include <algorithm>
+#include <sstream>
 
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
 #include "platform/host/QAVHost.h"
 #include "platform/knowledge/QAVKnowledge.h"
 #include "tests/dictionary/registry/Model.h"
+#include "tests/dictionary/roads/ModelAnswers.h"
 
 namespace {
 
@@ -61,6 +63,25 @@ HeldElements loadAndHoldRing() {
     if (element->get_PackageName() != "Resources") held.push_back(element);
   }
   return held;
+}
+
+Texts sortedLines(const std::string& text) {
+  Texts lines;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  std::ranges::sort(lines);
+  return lines;
+}
+
+HeldElements registeredNow() {
+  HeldElements held;
+  for (const QAVRef<NyxDicObj>& element : theDictionary().registry().elements()) held.push_back(element);
+  return held;
+}
+
+void printRing() {
+  for (const char* name : {"A", "B", "C"}) printAnswersOf(name);
+  printAnswersAboutUsers();
 }
 
 void expectLoaded(const IUnknown* answer) {
@@ -158,6 +179,37 @@ TEST(RemovalOrder, NoOrderLeavesAPointerToARemovedElementOrKeepsOneAlive) {
       }
     } while (std::ranges::next_permutation(order).found);
   });
+}
+
+TEST(RemovalOrder, PackagesThatComeBackInAnyOrderAnswerAsTheyDidAndLeaveNoPointerToARemovedElement) {
+  RingSite site;
+  const Outcome loaded = site.run([] {
+    loadAndHoldRing();
+    printRing();
+  });
+  Texts order{"A", "B", "C"};
+  do {
+    SCOPED_TRACE(testing::PrintToString(order));
+    const Outcome again = site.run([&] {
+      const HeldElements held = loadAndHoldRing();
+      // Two go, and one comes back while the third waits for both.
+      ASSERT_EQ(removePackage(order[0].c_str()), S_OK);
+      ASSERT_EQ(removePackage(order[1].c_str()), S_OK);
+      ASSERT_EQ(loadPackages(order[1].c_str()), S_OK);
+      questionAll(held);
+      questionAll(registeredNow());
+      // The third goes while it waits, and all come back.
+      ASSERT_EQ(removePackage(order[2].c_str()), S_OK);
+      for (const std::string& name : order) EXPECT_TRUE(SUCCEEDED(loadPackages(name.c_str()))) << name;
+      questionAll(registeredNow());
+      for (const auto& [from, to] : {std::pair{"LeafA", "LeafB"}, {"LeafB", "LeafC"}, {"LeafC", "LeafA"}}) {
+        EXPECT_EQ(classNamed(from)->SetReference(classNamed(to)), S_OK);
+        EXPECT_EQ(classNamed(from)->BuildDefaultMask(), S_OK);
+      }
+      printRing();
+    });
+    EXPECT_EQ(sortedLines(again.output), sortedLines(loaded.output));
+  } while (std::ranges::next_permutation(order).found);
 }
 
 TEST(RemovalOrder, TheProcessExitsCleanlyUnderEveryReleaseSwitch) {
