@@ -131,6 +131,22 @@ TEST_F(UniqueKey, AnswersAsUnresolvedOnceItsClassIsGone) {
   });
 }
 
+TEST_F(UniqueKey, KeepsItsPlaceInAClassThatStayedWhenWhatItInheritsComesBack) {
+  site.package("Shop", R"(<Class Name="Screw" SuperName="Item"><Simple Name="Pitch" Type="Integer"/></Class>
+                          <UniqueKey Name="ByNumber" ClassName="Screw" AttributeNames="Number"/>
+                          <UniqueKey Name="ByPitch" ClassName="Screw" AttributeNames="Pitch"/>)",
+               R"(UseNames="Base")");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Shop"), S_OK);
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    const auto keys = keysOf("Screw", true);
+    ASSERT_EQ(namesOf(keys), (Texts{"ByNumber", "ByPitch"}));
+    EXPECT_EQ(attributesOfKey(keys[1]), Texts{"Number"});
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST_F(UniqueKey, ComesBackBehindTheKeysOfItsClassWhenThePackageOfTheClassIsLoadedAgain) {
   site.package("Tools", R"(<Class Name="Tool"><Simple Name="Code" Type="Integer"/></Class>
                            <UniqueKey Name="ByCode" ClassName="Tool" AttributeNames="Code"/>)");

@@ -84,9 +84,10 @@ HRESULT NyxDicUniqueKey::bindLostLinks() {
     if (!keyed->getSimple(attributeName) && !(extension && extension->getSimple(attributeName))) return S_FALSE;
   }
 
-  if (_class) _class->removeUniqueKey(*this);
-  if (_extension) _extension->removeUniqueKey(*this);
-  return SUCCEEDED(solveClassName()) && SUCCEEDED(solveAttributeNames()) ? S_OK : S_FALSE;
+  // A class or an extension that stayed keeps the key where it lists it.
+  const bool isClassBound = _class || SUCCEEDED(bindClass(*model));
+  const bool isExtensionBound = _extensionName.empty() || _extension || SUCCEEDED(bindExtension(*model));
+  return isClassBound && isExtensionBound && SUCCEEDED(solveAttributeNames()) ? S_OK : S_FALSE;
 }
 
 HRESULT NyxDicUniqueKey::reportMissingAttributes(const std::vector<QAVUnicodeString>& lastFirst) const {
