@@ -7,6 +7,7 @@
 #include "QAVPLMDictionary/NYXDicError/AllConstraintsRec.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicFilePath.h"
 #include "QAVPLMDictionary/QAVPLMSemantics/QAVPLMRelationshipSemantics.h"
+#include "tests/dictionary/environments/FactorySite.h"
 #include "tests/support/model/Site.h"
 
 using testing::ElementsAre;
@@ -36,6 +37,10 @@ TEST(DictionaryPath, EveryLookUpSkipsEmptyEntriesTrimsBlanksAndTakesBothSeparato
              "SynchroSensitivity='Last'/></Definitions>");
   site.write("D/PLMDictionaryDeclarationConstraints.xml",
              "<Rules><ConstraintSet name='relations' applyOn='SemanticRelation'/></Rules>");
+  site.write("D/Design.environment", "<environment name='Design'><usablePLMPackage list='P'/></environment>");
+  site.write("D/kernelPackages.xml", "<kernel/>");
+  site.write("D/specializationPackages.xml", "<specialization/>");
+  site.write("D/deploymentPackage.xml", "<deployment/>");
   site.set("NYXDIC_DontLoadAllProcedures");
 
   const struct {
@@ -73,6 +78,11 @@ TEST(DictionaryPath, EveryLookUpSkipsEmptyEntriesTrimsBlanksAndTakesBothSeparato
 
       const QAVString name = "P";
       EXPECT_EQ(theManager()->SavePackageToDir(nullptr, &name, WEMDicPERSISTENT_XML), S_OK);
+
+      // The factory finds the environments and the package lists along the same directories.
+      ASSERT_EQ(loadThroughFactory(), S_OK);
+      EXPECT_THAT(environmentNames(), ElementsAre("Design"));
+      EXPECT_THAT(usableIn("Design"), testing::Contains("P"));
     });
     EXPECT_EQ(outcome.errors, "");
     EXPECT_THAT(site.read("out/rules.html"), testing::HasSubstr("relations"));
