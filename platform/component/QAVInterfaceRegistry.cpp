@@ -3,18 +3,30 @@
 /// Never freed: objects may be queried until the very end of the process.
 struct QAVRegisteredEntry : QAVInterfaceEntry {
   QAVRegisteredEntry* next = nullptr;
+  /// No entry of the same class for the same interface was registered before this one.
+  bool isFirstForItsInterface = true;
 
   bool appliesTo(QAVBaseUnknown& object) const { return !condition || condition(object); }
+
+  /// Whether the search would give this entry for every object of that class and every query for that interface: it
+  /// is the first of the object's own class for that very interface, and it holds without a condition.
+  bool isAlwaysTheAnswer(const QAVMetaClass& objectClass, const IID& iid) const {
+    return implementation == &objectClass && !condition && isFirstForItsInterface && interface->GetClassId() == iid;
+  }
 };
 
 void QAVInterfaceRegistry::add(const QAVInterfaceEntry& entry) {
+  auto* added = new QAVRegisteredEntry{entry};
   QAVRegisteredEntry** end = &entry.implementation->_entries;
-  while (*end) end = &(*end)->next;
-  *end = new QAVRegisteredEntry{entry};
+  for (; *end; end = &(*end)->next) {
+    if ((*end)->interface->GetClassId() == entry.interface->GetClassId()) added->isFirstForItsInterface = false;
+  }
+  *end = added;
 }
 
-const QAVInterfaceEntry* QAVInterfaceRegistry::find(QAVBaseUnknown& object, const IID& iid) {
-  for (const QAVMetaClass* meta = object.GetMetaObject(); meta; meta = meta->base()) {
+const QAVInterfaceEntry* QAVInterfaceRegistry::find(QAVBaseUnknown& object, const QAVMetaClass& objectClass,
+                                                    const IID& iid) {
+  for (const QAVMetaClass* meta = &objectClass; meta; meta = meta->base()) {
     for (const QAVRegisteredEntry* entry = meta->_entries; entry; entry = entry->next) {
       if (entry->interface->GetClassId() == iid && entry->appliesTo(object)) return entry;
     }
@@ -26,12 +38,26 @@ const QAVInterfaceEntry* QAVInterfaceRegistry::find(QAVBaseUnknown& object, cons
   return nullptr;
 }
 
-QAVBaseUnknown* QAVInterfaceRegistry::forwarderOf(QAVBaseUnknown& object, const IID& iid) {
-  const QAVInterfaceEntry* entry = find(object, iid);
-  if (!entry) return nullptr;
+template <class Test>
+QAVBaseUnknown* QAVInterfaceRegistry::forwarderWhose(QAVBaseUnknown& object, Test isWanted) {
   for (QAVBaseUnknown* satellite = object._satellites; satellite; satellite = satellite->_satellites) {
-    if (satellite->forwarderEntry() == entry) return satellite;
+    const auto* entry = static_cast<const QAVRegisteredEntry*>(satellite->forwarderEntry());
+    if (entry && isWanted(*entry)) return satellite;
   }
+  return nullptr;
+}
+
+QAVBaseUnknown* QAVInterfaceRegistry::forwarderOf(QAVBaseUnknown& object, const IID& iid) {
+  // Most queries ask again for a forwarder that the object has already. One that the search is sure to give is the
+  // answer without a search.
+  const QAVMetaClass& objectClass = *object.GetMetaObject();
+  const auto isSureAnswer = [&](const QAVRegisteredEntry& made) { return made.isAlwaysTheAnswer(objectClass, iid); };
+  if (QAVBaseUnknown* known = forwarderWhose(object, isSureAnswer)) return known;
+
+  const QAVInterfaceEntry* entry = find(object, objectClass, iid);
+  if (!entry) return nullptr;
+  const auto isFound = [&](const QAVRegisteredEntry& made) { return &made == entry; };
+  if (QAVBaseUnknown* made = forwarderWhose(object, isFound)) return made;
   QAVBaseUnknown* forwarder = entry->createForwarder(object, *entry);
   object.attach(*forwarder);
   return forwarder;

@@ -30,7 +30,10 @@ class QAVInterfaceRegistry {
   static QAVBaseUnknown* forwarderOf(QAVBaseUnknown& object, const IID& iid);
 
  private:
-  static const QAVInterfaceEntry* find(QAVBaseUnknown& object, const IID& iid);
+  static const QAVInterfaceEntry* find(QAVBaseUnknown& object, const QAVMetaClass& objectClass, const IID& iid);
+  /// The first forwarder of the object whose registration passes the test, or null.
+  template <class Test>
+  static QAVBaseUnknown* forwarderWhose(QAVBaseUnknown& object, Test isWanted);
 };
 
 /// Registers a library's entries, which are copied. It may be called from any static initialiser. Gives true, so that

@@ -38,15 +38,30 @@ class Square : public IShape {
   int size() const override { return 4; }
 };
 
+/// Answers differently once it is labelled.
+class Ball : public Figure {
+  QAV_DECLARE_CLASS(Ball, Figure);
+  bool labelled = false;
+};
+
 template <class Interface>
 class ShapeForwarder : public QAVForwarder<Interface, Egg> {
   int size() const override { return this->impl().size; }
 };
 
+class FigureShapeForwarder : public QAVForwarder<IShape, Figure> {
+  int size() const override { return impl().size; }
+};
+
+bool isLabelled(QAVBaseUnknown& ball) { return static_cast<Ball&>(ball).labelled; }
+
 [[maybe_unused]] const bool shapesRegistered = QAVFillDictionary({
     QAVAnswer<QAVForwarder<ILabel, Figure>>(),
     QAVAnswer<ShapeForwarder<IOval>>(),
     QAVAnswer<ShapeForwarder<IRound>>([](QAVBaseUnknown& egg) { return static_cast<Egg&>(egg).round; }),
+    QAVAnswer<QAVForwarder<ILabel, Figure>, Ball>(isLabelled),
+    QAVAnswer<FigureShapeForwarder, Ball>(isLabelled),
+    QAVAnswer<FigureShapeForwarder, Ball>(),
 });
 
 static_assert(sizeof(Figure) == 3 * sizeof(void*), "a first small field lives in the padding of the base");
@@ -87,6 +102,23 @@ TEST(Component, AConditionIsAskedAtEachQuery) {
     void* answer = egg.get();
     EXPECT_EQ(egg->QueryInterface(IRound::ClassId(), &answer), round ? S_OK : E_NOINTERFACE);
     EXPECT_EQ(static_cast<bool>(QAVHandle<IRound>::adopt(static_cast<IRound*>(answer))), round);
+  }
+}
+
+TEST(Component, AForwarderMadeForAnEarlierAnswerDoesNotStandInForTheAnswerOfNow) {
+  // ILabel: first from the base class's registration, then from the class's own. IShape: first from the class's second
+  // registration, then from its first.
+  const auto ball = QAVMakeRef<Ball>();
+  const auto answer = [&](const IID& iid) { return QAVRef<QAVBaseUnknown>::adopt(ball->QueryInterface(iid)); };
+  for (const IID& iid : {ILabel::ClassId(), IShape::ClassId()}) {
+    ball->labelled = false;
+    const auto plain = answer(iid);
+    ball->labelled = true;
+    const auto labelled = answer(iid);
+    ASSERT_TRUE(plain && labelled);
+    EXPECT_NE(plain, labelled);
+    ball->labelled = false;
+    EXPECT_EQ(answer(iid), plain);
   }
 }
 
