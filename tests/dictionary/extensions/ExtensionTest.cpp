@@ -127,6 +127,22 @@ TEST(Extension, BindsAgainWhatARemovalTookOnceALoadBringsIt) {
   });
 }
 
+TEST(Extension, KeepsItsPlaceAmongTheExtensionsOfAScopeThatStayed) {
+  Site site;
+  site.package("Tools", R"(<Class Name="Tool"/>)");
+  site.package("Base", R"(<Class Name="Part"/>)");
+  site.package("Shop", R"(<Extension Name="Stocked" ScopeNames="Part;Tool"/>)");
+  site.package("Later", R"(<Extension Name="Painted" ScopeNames="Tool"/>)");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Tools;Base;Shop;Later"), S_OK);
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_THAT(scopesOf("Stocked"), ElementsAre("Part", "Tool"));
+    EXPECT_THAT(extensionsOf("Tool"), ElementsAre("Stocked", "Painted"));
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(Extension, ScopesAreAddedAndRemovedOnBothSides) {
   Site site;
   site.package("Base", kPartAndTool);

@@ -149,9 +149,12 @@ HRESULT NyxDicExtension::bindLostLinks() {
   return superBound == S_OK ? rest : S_FALSE;
 }
 
-/// Binds the declared scopes that are loaded, in their declared order, as a first load after them would have.
+/// Binds the declared scopes that are loaded, in their declared order, as a first load after them would have. A scope
+/// that stayed keeps the extension where it lists it.
 HRESULT NyxDicExtension::bindScopesAgain() {
   if (!dictionary()) return S_FALSE;
+  const std::vector<Scope*> listing = _Scopes.elements();
+  const auto isListing = [&listing](const Scope* scope) { return std::ranges::find(listing, scope) != listing.end(); };
   std::vector<Scope*> found;
   bool isComplete = true;
   for (const QAVUnicodeString& scopeName : parseNameList(_ScopeNames)) {
@@ -159,10 +162,18 @@ HRESULT NyxDicExtension::bindScopesAgain() {
     isComplete = isComplete && scope;
     if (scope && std::ranges::find(found, scope) == found.end()) found.push_back(scope);
   }
-  if (_Scopes.hasLost() || found != _Scopes.elements()) {
-    for (Scope* scope : _Scopes.elements()) scope->extensions().erase(*this);
+  if (_Scopes.hasLost() || found != listing) {
+    for (Scope* scope : listing) {
+      if (std::ranges::find(found, scope) == found.end()) scope->extensions().erase(*this);
+    }
     _Scopes.clear();
-    for (Scope* scope : found) addScope(scope);
+    for (Scope* scope : found) {
+      if (isListing(scope)) {
+        _Scopes.insert(*scope);
+      } else {
+        addScope(scope);
+      }
+    }
   }
   _isScopeNamesCompletelySolved = isComplete;
   return isComplete ? S_OK : S_FALSE;
