@@ -1,10 +1,14 @@
 #include "QAVPLMDictionary/NYXDicTools/NyxHashIndex.h"
 
 #include <algorithm>
+#include <memory>
+#include <span>
 #include <utility>
 
+NyxHashIndex::~NyxHashIndex() { QAVOmxMemoryManager::Free(_buckets, _size * sizeof(Bucket)); }
+
 void NyxHashIndex::insert(std::uint32_t hash, std::uint32_t position) {
-  if ((_count + 1) * 3 > _buckets.size() * 2) grow();
+  if ((std::size_t{_count} + 1) * 3 > std::size_t{_size} * 2) grow();
   place({hash, position});
   ++_count;
 }
@@ -14,7 +18,7 @@ void NyxHashIndex::erase(std::uint32_t hash, std::uint32_t position) {
   while (_buckets[hole].position != position) hole = next(hole);
 
   // Pull the following buckets back over the hole, so that no search has to step over a deleted one.
-  const std::size_t mask = _buckets.size() - 1;
+  const std::size_t mask = _size - 1;
   for (std::size_t at = next(hole); _buckets[at].position != absent; at = next(at)) {
     const std::size_t displacement = (at - home(_buckets[at].hash)) & mask;
     if (displacement < ((at - hole) & mask)) continue;
@@ -32,9 +36,13 @@ void NyxHashIndex::place(Bucket bucket) {
 }
 
 void NyxHashIndex::grow() {
-  constexpr std::size_t smallest = 32;
-  const auto old = std::exchange(_buckets, QAVOmxPooledVector<Bucket>(std::max(smallest, _buckets.size() * 2)));
-  for (const Bucket bucket : old) {
+  constexpr std::uint32_t smallest = 32;
+  NyxHashIndex old = std::move(*this);
+  _size = std::max(smallest, old._size * 2);
+  _buckets = static_cast<Bucket*>(QAVOmxMemoryManager::Alloc(_size * sizeof(Bucket)));
+  std::uninitialized_fill_n(_buckets, _size, Bucket{});
+  _count = old._count;
+  for (const Bucket& bucket : std::span(old._buckets, old._size)) {
     if (bucket.position != absent) place(bucket);
   }
 }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
+#include <new>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -61,7 +64,7 @@ class NyxOrderedSet {
   template <class Key>
   const Entry* find(const Key& key) const {
     const std::uint32_t at = locate(key);
-    return at == absent ? nullptr : &_table->slots[at].entry;
+    return at == absent ? nullptr : &_table->slots.entry(at);
   }
   template <class Key>
   Entry* find(const Key& key) {
@@ -71,16 +74,17 @@ class NyxOrderedSet {
   /// The entry at a position counted from 0, which must be below `size()`. Constant time, except for the first call
   /// after a removal.
   const Entry& at(std::size_t position) const {
-    if (_table->closeHoles()) return _table->slots[position].entry;
-    const Slot* slot = _table->slots.data();
-    while (!slot->used || position-- > 0) ++slot;
-    return slot->entry;
+    const auto at = static_cast<std::uint32_t>(position);
+    if (_table->closeHoles()) return _table->slots.entry(at);
+    std::uint32_t slot = _table->first;
+    for (std::uint32_t passed = 0; passed < at; ++passed) slot = _table->nextUsed(slot + 1);
+    return _table->slots.entry(slot);
   }
 
   /// Appends the entry; false, and nothing changes, when its key is present.
   bool insert(Entry entry) {
     const auto& key = KeyOf{}(entry);
-    const std::uint32_t hash = nyxHash(key);
+    const std::uint32_t hash = hashOf(key);
     if (!_table) _table = new Table;
     if (_table->locate(key, hash) != absent) return false;
     _table->append(std::move(entry), hash);
@@ -94,7 +98,7 @@ class NyxOrderedSet {
     const std::uint32_t at = locate(key);
     const std::uint32_t rival = locate(KeyOf{}(entry));
     if (at == absent || (rival != absent && rival != at)) return false;
-    const std::uint32_t hash = nyxHash(KeyOf{}(entry));
+    const std::uint32_t hash = hashOf(KeyOf{}(entry));
     _table->overwrite(at, std::move(entry), hash);
     return true;
   }
@@ -125,7 +129,7 @@ class NyxOrderedSet {
   void clear() {
     if (!_table) return;
     // The entries die last, when the set is in order again, because their destructors may come back to it.
-    const QAVOmxPooledVector<Slot> entries = _table->takeAll();
+    const Slots entries = _table->takeAll();
     if (!_table->isWalked()) delete std::exchange(_table, nullptr);
   }
 
@@ -141,20 +145,110 @@ class NyxOrderedSet {
   }
 
  private:
-  static constexpr std::uint32_t absent = NyxHashIndex::absent;
+  class Slots;
 
-  struct Slot {
-    Entry entry{};
-    std::uint32_t hash = 0;
-    bool used = false;
-  };
+  static constexpr std::uint32_t absent = NyxHashIndex::absent;
+  /// The hash of a slot whose entry was removed; an entry whose key hashes to it is filed under the next one.
+  static constexpr std::uint32_t hole = 0;
+
+  template <class Key>
+  static std::uint32_t hashOf(const Key& key) {
+    const std::uint32_t hash = nyxHash(key);
+    return hash == hole ? hash + 1 : hash;
+  }
 
   template <class Key>
   std::uint32_t locate(const Key& key) const {
-    return _table ? _table->locate(key, nyxHash(key)) : absent;
+    return _table ? _table->locate(key, hashOf(key)) : absent;
   }
 
   Table* _table = nullptr;
+};
+
+/// The entries and their hashes, in one block of the pool: the hashes follow the entries, so that a scan of a small set
+/// reads them alone, and an entry costs four bytes more than itself. A removed entry leaves a hole: an empty entry
+/// under the hash `hole`.
+template <class Entry, class KeyOf>
+class NyxOrderedSet<Entry, KeyOf>::Slots {
+ public:
+  Slots() = default;
+  /// That many holes.
+  explicit Slots(std::uint32_t holes) {
+    if (holes > 0) reserve(holes);
+    while (_size < holes) push_back(Entry{}, hole);
+  }
+  Slots(Slots&& other) noexcept { swap(other); }
+  Slots& operator=(Slots other) noexcept {
+    swap(other);
+    return *this;
+  }
+  ~Slots() {
+    std::destroy_n(entries(), _size);
+    QAVOmxMemoryManager::Free(_block, blockSize(_capacity));
+  }
+
+  std::uint32_t size() const { return _size; }
+  std::uint32_t capacity() const { return _capacity; }
+  const Entry& entry(std::uint32_t at) const { return entries()[at]; }
+  Entry& entry(std::uint32_t at) { return entries()[at]; }
+  std::uint32_t hash(std::uint32_t at) const { return hashes(_block, _capacity)[at]; }
+  std::uint32_t& hash(std::uint32_t at) { return hashes(_block, _capacity)[at]; }
+  bool isHole(std::uint32_t at) const { return hash(at) == hole; }
+
+  /// Room for `capacity` slots in all, which must not be fewer than there are.
+  void reserve(std::uint32_t capacity) {
+    char* block = static_cast<char*>(QAVOmxMemoryManager::Alloc(blockSize(capacity)));
+    std::uninitialized_move_n(entries(), _size, reinterpret_cast<Entry*>(block));
+    std::copy_n(hashes(_block, _capacity), _size, hashes(block, capacity));
+    Slots emptied(std::exchange(_block, block), std::exchange(_capacity, capacity), _size);
+  }
+
+  /// There must be room for it.
+  void push_back(Entry entry, std::uint32_t hash) {
+    new (entries() + _size) Entry(std::move(entry));
+    hashes(_block, _capacity)[_size++] = hash;
+  }
+
+  /// Moves the entries together, in the same order.
+  void closeHoles() {
+    std::uint32_t kept = 0;
+    for (std::uint32_t at = 0; at < _size; ++at) {
+      if (isHole(at)) continue;
+      if (kept != at) {
+        entry(kept) = std::move(entry(at));
+        hash(kept) = hash(at);
+      }
+      ++kept;
+    }
+    std::destroy(entries() + kept, entries() + _size);
+    _size = kept;
+  }
+
+ private:
+  void swap(Slots& other) noexcept {
+    std::swap(_block, other._block);
+    std::swap(_size, other._size);
+    std::swap(_capacity, other._capacity);
+  }
+
+  /// Takes over a block whose entries were moved away.
+  Slots(char* block, std::uint32_t capacity, std::uint32_t size) : _block(block), _size(size), _capacity(capacity) {}
+
+  static std::size_t hashesOffset(std::uint32_t capacity) {
+    constexpr std::size_t step = alignof(std::uint32_t);
+    return (capacity * sizeof(Entry) + step - 1) / step * step;
+  }
+  static std::size_t blockSize(std::uint32_t capacity) {
+    return hashesOffset(capacity) + capacity * sizeof(std::uint32_t);
+  }
+  static std::uint32_t* hashes(char* block, std::uint32_t capacity) {
+    return reinterpret_cast<std::uint32_t*>(block + hashesOffset(capacity));
+  }
+  Entry* entries() const { return reinterpret_cast<Entry*>(_block); }
+
+  char* _block = nullptr;
+  std::uint32_t _size = 0;
+  std::uint32_t _capacity = 0;
 };
 
 /// The storage, shared between the set and the walks over it. A removed entry leaves a hole, so that positions hold
@@ -162,9 +256,10 @@ class NyxOrderedSet {
 template <class Entry, class KeyOf>
 struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   /// Up to this many slots a scan of their hashes beats an index.
-  static constexpr std::size_t scanLimit = 16;
+  static constexpr std::uint32_t scanLimit = 16;
+  static constexpr std::size_t slotSize = sizeof(Entry) + sizeof(std::uint32_t);
 
-  QAVOmxPooledVector<Slot> slots;
+  Slots slots;
   NyxHashIndex index;
   std::uint32_t count = 0;    ///< Slots in use.
   std::uint32_t first = 0;    ///< The first slot in use, or the end.
@@ -175,26 +270,26 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   }
 
   /// Most sets stay small, and grow in small steps. The others fill the pool's blocks, which are powers of two.
-  static std::size_t capacityAfter(std::size_t size) {
-    if (size < scanLimit) return size < 4 ? size + 2 : size + 4;
-    return std::bit_ceil((size + size / 2) * sizeof(Slot)) / sizeof(Slot);
+  static std::uint32_t capacityAfter(std::uint32_t size) {
+    if (size < scanLimit) return size + 2;
+    return static_cast<std::uint32_t>(std::bit_ceil((size + size / 2) * slotSize) / slotSize);
   }
 
   bool isWalked() const { return holders > 1; }
   bool isIndexed() const { return slots.size() > scanLimit; }
-  std::uint32_t end() const { return static_cast<std::uint32_t>(slots.size()); }
+  std::uint32_t end() const { return slots.size(); }
 
   std::uint32_t nextUsed(std::uint32_t at) const {
-    while (at < end() && !slots[at].used) ++at;
+    while (at < end() && slots.isHole(at)) ++at;
     return at;
   }
 
   template <class Key>
   std::uint32_t locate(const Key& key, std::uint32_t hash) const {
-    const auto matches = [&](std::uint32_t at) { return KeyOf{}(slots[at].entry) == key; };
+    const auto matches = [&](std::uint32_t at) { return KeyOf{}(slots.entry(at)) == key; };
     if (isIndexed()) return index.find(hash, matches);
     for (std::uint32_t at = first; at < end(); ++at) {
-      if (slots[at].hash == hash && slots[at].used && matches(at)) return at;
+      if (slots.hash(at) == hash && matches(at)) return at;
     }
     return absent;
   }
@@ -203,7 +298,7 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
     if (slots.size() > 2 * std::size_t{count}) closeHoles();
     if (slots.size() == slots.capacity()) slots.reserve(capacityAfter(slots.size()));
     const bool wasIndexed = isIndexed();
-    slots.push_back({std::move(entry), hash, true});
+    slots.push_back(std::move(entry), hash);
     ++count;
     if (wasIndexed) return index.insert(hash, end() - 1);
     if (isIndexed()) buildIndex();
@@ -211,24 +306,25 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
 
   void overwrite(std::uint32_t at, Entry entry, std::uint32_t hash) {
     if (isIndexed()) {
-      index.erase(slots[at].hash, at);
+      index.erase(slots.hash(at), at);
       index.insert(hash, at);
     }
-    std::swap(slots[at].entry, entry);
-    slots[at].hash = hash;
+    std::swap(slots.entry(at), entry);
+    slots.hash(at) = hash;
   }
 
   Entry take(std::uint32_t at) {
-    if (isIndexed()) index.erase(slots[at].hash, at);
-    Entry entry = std::exchange(slots[at], {}).entry;
+    if (isIndexed()) index.erase(slots.hash(at), at);
+    Entry entry = std::exchange(slots.entry(at), Entry{});
+    slots.hash(at) = hole;
     --count;
     first = nextUsed(first);
     if (slots.size() > 4 * std::size_t{count} + scanLimit) closeHoles();
     return entry;
   }
 
-  QAVOmxPooledVector<Slot> takeAll() {
-    auto taken = std::exchange(slots, QAVOmxPooledVector<Slot>(isWalked() ? slots.size() : 0));
+  Slots takeAll() {
+    auto taken = std::exchange(slots, Slots(isWalked() ? slots.size() : 0));
     index.clear();
     count = 0;
     first = end();
@@ -239,7 +335,7 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   bool closeHoles() {
     if (count == slots.size()) return true;
     if (isWalked()) return false;
-    std::erase_if(slots, [](const Slot& slot) { return !slot.used; });
+    slots.closeHoles();
     first = 0;
     index.clear();
     if (isIndexed()) buildIndex();
@@ -247,7 +343,7 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   }
 
   void buildIndex() {
-    for (std::uint32_t at = first; at < end(); at = nextUsed(at + 1)) index.insert(slots[at].hash, at);
+    for (std::uint32_t at = first; at < end(); at = nextUsed(at + 1)) index.insert(slots.hash(at), at);
   }
 };
 
@@ -269,7 +365,7 @@ class NyxOrderedSet<Entry, KeyOf>::Walk {
   }
   ~Walk() { Table::release(_table); }
 
-  Entry operator*() const { return _table->slots[_at].entry; }
+  Entry operator*() const { return _table->slots.entry(_at); }
   Walk& operator++() {
     _at = _table->nextUsed(_at + 1);
     return *this;
