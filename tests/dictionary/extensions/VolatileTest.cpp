@@ -139,6 +139,25 @@ TEST(VolatileExtension, BecomesVolatileAttributesOfItsTargetsUntilItIsRemoved) {
   });
 }
 
+TEST(VolatileExtension, GivesAgainOnlyWhatARemovalTook) {
+  Site site;
+  site.package("Tools", R"(<Class Name="Tool"/>)");
+  site.package("Base", R"(<Class Name="Part"/>)");
+  site.package("Shop", volatileExtension("Part;Tool", kAge));
+  site.package("Later", R"(<Extension Name="Sized" ScopeNames="Tool"><Property Name="IsVolatile" Value="Yes"/>
+      <Volatile Name="Height" Accessor="getHeight" AccessMode="ReadOnly" TypeName="Double"/></Extension>)");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Tools;Base;Shop;Later"), S_OK);
+    const WEMIDicVolatile_var age = volatileNamed("Tool", "Age");
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_THAT(volatilesOf("Part"), ElementsAre("Age"));
+    EXPECT_THAT(volatilesOf("Tool"), ElementsAre("Age", "Height"));
+    EXPECT_EQ(volatileNamed("Tool", "Age").get(), age.get());
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(VolatileExtension, AFaultyOneLeavesNothingInTheWayOfTheCorrectedFile) {
   const std::pair<std::string, const char*> cases[] = {
       {volatileExtension("Part", std::string(kAge) + R"(<Volatile Name="Label" Accessor="get" TypeName="String"/>)"),

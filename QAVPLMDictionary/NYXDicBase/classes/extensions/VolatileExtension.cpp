@@ -135,13 +135,28 @@ bool NyxDicExtension::hasLostVolatiles() const {
 }
 
 /// Gives the attributes again once every type that it names is loaded; they would not all go to the same place else.
+/// Only the types that lost theirs get them again: a type that stayed keeps those that it has, where it lists them.
 HRESULT NyxDicExtension::giveVolatilesAgain() {
   NyxDictionary* const model = dictionary();
   if (!model || !hasLostVolatiles()) return model ? S_OK : S_FALSE;
-  for (const QAVUnicodeString& targetName : parseNameList(_ScopeNames)) {
+  const QAVListValQAVUnicodeString targetNames = parseNameList(_ScopeNames);
+  for (const QAVUnicodeString& targetName : targetNames) {
     if (!model->getClass(targetName, false, false) && !model->searchRelationClassByName(targetName)) return S_FALSE;
   }
-  return solveAsVolatile();
+
+  // They were given type by type, each the attributes in the order of their descriptions.
+  const std::vector<VolatileDescription> descriptions = describeVolatilesOf(*this);
+  if (_givenVolatiles.size() != descriptions.size() * targetNames.Size()) return solveAsVolatile();
+  auto given = _givenVolatiles.begin();
+  for (const QAVUnicodeString& targetName : targetNames) {
+    for (const VolatileDescription& description : descriptions) {
+      NyxDicGenericClass* target = *given ? nullptr : findVolatileTarget(*this, targetName);
+      if (target) *given = giveVolatile(*target, description, *this);
+      if (!*given) return S_FALSE;
+      ++given;
+    }
+  }
+  return S_OK;
 }
 
 /// Left behind, they would also make the next load of the package fail on their names.
