@@ -18,5 +18,6 @@ NyxDicLoadTransaction::~NyxDicLoadTransaction() {
     const QAVString packageName(name.view());
     _dictionary.removeFailedPackage(&packageName);
   }
+  if (_isResolved) _dictionary.pendingReferences().noteRemoval();
   _scope.abandon();
 }

@@ -23,11 +23,15 @@ class NyxDicLoadTransaction {
   /// In the order in which they were begun.
   const Packages& packages() const { return _packages; }
 
+  /// Its resolution has bound what waited, and let it go from the queues: should the load be undone after all, what
+  /// was bound to its packages waits again for a later load.
+  void resolved() { _isResolved = true; }
   void commit() { _isCommitted = true; }
 
  private:
   NyxDictionary& _dictionary;
   NyxDicPendingReferences::LoadScope _scope;
   Packages _packages;
+  bool _isResolved = false;
   bool _isCommitted = false;
 };

@@ -191,6 +191,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::closeElement(const QAVUnicodeString& uri, co
 
 HRESULT NyxDicStreamXMLSAX2Handler::resolve() {
   if (const HRESULT rc = dictionary().SolvePendingReferences(); FAILED(rc)) return rc;
+  _transaction->resolved();
   NYX_TRACE(0, "Publishing in JYR Dico will later be triggered from NyxDicStreamXMLSAX2Handler::EndDocument...");
   return S_OK;
 }

@@ -216,11 +216,13 @@ void publishPackages(const NyxDictionary& dictionary, const NyxDicLoadTransactio
 }
 
 /// What follows once every file has been read.
-HRESULT finishLoad(NyxDictionary& dictionary, const NyxDicLoadTransaction::Packages& packages, bool buildTimeMode) {
+HRESULT finishLoad(NyxDictionary& dictionary, NyxDicLoadTransaction& transaction, bool buildTimeMode) {
   if (FAILED(dictionary.loadPrereqProcedurePackages())) return NYX_ERROR("Could not load prereq Procedure Packages");
   if (FAILED(dictionary.SolvePendingReferences())) {
     return NYX_ERROR("Could not solve all pending references after XML parsing");
   }
+  transaction.resolved();
+  const NyxDicLoadTransaction::Packages& packages = transaction.packages();
   if (buildTimeMode) checkDeclarations(dictionary, packages);
   if (FAILED(createDisciplines(dictionary, packages))) return E_FAIL;
   publishPackages(dictionary, packages);
@@ -231,7 +233,7 @@ HRESULT finishLoad(NyxDictionary& dictionary, const NyxDicLoadTransaction::Packa
 HRESULT loadOrUndo(NyxDictionary& dictionary, const QAVUnicodeString& names, const LoadingRounds::Options& options) {
   NyxDicLoadTransaction transaction(dictionary);
   HRESULT rc = LoadingRounds(dictionary, transaction, options).run(parseNameList(names));
-  if (SUCCEEDED(rc)) rc = finishLoad(dictionary, transaction.packages(), options.buildTimeMode);
+  if (SUCCEEDED(rc)) rc = finishLoad(dictionary, transaction, options.buildTimeMode);
   if (FAILED(rc)) {
     NYX_TRACE(0, "*** An error was encountered while loading the Dictionary");
     return E_FAIL;

@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "QAVPLMDictionary/NYXDicBase/classes/extensions/NyxDicExtension.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "tests/dictionary/caches/CacheFixture.h"
 #include "tests/dictionary/extensions/ExtensionFixtures.h"
 #include "tests/support/model/FixedLocator.h"
 
@@ -125,6 +128,32 @@ TEST(Extension, BindsAgainWhatARemovalTookOnceALoadBringsIt) {
     EXPECT_THAT(extensionsOf("Part"), ElementsAre("Priced", "Stocked"));
     EXPECT_EQ(superOf("Discounted"), "Priced");
   });
+}
+
+TEST(Extension, WaitsAgainWhenALoadFailsAfterItBoundTheScopeThatARemovalTook) {
+  Site site;
+  site.package("Tools", R"(<Class Name="Tool"/>)");
+  site.package("Base", R"(<Class Name="Part"/>)");
+  site.package("Shop", R"(<Extension Name="Stocked" ScopeNames="Part;Tool"/>)");
+  // A class that makes a discipline of itself without a super fails the load once all is bound.
+  constexpr char kOrphan[] = R"(<Class Name="Part"/><Class Name="Alone" Discipline="Yes"/>)";
+  const std::function<HRESULT()> failingLoads[] = {
+      [&] { return loadText("Orphan", kOrphan); },
+      [&] { return parseStream(streamText(packageText("Orphan", kOrphan))); },
+  };
+  for (const auto& failingLoad : failingLoads) {
+    const Outcome outcome = site.run([&] {
+      ASSERT_EQ(loadPackages("Tools;Base;Shop"), S_OK);
+      ASSERT_EQ(removePackage("Base"), S_OK);
+      EXPECT_TRUE(FAILED(failingLoad()));
+      EXPECT_THAT(scopesOf("Stocked"), ElementsAre("Tool"));
+
+      ASSERT_EQ(loadPackages("Base"), S_OK);
+      EXPECT_THAT(scopesOf("Stocked"), ElementsAre("Part", "Tool"));
+      EXPECT_THAT(extensionsOf("Part"), ElementsAre("Stocked"));
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr("createAsDiscipline() failed for 'Alone'"));
+  }
 }
 
 TEST(Extension, KeepsItsPlaceAmongTheExtensionsOfAScopeThatStayed) {
