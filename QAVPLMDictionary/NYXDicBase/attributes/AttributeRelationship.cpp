@@ -55,6 +55,33 @@ HRESULT NyxDicAttribute::GetOverloading(NyxDicAttribute** other) const {
   return giveIfAny(other, details()._Overloading.get());
 }
 
+bool NyxDicAttribute::narrowsTargetOf(const NyxDicAttribute& inherited) const {
+  const NyxDicElement* const target = getTarget();
+  const NyxDicElement* const inheritedTarget = inherited.getTarget();
+  if (!target || !inheritedTarget) return false;
+  const auto* targetClass = nyx_element_cast<NyxDicGenericWithAttributes>(target);
+  return targetClass ? targetClass->IsaSortOfName(inheritedTarget->Name()) : target->name() == inheritedTarget->name();
+}
+
+/// The class check sets it only for the classes that a load brings, so a package that comes back leaves it lost: the
+/// relationship that it overloaded is found again in the super that the owner binds from its kept name, as the check
+/// would find it, and without a word while it is not there or its target is not bound yet.
+bool NyxDicAttribute::bindOverloadingAgain() {
+  if (!details()._Overloading.isLost()) return true;
+  auto* const owner = nyx_element_cast<NyxDicGenericWithAttributes>(getOwnedBy());
+  if (!owner) return false;
+  // The owner may wait for its super too, and come later in the walk.
+  if (owner->hasLostLinks()) owner->bindLostLinks();
+  NyxDicGenericWithAttributes* const super = owner->superElement();
+  if (!super) return false;
+
+  const QAVString memberName = name().asInefficientQAVString();
+  NyxDicElement* member = nullptr;
+  if (FAILED(super->getElement(&memberName, &member))) return false;
+  const auto* inherited = member->kind() == WEMDicRELATIONSHIP ? nyx_element_cast<NyxDicAttribute>(member) : nullptr;
+  return inherited && narrowsTargetOf(*inherited) && SUCCEEDED(SetOverloading(inherited));
+}
+
 HRESULT NyxDicAttribute::GetSpecializedAttribute(WEMIDicAttribute** specialized) const {
   const NyxDicGenericAttribute* const inherited = getSpecializedAttribute();
   return inherited ? mq::bind_Interface(inherited, specialized) : S_FALSE;

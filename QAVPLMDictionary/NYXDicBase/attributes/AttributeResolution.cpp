@@ -171,12 +171,16 @@ HRESULT NyxDicAttribute::solveDefaultValueRef() {
 }
 
 bool NyxDicAttribute::hasLostLinks() const {
-  return _Target.isLost() || _DefaultValueEnumerator.isLost() || details()._ResetValueEnumerator.isLost();
+  return _Target.isLost() || _DefaultValueEnumerator.isLost() || details()._ResetValueEnumerator.isLost() ||
+         details()._Overloading.isLost();
 }
 
 HRESULT NyxDicAttribute::bindLostLinks() {
   const HRESULT typeBound = _Target.isLost() || _DefaultValueEnumerator.isLost() ? bindTypeAgain() : S_OK;
-  return typeBound == S_OK && bindResetValueAgain() ? S_OK : S_FALSE;
+  bool isComplete = typeBound == S_OK && bindResetValueAgain();
+  // After the type: the target tells whether the relationship may overload the one that it finds.
+  isComplete = bindOverloadingAgain() && isComplete;
+  return isComplete ? S_OK : S_FALSE;
 }
 
 /// The enumerator of its enumeration that has the removed one's uuid, as "ResetValueRef" gave it.

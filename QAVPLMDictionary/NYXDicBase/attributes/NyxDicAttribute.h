@@ -46,7 +46,8 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   /// extended-enterprise from then on.
   HRESULT acceptOwner(const NyxDicObj* owner) const override;
   HRESULT FlushAll() override;
-  /// The type or target that "TargetName" named, the enumerator of "DefaultValueName", and that of "ResetValueRef".
+  /// The type or target that "TargetName" named, the enumerators of "DefaultValueName" and "ResetValueRef", and the
+  /// relationship of the owner's super that it overloads.
   bool hasLostLinks() const override;
   HRESULT bindLostLinks() override;
 
@@ -194,6 +195,9 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   HRESULT SetOverloading(const NyxDicAttribute* other);
   /// Both answer `S_FALSE` when there is none.
   HRESULT GetOverloading(NyxDicAttribute** other) const;
+  /// Whether its target is that of `inherited` or derives from it, as a relationship that overloads must have. Types
+  /// other than classes have no hierarchy. False while either has no target.
+  bool narrowsTargetOf(const NyxDicAttribute& inherited) const;
   HRESULT GetSpecializedAttribute(WEMIDicAttribute** specialized) const;
 
   // Number of values
@@ -336,6 +340,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
 
   HRESULT bindTypeAgain();
   bool bindResetValueAgain();
+  bool bindOverloadingAgain();
 
   /// The end of the chain of overloading attributes, which is this one when it is not overloaded.
   const NyxDicAttribute& effective() const;

@@ -7,12 +7,6 @@
 
 namespace {
 
-/// Whether `target` is `inheritedTarget` or derives from it. Types other than classes have no hierarchy.
-bool narrowsTarget(const NyxDicElement& target, const NyxDicElement& inheritedTarget) {
-  const auto* targetClass = nyx_element_cast<NyxDicGenericWithAttributes>(&target);
-  return targetClass ? targetClass->IsaSortOfName(inheritedTarget.Name()) : target.name() == inheritedTarget.name();
-}
-
 /// A relationship that has the name of an inherited member must narrow its target, and then overloads it.
 HRESULT checkRedefinition(const NyxDicGenericClass& owner, NyxDicAttribute& relationship) {
   const QAVString name = relationship.name().asInefficientQAVString();
@@ -30,7 +24,7 @@ HRESULT checkRedefinition(const NyxDicGenericClass& owner, NyxDicAttribute& rela
     return NYX_ERROR(" Unable to retrieve target Class for " << name << " Relationship of current Class "
                                                              << owner.name());
   }
-  if (narrowsTarget(*target, *inheritedTarget)) {
+  if (relationship.narrowsTargetOf(*inherited)) {
     relationship.SetOverloading(inherited);
     return S_OK;
   }

@@ -123,7 +123,8 @@ std::span<const NyxDicResolutionStep> resolutionOrder() {
        .failure = {"solvePendingEnumFromRange failed for '", Label, "'"}},
       {.before = solveBehaviourFiles},
       {.queue = Queue::ReusedSimple, .solve = solvePendingReusedSimple},
-      // The keys, operations and masks that a removal took from their types, behind those that the load listed there.
+      // The keys, operations and masks that a removal took from their types, behind those that the load listed there;
+      // and what is found through a target that the load has bound, as the relationship that one overloads.
       {.queue = Queue::LostLinks, .solve = bindLostLinks, .leaving = WithTheLoad},
   };
   return kOrder;

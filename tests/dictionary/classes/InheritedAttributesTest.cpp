@@ -98,6 +98,37 @@ TEST_F(InheritedAttributes, ARedefinedRelationshipMustNarrowItsTarget) {
   EXPECT_THAT(errors, Not(HasSubstr("Good")));
 }
 
+TEST_F(InheritedAttributes, AnOverloadComesBackWithThePackageThatARemovalTook) {
+  // Files declare relationships only as the owner of these two core types.
+  site.package("Base", R"(<Class Name='Item'/>
+                          <Class Name='PLMConnection'><Relationship Name='V_Owner' TargetName='Item' Scope='Vault'/></Class>)");
+  site.package("Shop", R"(<Class Name='Screw' SuperName='Item'/>
+                          <Class Name='PLMPort' SuperName='PLMConnection'>
+                            <Relationship Name='V_Owner' TargetName='Screw' Scope='Path'/>
+                          </Class>)");
+  const Outcome outcome = site.run([] {
+    const auto scopeOfOwner = [] {
+      const QAVString name = "V_Owner";
+      WEMIDicElement* element = nullptr;
+      EXPECT_EQ(classNamed("PLMPort")->GetClassElement(&name, &element), S_OK);
+      const QAVHandle<WEMIDicAttribute> holder = WEMIDicElement_var::adopt(element);
+      WEMDicSCOPE scope{};
+      EXPECT_EQ(holder->GetScope(&scope), S_OK);
+      return scope;
+    };
+    ASSERT_EQ(loadPackages("Base;Shop"), S_OK);
+    EXPECT_EQ(scopeOfOwner(), WEMDicSCOPE_VAULT) << "the overloaded one answers";
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    EXPECT_EQ(scopeOfOwner(), WEMDicSCOPE_PATH);
+
+    ASSERT_EQ(loadText("Other", "<Class Name='Lathe'/>"), S_OK);
+    EXPECT_EQ(scopeOfOwner(), WEMDicSCOPE_PATH);
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_EQ(scopeOfOwner(), WEMDicSCOPE_VAULT);
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST_F(InheritedAttributes, ARedefinitionMayMeetAVolatileAttributeOrATargetThatIsNoClass) {
   addPackage("P", R"(
     <Class Name='A'><Volatile Name='computed' TypeName='Integer' Accessor='Count' AccessMode='ReadOnly'/></Class>
