@@ -157,19 +157,37 @@ void NyxDicClass::solveCreateInstName() {
 }
 
 bool NyxDicClass::hasLostLinks() const {
-  return NyxDicClassOrExtension::hasLostLinks() || details().instanceToCreate.isLost();
+  return NyxDicClassOrExtension::hasLostLinks() || details().instanceToCreate.isLost() || details().reference.isLost();
 }
 
 HRESULT NyxDicClass::bindLostLinks() {
   const HRESULT superBound = NyxDicClassOrExtension::bindLostLinks();
   NyxDictionary* const model = dictionary();
-  if (!model || !details().instanceToCreate.isLost()) return model ? superBound : S_FALSE;
+  if (!model) return S_FALSE;
+  bool isComplete = bindInstanceClassAgain(*model);
+  isComplete = bindReferenceAgain(*model) && isComplete;
+  return superBound == S_OK && isComplete ? S_OK : S_FALSE;
+}
+
+/// The first class of "CreateInstName" that is loaded, as the first question after a load would have found it.
+bool NyxDicClass::bindInstanceClassAgain(NyxDictionary& model) {
+  if (!details().instanceToCreate.isLost()) return true;
   for (const QAVUnicodeString& className : parseNameList(details().createInstName)) {
-    NyxDicGenericClass* found = model->getRelationClass(className, false, false);
-    if (!found) found = model->getClass(className, false, false);
-    if (found && SUCCEEDED(setCreateInstanceClass(found))) return superBound;
+    NyxDicGenericClass* found = model.getRelationClass(className, false, false);
+    if (!found) found = model.getClass(className, false, false);
+    if (found && SUCCEEDED(setCreateInstanceClass(found))) return true;
   }
-  return S_FALSE;
+  return false;
+}
+
+/// A caller set it from an element, and no name: the one of the removed one's kind and name takes its place.
+bool NyxDicClass::bindReferenceAgain(const NyxDictionary& model) {
+  const NyxDicLink<NyxDicGenericClass>& reference = details().reference;
+  if (!reference.isLost()) return true;
+  auto* const found = nyx_element_cast<NyxDicGenericClass>(model.namesakeOf(*reference.target()));
+  if (!found) return false;
+  editDetails().reference = found;
+  return true;
 }
 
 HRESULT NyxDicClass::GetCreateInstanceClass(WEMIDicClass_var& instanceClass) {

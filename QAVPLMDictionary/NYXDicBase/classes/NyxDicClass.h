@@ -31,7 +31,7 @@ class NyxDicClass : public NyxDicClassOrExtension {
   HRESULT writeXML(NyxDicTagWriter& writer) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
-  /// Its super, and the class whose instances are created for it.
+  /// Its super, the class whose instances are created for it, and its reference class.
   bool hasLostLinks() const override;
   HRESULT bindLostLinks() override;
 
@@ -142,6 +142,8 @@ class NyxDicClass : public NyxDicClassOrExtension {
   std::optional<HRESULT> readOwnTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
   void listCreateInstName(NyxDicXMLAttributes& attributes) const;
   void solveCreateInstName();
+  bool bindInstanceClassAgain(NyxDictionary& model);
+  bool bindReferenceAgain(const NyxDictionary& model);
   HRESULT checkLogicalIdentification() const;
   HRESULT createReservationAttributes();
   /// The root of the business types is identified by its name and revision, unless it declares otherwise.

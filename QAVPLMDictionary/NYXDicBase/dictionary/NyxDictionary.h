@@ -134,6 +134,9 @@ class NyxDictionary : public NyxDicNamed {
   /// The elements of that name that packages declare directly, in order of registration. `WEMDicUNDEF` matches every
   /// kind, and `WEMDicCLASS` matches extensions too unless `exactKind` is set.
   std::vector<NyxDicObj*> searchByName(WEMDicTYPE kind, const NyxDicIdentificator& name, unsigned char exactKind) const;
+  /// The one loaded element of the kind and name of a removed one, or null: what a link that names nothing, because a
+  /// caller set it, binds to again once a load brings that element back.
+  NyxDicObj* namesakeOf(const NyxDicObj& removed) const;
   /// The same into a list, which is emptied first. Finding nothing is a failure.
   HRESULT searchByName(WEMDicTYPE kind, const QAVString* name, QAVListPtrNyxDicObj* elements,
                        unsigned char exactKind) const;

@@ -44,6 +44,11 @@ std::vector<NyxDicObj*> NyxDictionary::searchByName(WEMDicTYPE kind, const NyxDi
   return _registry->byName().find(name.view(), kind, exactKind);
 }
 
+NyxDicObj* NyxDictionary::namesakeOf(const NyxDicObj& removed) const {
+  const std::vector<NyxDicObj*> found = searchByName(removed.kind(), removed.getName(), /*exactKind=*/true);
+  return found.size() == 1 ? found.front() : nullptr;
+}
+
 HRESULT NyxDictionary::searchByName(WEMDicTYPE kind, const QAVString* name, QAVListPtrNyxDicObj* elements,
                                     unsigned char exactKind) const {
   static int timesReported = 0;

@@ -187,6 +187,13 @@ TEST_F(ClassDeclaration, LinksToOtherClassesEndWithTheirPackage) {
     removePackage("Instances");
     EXPECT_EQ(classNamed("A")->GetCreateInstanceClass(instance), S_FALSE);
     EXPECT_EQ(classNamed("A")->GetReference(&reference), S_FALSE);
+
+    // A caller set the reference, and it comes back with a class of the name and kind of the one it had.
+    ASSERT_EQ(loadText("Other", "<RelationClass Name='Instance'/>"), S_OK);
+    EXPECT_EQ(classNamed("A")->GetReference(&reference), S_FALSE);
+    ASSERT_EQ(loadPackages("Instances"), S_OK);
+    ASSERT_EQ(classNamed("A")->GetReference(&reference), S_OK);
+    EXPECT_TRUE(WEMIDicClass_var::adopt(reference) == classNamed("Instance"));
   };
   run(scenario);
   site.set("NYXDIC_BuildStreamCacheByPackage");  // The names are now resolved on demand.
