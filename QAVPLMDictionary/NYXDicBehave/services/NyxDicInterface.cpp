@@ -25,15 +25,24 @@ HRESULT NyxDicInterface::SetSuperInterface(const WEMIDicInterface* superInterfac
   if (!superInterface) return E_FAIL;
   auto* super = mq::nyx_cast<NyxDicInterface*>(superInterface);
   if (!super) return NYX_ERROR(" Could not get implementation from WEMIDicClass");
-  if (super == _super.get()) return S_OK;
+  if (super == _super.get() || takeSuper(*super)) return S_OK;
+  return NYX_ERROR("'" << super->GetXNLSTag() << "' cannot be the super interface of '" << GetXNLSTag() << "'");
+}
 
-  const bool isPossible = !isNull() && !super->isNull() && !super->isOrDerivesFrom(*this);
-  if (!isPossible || FAILED(super->_subInterfaces.Append(this))) {
-    return NYX_ERROR("'" << super->GetXNLSTag() << "' cannot be the super interface of '" << GetXNLSTag() << "'");
-  }
+bool NyxDicInterface::takeSuper(NyxDicInterface& super) {
+  const bool isPossible = !isNull() && !super.isNull() && !super.isOrDerivesFrom(*this);
+  if (!isPossible || FAILED(super._subInterfaces.Append(this))) return false;
   leaveSuper();
-  _super = super;
-  return S_OK;
+  _super = &super;
+  return true;
+}
+
+/// Only a caller sets it, from an element: the interface of the removed one's name takes its place.
+HRESULT NyxDicInterface::bindLostLinks() {
+  if (!_super.isLost()) return S_OK;
+  const NyxDictionary* const model = dictionary();
+  auto* const found = model ? nyx_element_cast<NyxDicInterface>(model->namesakeOf(*_super.target())) : nullptr;
+  return found && takeSuper(*found) ? S_OK : S_FALSE;
 }
 
 void NyxDicInterface::leaveSuper() {
@@ -160,7 +169,8 @@ void NyxDicInterface::collectForeignLists(Lists& lists) {
 
 HRESULT NyxDicInterface::FlushAll() {
   leaveSuper();
-  for (NyxDicInterface* sub : _subInterfaces.as<NyxDicInterface>()) sub->leaveSuper();
+  // The sub interfaces keep it as a lost link, to take the one that a later load may bring.
+  _subInterfaces.RemoveAll();
   _implementingClasses.clear();
   RemoveFromDictionary(_services);
   RemoveFromDictionary(_attributes);

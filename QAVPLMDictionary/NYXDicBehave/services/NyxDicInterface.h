@@ -50,6 +50,9 @@ class NyxDicInterface : public NyxDicServiceElement {
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
+  /// Its super interface, once a load brings back one of that name.
+  bool hasLostLinks() const override { return _super.isLost(); }
+  HRESULT bindLostLinks() override;
 
  protected:
   Members exportedMembers() const override;
@@ -60,6 +63,8 @@ class NyxDicInterface : public NyxDicServiceElement {
   /// This interface and, on request, its supers from the nearest on.
   std::vector<const NyxDicInterface*> lineage(bool withSupers) const;
   bool isOrDerivesFrom(const NyxDicInterface& other) const;
+  /// Refuses a cycle, and a super that has another sub interface of this name, and then leaves the former super.
+  bool takeSuper(NyxDicInterface& super);
   void leaveSuper();
 
   NyxDicLink<NyxDicInterface> _super;

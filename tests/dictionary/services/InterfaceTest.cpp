@@ -84,7 +84,7 @@ TEST(Interface, CallersAddServicesAttributesAndClasses) {
   EXPECT_EQ(outcome.errors, "");
 }
 
-TEST(Interface, ServicesAreInheritedUntilTheSuperIsRemoved) {
+TEST(Interface, ServicesAreInheritedWhileTheSuperIsLoaded) {
   Site site;
   const Outcome outcome = site.run([] {
     ASSERT_EQ(loadText("Base", kMovable), S_OK);
@@ -107,6 +107,13 @@ TEST(Interface, ServicesAreInheritedUntilTheSuperIsRemoved) {
 
     ASSERT_EQ(removePackage("Base"), S_OK);
     EXPECT_THAT(servicesOf(car, true), Pair(S_OK, ElementsAre("Steer")));
+    EXPECT_EQ(superNameOf(drivable), "");
+
+    ASSERT_EQ(loadText("Other", R"(<Interface Name="Portable"/>)"), S_OK);
+    EXPECT_EQ(superNameOf(drivable), "");
+    ASSERT_EQ(loadText("Base", kMovable), S_OK);
+    EXPECT_EQ(superNameOf(drivable), "Movable");
+    EXPECT_THAT(servicesOf(car, true), Pair(S_OK, ElementsAre("Steer", "Move", "Locate")));
   });
   EXPECT_EQ(outcome.errors, "");
 }
