@@ -97,8 +97,7 @@ TEST_F(ProcedureLookup, EachKindOfTypeAnswersOrPassesTheQuestionOn) {
       "ModelerType='Top' UseNames='Base'");
   site.package("Site", typeText("Class", "Name='Custom' SuperName='Part'", exportMethod("Self", "Two")),
                "ModelerType='Custo' UseNames='Base'");
-  const Outcome outcome = site.run([] {
-    ASSERT_EQ(loadPackages("P;Site"), S_OK);
+  const auto expectAnswers = [] {
     const std::pair<const char*, const char*> cases[] = {
         {"Part", "One yes S_OK"},         {"Heir", "One yes S_OK"},           {"GrandHeir", "One yes S_OK"},
         {"Silent", "S_FALSE no S_FALSE"}, {"Other", "S_OK no S_FALSE"},       {"Refusing", "S_FALSE no S_FALSE"},
@@ -111,6 +110,14 @@ TEST_F(ProcedureLookup, EachKindOfTypeAnswersOrPassesTheQuestionOn) {
     EXPECT_EQ(answersOf(theDictionary().getDiscipline("Trade")), "One no S_FALSE");
     EXPECT_EQ(answersOf(genericClassNamed("Part"), "Make"), "S_FALSE yes S_OK");
     EXPECT_EQ(answersOf(genericClassNamed("Own"), "Make"), "E_FAIL yes S_OK");
+  };
+  const Outcome outcome = site.run([&] {
+    ASSERT_EQ(loadPackages("P;Site"), S_OK);
+    expectAnswers();
+    // What the types of the packages that stay find through a removed one comes back with it.
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    expectAnswers();
 
     const WEMIDicClass_var heir = classNamed("Heir");
     EXPECT_EQ(handedOut([&](auto out) { return heir->getProcedureForMethodUsage("Review", out); }), "One");
