@@ -50,6 +50,9 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   /// Writes the children only: the concrete classes put their tags around them.
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
+  /// Its super, and the discipline that it was made from.
+  bool hasLostLinks() const override;
+  HRESULT bindLostLinks() override;
 
   // ---- Hierarchy ----------------------------------------------------------------------------------------------------
 
@@ -223,7 +226,8 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
   /// Whether the class is declared with Discipline="Yes".
   bool declaresDiscipline() const { return _Discipline; }
-  /// The discipline whose `createAsClass` made this class; null for any other class, and once that one is removed.
+  /// The discipline whose `createAsClass` made this class; null for any other class, and once that one is removed
+  /// until a load brings back one of that name.
   NyxDicDiscipline* fromDiscipline() const;
   bool isFromDiscipline() const { return static_cast<bool>(_fromDiscipline); }
   bool isMadeFromNamesake() const override { return isFromDiscipline(); }
@@ -403,6 +407,7 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   HRESULT readSpecializable(const QAVUnicodeString& tag, const QAVUnicodeString& value);
   HRESULT readOBRExposition(const QAVUnicodeString& value);
   HRESULT checkSubRelationships();
+  bool bindFromDisciplineAgain();
   NyxDicVolatile* addVolatile(const NyxDicIdentity& identity);
   void leaveDisciplines();
   NyxDicMask* findMask(std::string_view operation) const;

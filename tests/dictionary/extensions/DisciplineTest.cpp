@@ -219,6 +219,14 @@ TEST(Discipline, BecomesASubClassOrAnExtensionOfItsOnlyClass) {
     ASSERT_EQ(removePackage("Trades"), S_OK);
     EXPECT_FALSE(classNamed("Piping")->IsDiscipline());
     EXPECT_FALSE(method);
+
+    // The types stand for the disciplines of those names again once these come back.
+    ASSERT_EQ(loadText("Other", R"(<Discipline Name="Bending" TypeNames="Pipe"/>)"), S_OK);
+    EXPECT_FALSE(classNamed("Piping")->IsDiscipline());
+    ASSERT_EQ(loadPackages("Trades"), S_OK);
+    EXPECT_TRUE(classNamed("Piping")->IsDiscipline());
+    EXPECT_TRUE(extensionNamed("Welding")->IsDiscipline());
+    EXPECT_EQ(disciplineObject("Piping").createAsClass(), E_FAIL);
   });
 }
 

@@ -93,6 +93,24 @@ HRESULT NyxDicGenericClass::setFromDiscipline(NyxDicDiscipline* discipline) {
 
 NyxDicDiscipline* NyxDicGenericClass::fromDiscipline() const { return _fromDiscipline.get(); }
 
+bool NyxDicGenericClass::hasLostLinks() const {
+  return NyxDicGenericWithAttributes::hasLostLinks() || _fromDiscipline.isLost();
+}
+
+HRESULT NyxDicGenericClass::bindLostLinks() {
+  const HRESULT superBound = NyxDicGenericWithAttributes::bindLostLinks();
+  return bindFromDisciplineAgain() && superBound == S_OK ? S_OK : S_FALSE;
+}
+
+/// The discipline set it, and names nothing: the one of the removed one's name takes its place.
+bool NyxDicGenericClass::bindFromDisciplineAgain() {
+  if (!_fromDiscipline.isLost()) return true;
+  const NyxDictionary* const model = dictionary();
+  auto* const found =
+      model ? nyx_element_cast<NyxDicDiscipline>(model->namesakeOf(*_fromDiscipline.target())) : nullptr;
+  return found && SUCCEEDED(setFromDiscipline(found));
+}
+
 HRESULT NyxDicGenericClass::createAsDiscipline() {
   if (!getPackage()) return NYX_ERROR("package data member is NULL for '" << GetXNLSTag() << "'");
   if (!superElement()) return NYX_ERROR("_SuperClass data member is NULL for '" << GetXNLSTag() << "'");
