@@ -82,6 +82,7 @@ HRESULT NyxDicGenericWithAttributes::setAttribute(const QAVUnicodeString& tag, c
     NyxDictionary* const registry = dictionary();
     if (!registry) return reportTag(E_FAIL, tag, value);
     _SuperName = value;
+    _isSuperNameKept = false;
     return reportTag(registry->addPendingSuperName(this, value), tag, value);
   }
   return reportTag(NyxDicElement::setAttribute(tag, value), tag, value);
@@ -99,7 +100,7 @@ HRESULT NyxDicGenericWithAttributes::getAttribute(const QAVUnicodeString& tag, Q
   } else if (tag == "CustomerExposition") {
     value.assign(declaredExpositionWord());
   } else if (tag == "SuperName") {
-    value.assign(_SuperName.view());
+    value.assign(declaredSuperName().view());
   } else {
     return NyxDicElement::getAttribute(tag, value);
   }

@@ -73,7 +73,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   /// Null until the declared name is resolved.
   NyxDicGenericWithAttributes* superElement() const { return _SuperClass; }
   /// The value of "SuperName". The other operations on names answer for the super that is bound.
-  const NyxDicIdentificator& declaredSuperName() const { return _SuperName; }
+  const NyxDicIdentificator& declaredSuperName() const;
 
   /// Fails, changing nothing, for a super of the wrong kind, one that derives from this element, and one that has
   /// another sub class of this name.
@@ -166,7 +166,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   bool hasNestedDeclarations() const override;
   /// Sub classes stay, without a super and without what they inherited.
   HRESULT FlushAll() override;
-  /// The super that "SuperName" named.
+  /// The super that "SuperName" named, or that a caller set.
   bool hasLostLinks() const override { return !_SuperName.IsNull() && !_SuperClass; }
   HRESULT bindLostLinks() override;
 
@@ -208,6 +208,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   bool isAbove(const Self* other) const;
   const Self* chainHead() const;
   void leaveSuper();
+  void loseSuper();
   void leaveHierarchy();
 
   /// Changes whenever any element gets or loses a super, or gets its first attribute. What is remembered about a chain
@@ -218,6 +219,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   NyxDicAttributeList _AllATTRIBUTES;
   NyxHashList _ATTRIBUTES;
 
+  /// As declared, or kept from a super that a caller set and a removal took (`_isSuperNameKept`).
   NyxDicIdentificator _SuperName;
   Self* _SuperClass = nullptr;  ///< A super that goes clears it.
   NyxHashList _SubClasses;
@@ -233,4 +235,5 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   signed char _CustomerExposition : 3 = WEMDicCUSTOMEREXPOSITION_UNDEF;
   bool _isAbstract : 1 = false;
   bool _hasLentAttributes : 1 = false;  ///< The full list of some heir was made from this element's.
+  bool _isSuperNameKept : 1 = false;    ///< `_SuperName` was not declared: it only waits for a super to bind again.
 };

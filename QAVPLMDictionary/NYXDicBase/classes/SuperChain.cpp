@@ -54,7 +54,8 @@ HRESULT NyxDicGenericWithAttributes::setSuperClass(const NyxDicGenericWithAttrib
   if (isPath) newSuper->_unlistedHeirs.insert(this);
 
   _SuperClass = newSuper;
-  if (_SuperName == super->name()) _SuperName = super->name();  // Shares the text.
+  // Shares the text; a name that was only kept follows the super that a caller binds.
+  if (_isSuperNameKept || _SuperName == super->name()) _SuperName = super->name();
   _AllATTRIBUTES = {};
   ++_hierarchyVersion;
   return S_OK;
@@ -88,11 +89,20 @@ void NyxDicGenericWithAttributes::leaveSuper() {
   ++_departureCount;
 }
 
+/// A super that a caller set has no declared name: this one's is kept, to bind the one that a later load may bring.
+void NyxDicGenericWithAttributes::loseSuper() {
+  if (_SuperName.IsNull()) {
+    _SuperName = _SuperClass->name();
+    _isSuperNameKept = true;
+  }
+  _SuperClass = nullptr;
+}
+
 void NyxDicGenericWithAttributes::leaveHierarchy() {
   leaveSuper();
-  for (Self* sub : _SubClasses.as<Self>()) sub->_SuperClass = nullptr;
+  for (Self* sub : _SubClasses.as<Self>()) sub->loseSuper();
   for (const auto& heir : _unlistedHeirs) {
-    if (heir && heir->_SuperClass == this) heir->_SuperClass = nullptr;
+    if (heir && heir->_SuperClass == this) heir->loseSuper();
   }
   _SubClasses.RemoveAll();
   _unlistedHeirs.clear();
@@ -140,6 +150,11 @@ HRESULT NyxDicGenericWithAttributes::bindLostLinks() {
 }
 
 // The super
+
+const NyxDicIdentificator& NyxDicGenericWithAttributes::declaredSuperName() const {
+  static const NyxDicIdentificator none;
+  return _isSuperNameKept ? none : _SuperName;
+}
 
 HRESULT NyxDicGenericWithAttributes::GetSuperClass(NyxDicGenericWithAttributes** super) const {
   if (!super || *super) return NYX_ERROR(_INVALID_INPUT);

@@ -76,6 +76,39 @@ TEST_F(SuperChain, RefusesACycleAndANamesakeAndChangesNothing) {
   EXPECT_THAT(errors, HasSubstr("'Class P.A' cannot be derived from 'Class P.C'"));
 }
 
+TEST_F(SuperChain, OneThatACallerSetComesBackWithThePackageThatARemovalTook) {
+  site.package("Base", "<Class Name='Part'/>");
+  site.package("Shop", "<Class Name='Screw'/>");
+  const Outcome outcome = site.run([] {
+    const auto superOf = [](const char* name) {
+      WEMIDicClass_var super;
+      classNamed(name)->GetSuperClass(super);
+      return nameOf(super.get());
+    };
+    const auto declaredSuperOf = [](const char* name) {
+      QAVUnicodeString declared;
+      EXPECT_EQ(implementation(name).getAttribute("SuperName", declared), S_OK);
+      return declared.str();
+    };
+    ASSERT_EQ(loadPackages("Base;Shop"), S_OK);
+    ASSERT_EQ(classNamed("Screw")->SetSuperClass(classNamed("Part")), S_OK);
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    EXPECT_EQ(superOf("Screw"), "");
+    ASSERT_EQ(loadText("Other", "<Class Name='Lathe'/>"), S_OK);
+    EXPECT_EQ(superOf("Screw"), "");
+
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_EQ(superOf("Screw"), "Part");
+    EXPECT_THAT(subClasses("Part"), ElementsAre("Screw"));
+    EXPECT_EQ(declaredSuperOf("Screw"), "") << "the name that it waited with was never declared";
+    ASSERT_EQ(classNamed("Screw")->SetSuperClass(classNamed("Lathe")), S_OK);
+    ASSERT_EQ(removePackage("Other"), S_OK);
+    ASSERT_EQ(loadText("Other", "<Class Name='Lathe'/>"), S_OK);
+    EXPECT_EQ(superOf("Screw"), "Lathe");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST_F(SuperChain, ABadDeclarationFailsTheLoad) {
   const std::pair<const char*, const char*> cases[] = {
       {"<Class Name='A' SuperName='Nowhere'/>", "Could not find Class, Extension, RelationClass or PathType named"},
