@@ -116,7 +116,8 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
   /// Whether the top of the chain is one of the core type families of `SiteData::CoreTypes`.
   virtual unsigned char isIRPC() const;
 
-  /// Changes whenever any element leaves its super or is removed, and not when one merely arrives.
+  /// Changes whenever any element leaves its super or is removed, or takes back the super that a removal took, and not
+  /// when one merely arrives.
   static std::uint32_t departureCount() { return _departureCount; }
 
   // ---- Sub classes and extensions, in order of arrival --------------------------------------------------------------

@@ -146,7 +146,10 @@ HRESULT NyxDicGenericWithAttributes::bindLostLinks() {
   if (!NyxDicGenericWithAttributes::hasLostLinks()) return S_OK;
   NyxDictionary* const model = dictionary();
   const Self* super = model ? findSuperNamed(*model, _SuperName.asQUS(), /*mayConverge=*/false) : nullptr;
-  return super && super != this && SUCCEEDED(setSuperClass(super)) ? S_OK : S_FALSE;
+  if (!super || super == this || FAILED(setSuperClass(super))) return S_FALSE;
+  // What was computed from the chain while it was cut, as a knowledge super type, is out of date.
+  ++_departureCount;
+  return S_OK;
 }
 
 // The super

@@ -50,6 +50,26 @@ TEST(Publication, ALoadPublishesWhatIsExposed) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(Publication, ASuperTypeComesBackWithThePackageThatARemovalTook) {
+  Site site;
+  site.package("Base", R"(<Class Name="Part"/>)", kTop);
+  site.package("Shop", R"(<Class Name="Screw" SuperName="Part"/><Extension Name="Priced" ScopeNames="Part"/>)", kTop);
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Base;Shop"), S_OK);
+    EXPECT_EQ(superNameOf("Screw"), "Part");
+    EXPECT_EQ(superNameOf("Priced"), "Part");
+    ASSERT_EQ(removePackage("Base"), S_OK);
+    EXPECT_NE(superNameOf("Screw"), "Part");
+    EXPECT_NE(superNameOf("Priced"), "Part");
+
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_EQ(superNameOf("Screw"), "Part");
+    EXPECT_EQ(superNameOf("Priced"), "Part");
+    EXPECT_TRUE(QAVIHwoType_var(published("Screw"))->IsaKindOf("Part"));
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(Publication, ATypePublishesTheMembersOfTheSupersThatItPassesOver) {
   Site site;
   site.package("P", kFamily, kTop);
