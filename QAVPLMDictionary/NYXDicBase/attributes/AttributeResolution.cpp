@@ -202,16 +202,24 @@ HRESULT NyxDicAttribute::bindTypeAgain() {
     if (!model->findPackage(EnumAsRange::packageNameOf(*this).view())) return S_FALSE;
     return SUCCEEDED(bindEnumFromRange()) ? S_OK : S_FALSE;
   }
-  if (_TargetName.IsNull()) return S_FALSE;
+  // By the name that "TargetName" gave, else by the uuid that "TargetRef" gave; the same for the default value.
+  const bool isByName = !_TargetName.IsNull();
   if (!_Target) {
-    const bool isThere = isSimple() ? !model->searchByName(WEMDicENUM, _TargetName, /*exactKind=*/true).empty()
-                                    : model->getClass(_TargetName.asQUS(), false, false) != nullptr;
-    if (!isThere || FAILED(solveTargetName())) return S_FALSE;
+    const bool isThere = !isByName    ? model->search_Obj(mq::uuid_util::wrap(details()._TargetRef)) != nullptr
+                         : isSimple() ? !model->searchByName(WEMDicENUM, _TargetName, /*exactKind=*/true).empty()
+                                      : model->getClass(_TargetName.asQUS(), false, false) != nullptr;
+    if (!isThere || FAILED(isByName ? solveTargetName() : solveTargetRef())) return S_FALSE;
   }
   if (!_DefaultValueEnumerator.isLost()) return S_OK;
   const NyxDicEnum* const type = enumeration();
-  if (!type || !type->getEnumerator(declaredDefaultValue())) return S_FALSE;
-  return SUCCEEDED(solveDefaultValueName()) ? S_OK : S_FALSE;
+  if (!declaredDefaultValue().empty()) {
+    if (!type || !type->getEnumerator(declaredDefaultValue())) return S_FALSE;
+    return SUCCEEDED(solveDefaultValueName()) ? S_OK : S_FALSE;
+  }
+  const auto* found =
+      nyx_element_cast<NyxDicEnumerator>(model->search_Obj(mq::uuid_util::wrap(details()._DefaultValueRef)));
+  if (!type || !found || type->getEnumerator(found->getName().view()) != found) return S_FALSE;
+  return SUCCEEDED(solveDefaultValueRef()) ? S_OK : S_FALSE;
 }
 
 HRESULT NyxDicAttribute::solvePendingEnumFromRange() {

@@ -59,6 +59,24 @@ TEST_F(AttributeReferences, AResetValueComesBackWithThePackageThatARemovalTook) 
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST_F(AttributeReferences, ATypeAndADefaultGivenByUuidComeBackWithThePackageThatARemovalTook) {
+  site.package("P", kColour);
+  site.package("Q", R"(<Class Name='C'>
+      <Simple Name='byUuid' TargetRef='0000000E-0000-0000-0000000000000000'
+              DefaultValueRef='0000000E-0000-0000-0000000000000002'/>
+      <Simple Name='byName' TargetName='Colour' DefaultValueRef='0000000E-0000-0000-0000000000000002'/></Class>)");
+  withP([] {
+    ASSERT_EQ(loadPackages("Q"), S_OK);
+    ASSERT_EQ(removePackage("P"), S_OK);
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    for (const char* name : {"byUuid", "byName"}) {
+      SCOPED_TRACE(name);
+      EXPECT_EQ(simple(name)->GetPrimitiveType(), WEMDicPRIMITIVE_ENUMERATION);
+      EXPECT_EQ(defaultOf(simple(name)), "Green");
+    }
+  });
+}
+
 TEST_F(AttributeReferences, OneThatLeadsNowhereFailsTheLoad) {
   const std::pair<const char*, const char*> cases[] = {
       {"TargetName='Size'", "Could not find Enum 'Size'"},
