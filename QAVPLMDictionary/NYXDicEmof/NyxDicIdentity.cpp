@@ -3,7 +3,7 @@
 #include "platform/system/QAVDbBinary.h"
 #include "platform/text/QAVOmxTextStream.h"
 
-NyxDicIdentity::NyxDicIdentity(NyxDicIdentificator name) : name(std::move(name)), uuid(QAVUuid::generate()) {}
+NyxDicIdentity::NyxDicIdentity(NyxDicIdentificator name) : name(std::move(name)) {}
 
 NyxDicIdentity::NyxDicIdentity(NyxDicIdentificator name, const QAVUuid& uuid, bool isUuidExplicit)
     : name(std::move(name)), uuid(uuid), isUuidExplicit(isUuidExplicit) {}
@@ -14,12 +14,15 @@ NyxDicIdentity::NyxDicIdentity(const NyxDicIdentificator& name, const NyxDicIden
 NyxDicIdentity::NyxDicIdentity(const QAVString* text, const QAVDbBinary* uuid, char /*splitCharacter*/)
     : isUuidExplicit(uuid && uuid->size() == QAVUuid::byteCount), isValid(text != nullptr) {
   if (text) name = NyxDicIdentificator(*text);
-  this->uuid = isUuidExplicit ? uuid->toUuid() : QAVUuid::generate();
+  if (isUuidExplicit) this->uuid = uuid->toUuid();
 }
 
 NyxDicIdentity::NyxDicIdentity(Naming naming, const NyxDicIdentificator& baseName, int number)
     : NyxDicIdentity(baseName) {
-  if (naming == WithUuid) name = baseName.asQUS() + "_" + uuid.toHex();
+  if (naming == WithUuid) {
+    uuid = QAVUuid::generate();
+    name = baseName.asQUS() + "_" + uuid.toHex();
+  }
   if (naming == WithNumber) name = baseName.asQUS() + "_" + std::to_string(number);
 }
 

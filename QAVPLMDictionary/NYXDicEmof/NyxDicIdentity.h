@@ -5,7 +5,7 @@
 
 class QAVDbBinary;
 
-/// What a named element is created from. Where no uuid is given, a fresh one is drawn.
+/// What a named element is created from. Where no uuid is given, the element takes the one of its creation number.
 struct NyxDicIdentity {
   /// How the name of an element that has none of its own is made from a base name.
   enum Naming {
@@ -27,7 +27,7 @@ struct NyxDicIdentity {
   NyxDicIdentity(Naming naming, const NyxDicIdentificator& baseName, int number = 0);
 
   NyxDicIdentificator name;
-  QAVUuid uuid;
+  QAVUuid uuid;                 ///< Null unless given, or drawn for the name.
   bool isUuidExplicit = false;  ///< The uuid came from a file or a caller, and is written back.
   bool isValid = true;          ///< No element is created from an identity that is not valid.
 };

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <compare>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string_view>
 
 #include "platform/text/QAVUnicodeString.h"
@@ -22,6 +24,13 @@ class QAVUuid {
 
   /// A fresh uuid. It costs no system call, and a forked process draws other values than its parent.
   static QAVUuid generate();
+  /// The uuid of this process's series that carries `number`: a random prefix, drawn once for the process, and the
+  /// number in the last four bytes. It costs no draw, and `seriesNumber` reads the number back, so a table can file
+  /// such uuids by number without hashing them. A forked process goes on with its parent's prefix.
+  static QAVUuid ofSeries(std::uint32_t number);
+  /// The number, when the uuid is one of this process's series.
+  std::optional<std::uint32_t> seriesNumber() const;
+
   /// The first 16 bytes at an address.
   static QAVUuid fromBytes(const void* bytes) {
     QAVUuid uuid;

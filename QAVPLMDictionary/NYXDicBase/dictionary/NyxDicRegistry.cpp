@@ -2,8 +2,18 @@
 
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
+namespace {
+
+/// Whether the element has the uuid of its own creation number, which no table but its slot needs to know.
+bool hasSeriesUuid(const NyxDicObj& element, const QAVUuid& uuid) {
+  return uuid.seriesNumber() == element.sequenceNumber();
+}
+
+}  // namespace
+
 bool NyxDicRegistry::insert(NyxDicObj& element) {
-  if (!_objectsByUuid.insert(QAVRef<NyxDicObj>::retain(&element))) return false;
+  if (find(element.getUuid()) || !_elements.put(element)) return false;
+  fileDeclaredUuid(element);
   const NyxDicEmofObject* owner = element.NyxDicEmofObject::getOwnedBy();
   if (owner && owner->kind() == WEMDicPACKAGE) fileByName(element);
   return true;
@@ -12,24 +22,30 @@ bool NyxDicRegistry::insert(NyxDicObj& element) {
 bool NyxDicRegistry::remove(NyxDicObj& element) {
   _objectsByName.remove(element);
   _objectsByDatabaseName.remove(element);
-  return contains(element) && _objectsByUuid.erase(element.getUuid());
+  if (!contains(element)) return false;
+  forgetDeclaredUuid(element);
+  // The registry's reference goes last, when the tables no longer know the element.
+  const QAVRef<NyxDicObj> released = _elements.take(element);
+  return true;
 }
 
 void NyxDicRegistry::FlushAll() {
   _objectsByName.removeAll();
   _objectsByDatabaseName.removeAll();
-  if (_objectsByUuid.empty()) return;
+  _declaredUuids.clear();
+  _declaredSeriesUuids = 0;
+  if (_elements.empty()) return;
 
-  NYX_TRACE(2, "calling _objectsByUuid[" << _objectsByUuid.size() << "].RemoveAll()...");
-  _objectsByUuid.clear();
-  NYX_TRACE(2, "_objectsByUuid.Size()=" << _objectsByUuid.size());
+  NYX_TRACE(2, "releasing " << _elements.size() << " elements...");
+  // The elements die once the registry is empty, because their destructors may come back to it.
+  const auto released = _elements.takeAll();
+  NYX_TRACE(2, "elements left: " << _elements.size());
 }
 
 HRESULT NyxDicRegistry::changeUuid(NyxDicObj& element, const QAVUuid& uuid) {
-  const auto keptAlive = QAVRef<NyxDicObj>::retain(&element);
-  _objectsByUuid.erase(element.getUuid());
+  forgetDeclaredUuid(element);
   const HRESULT rc = element.setUuid(uuid);
-  insert(element);
+  fileDeclaredUuid(element);
   return rc;
 }
 
@@ -42,11 +58,32 @@ void NyxDicRegistry::fileByName(NyxDicObj& element) {
   if (element.kind() == WEMDicCLASS || element.kind() == WEMDicEXTENSION) ++_classGeneration;
 }
 
+void NyxDicRegistry::fileDeclaredUuid(NyxDicObj& element) {
+  const QAVUuid uuid = element.getUuid();
+  if (hasSeriesUuid(element, uuid)) return;
+  if (!_declaredUuids.insert(&element)) return;
+  if (uuid.seriesNumber()) ++_declaredSeriesUuids;
+}
+
+void NyxDicRegistry::forgetDeclaredUuid(const NyxDicObj& element) {
+  const QAVUuid uuid = element.getUuid();
+  if (hasSeriesUuid(element, uuid)) return;
+  const NyxDicObj* const* filed = _declaredUuids.find(uuid);
+  if (!filed || *filed != &element) return;
+  _declaredUuids.erase(uuid);
+  if (uuid.seriesNumber()) --_declaredSeriesUuids;
+}
+
 void NyxDicRegistry::addDatabaseName(const NyxDicIdentificator& name, NyxDicObj& element) {
   _objectsByDatabaseName.add(name, element);
 }
 
 NyxDicObj* NyxDicRegistry::find(const QAVUuid& uuid) const {
-  const auto* element = _objectsByUuid.find(uuid);
-  return element ? element->get() : nullptr;
+  if (const std::optional<std::uint32_t> number = uuid.seriesNumber()) {
+    NyxDicObj* const numbered = _elements.at(*number);
+    if (numbered && hasSeriesUuid(*numbered, numbered->getUuid())) return numbered;
+    if (_declaredSeriesUuids == 0) return nullptr;
+  }
+  NyxDicObj* const* declared = _declaredUuids.find(uuid);
+  return declared ? *declared : nullptr;
 }

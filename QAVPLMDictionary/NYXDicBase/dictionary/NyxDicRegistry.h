@@ -1,17 +1,22 @@
 #pragma once
 
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicElementSlots.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicObjNameIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
-#include "platform/component/QAVRef.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 
 /// Every element of the dictionary, by uuid, by name and by database name. It holds the one lasting reference on each
-/// element, at about 32 bytes apiece.
+/// element.
+///
+/// An element that declares no uuid has the one of its creation number (`QAVUuid::ofSeries`), which leads straight
+/// to its slot: such an element costs the registry 8 bytes. Only the uuids that elements declare, or are given
+/// later, are hashed.
 class NyxDicRegistry {
  public:
   /// Registers the element by uuid, and by name when a package owns it. False, and nothing changes, when the uuid is in
   /// use.
   bool insert(NyxDicObj& element);
-  /// Takes the element out of the three tables and releases it; false when it is not registered.
+  /// Takes the element out of the tables and releases it; false when it is not registered.
   bool remove(NyxDicObj& element);
   /// Releases every element.
   void FlushAll();
@@ -23,9 +28,9 @@ class NyxDicRegistry {
   void addDatabaseName(const NyxDicIdentificator& name, NyxDicObj& element);
 
   NyxDicObj* find(const QAVUuid& uuid) const;
-  bool contains(const NyxDicObj& element) const { return find(element.getUuid()) == &element; }
-  /// Every element, in order of registration. It may change while it is walked.
-  const auto& elements() const { return _objectsByUuid; }
+  bool contains(const NyxDicObj& element) const { return _elements.contains(element); }
+  /// Every element, in order of creation. It may change while it is walked.
+  const NyxDicElementSlots& elements() const { return _elements; }
   /// The elements that packages declare directly.
   const NyxDicObjNameIndex& byName() const { return _objectsByName; }
   /// The elements that have a "DatabaseName" property, under its value.
@@ -35,12 +40,18 @@ class NyxDicRegistry {
 
  private:
   void fileByName(NyxDicObj& element);
+  /// Files the element's uuid in the hashed table, unless it is the uuid of its creation number.
+  void fileDeclaredUuid(NyxDicObj& element);
+  void forgetDeclaredUuid(const NyxDicObj& element);
 
   struct UuidOf {
-    QAVUuid operator()(const QAVRef<NyxDicObj>& element) const { return element->getUuid(); }
+    QAVUuid operator()(const NyxDicObj* element) const { return element->getUuid(); }
   };
 
-  NyxOrderedSet<QAVRef<NyxDicObj>, UuidOf> _objectsByUuid;
+  NyxDicElementSlots _elements;
+  NyxOrderedSet<NyxDicObj*, UuidOf> _declaredUuids;
+  /// How many declared uuids look like uuids of creation numbers; while none does, such a uuid is found by its slot.
+  std::uint32_t _declaredSeriesUuids = 0;
   NyxDicObjNameIndex _objectsByName;
   NyxDicObjNameIndex _objectsByDatabaseName;
   std::uint32_t _classGeneration = 0;

@@ -8,7 +8,7 @@ NyxDicNamed::NyxDicNamed(WEMDicTYPE kind) : NyxDicObj(kind), _name(NyxDicObj::ge
 void NyxDicNamed::Init(const NyxDicIdentity& identity) {
   storeName(identity.name);
   setKeepsFirstName(true);
-  _uuid = identity.uuid;
+  if (identity.isUuidExplicit || !identity.uuid.IsNull()) NyxDicNamed::setUuid(identity.uuid);
   setUuidExplicit(identity.isUuidExplicit);
 }
 
@@ -20,7 +20,7 @@ HRESULT NyxDicNamed::setName(const NyxDicIdentificator& name) {
 }
 
 HRESULT NyxDicNamed::setUuid(const QAVUuid& uuid) {
-  _uuid = uuid;
+  _givenUuid = uuid == NyxDicObj::getUuid() ? nullptr : std::make_unique<const QAVUuid>(uuid);
   return S_OK;
 }
 

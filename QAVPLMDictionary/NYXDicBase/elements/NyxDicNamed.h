@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
 
-/// A dictionary object with a name and a uuid of its own: the base of elements, packages and the dictionary.
+/// A dictionary object with a name and a uuid of its own: the base of elements, packages and the dictionary. The uuid
+/// is the one of its creation number, as the registry finds it without a search, unless it was given one.
 class NyxDicNamed : public NyxDicObj {
   QAV_DECLARE_CLASS(NyxDicNamed, NyxDicObj);
 
@@ -12,7 +15,7 @@ class NyxDicNamed : public NyxDicObj {
   void Init(const NyxDicIdentity& identity) override;
 
   NyxDicIdentificator getName() const override { return _name; }
-  QAVUuid getUuid() const override { return _uuid; }
+  QAVUuid getUuid() const override { return _givenUuid ? *_givenUuid : NyxDicObj::getUuid(); }
 
   /// The stored name, without a virtual call or a copy.
   const NyxDicIdentificator& name() const { return _name; }
@@ -23,6 +26,7 @@ class NyxDicNamed : public NyxDicObj {
  private:
   void storeName(const NyxDicIdentificator& name);
 
-  QAVUuid _uuid;
+  /// Null for nearly every element, which has no uuid but that of its number.
+  std::unique_ptr<const QAVUuid> _givenUuid;
   NyxDicIdentificator _name;
 };

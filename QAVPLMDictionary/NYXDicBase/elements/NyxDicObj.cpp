@@ -25,13 +25,7 @@ NyxDicIdentificator NyxDicObj::getName() const {
   return undefined;
 }
 
-QAVUuid NyxDicObj::getUuid() const {
-  static const QAVUuid ofProcess = QAVUuid::generate();
-  const std::uint32_t number = sequenceNumber();
-  QAVUuid::Bytes bytes = ofProcess.bytes();
-  std::memcpy(bytes.data() + bytes.size() - sizeof number, &number, sizeof number);
-  return QAVUuid(bytes);
-}
+QAVUuid NyxDicObj::getUuid() const { return QAVUuid::ofSeries(sequenceNumber()); }
 
 HRESULT NyxDicObj::GetName(QAVString* name) const {
   if (!name) return E_INVALIDARG;

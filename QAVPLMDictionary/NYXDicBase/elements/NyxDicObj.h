@@ -43,7 +43,7 @@ class NyxDicObj : public NyxDicEmofObject {
   /// Takes name and uuid, where the class keeps them.
   virtual void Init(const NyxDicIdentity& identity);
 
-  /// "UNDEFINED", and a uuid made from the creation number, unless the class has its own.
+  /// "UNDEFINED", and the uuid of the creation number (`QAVUuid::ofSeries`), unless the class has its own.
   NyxDicIdentificator getName() const override;
   QAVUuid getUuid() const override;
   HRESULT GetName(QAVString* name) const;

@@ -14,7 +14,7 @@ class NyxDicNamedAttributeMask final : public NyxDicAttributeMask {
   }
 
   NyxDicIdentificator getName() const override { return _name; }
-  QAVUuid getUuid() const override { return _uuid; }
+  QAVUuid getUuid() const override { return _uuid.IsNull() && !isUuidExplicit() ? NyxDicObj::getUuid() : _uuid; }
 
  private:
   NyxDicIdentificator _name;

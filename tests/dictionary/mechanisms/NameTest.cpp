@@ -23,7 +23,8 @@ TEST(Identity, TakesOnlyAWholeUuidAsExplicit) {
   EXPECT_TRUE(NyxDicIdentity(&name, &whole).isUuidExplicit);
   EXPECT_EQ(NyxDicIdentity(&name, &whole).uuid, whole.toUuid());
   EXPECT_FALSE(NyxDicIdentity(&name, &cut).isUuidExplicit);
-  EXPECT_FALSE(NyxDicIdentity(&name, &cut).uuid.IsNull());
+  // The element takes the uuid of its creation number.
+  EXPECT_TRUE(NyxDicIdentity(&name, &cut).uuid.IsNull());
   EXPECT_FALSE(NyxDicIdentity(nullptr, &whole).isValid);
 }
 

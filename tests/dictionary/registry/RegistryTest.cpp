@@ -1,3 +1,6 @@
+#include <cstring>
+#include <set>
+
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
@@ -138,6 +141,79 @@ TEST(Registry, FollowsChangesOfNameAndUuid) {
     EXPECT_EQ(removePackage("R"), S_OK);
     EXPECT_THAT(searchKind(WEMDicCLASS, "Piece"), IsEmpty());
   });
+}
+
+/// The uuid that a caller reads through a handle.
+template <class Handle>
+QAVUuid uuidAnswered(const Handle& element) {
+  QAVDbBinary uuid;
+  EXPECT_EQ(element->GetUuid(&uuid), S_OK);
+  return uuid.toUuid();
+}
+
+/// The name of the element that a search by uuid finds; empty when it finds none.
+std::string foundByUuid(const QAVUuid& uuid) {
+  const QAVDbBinary searched(uuid);
+  QAVRef<WEMIDicElementH> element;
+  if (theManager()->Search(&searched, element.out()) != S_OK) return {};
+  return std::string(element->getName().view());
+}
+
+/// The uuid with another number in its last four bytes.
+QAVUuid renumbered(const QAVUuid& uuid, std::uint32_t number) {
+  QAVUuid::Bytes bytes = uuid.bytes();
+  std::memcpy(bytes.data() + bytes.size() - sizeof number, &number, sizeof number);
+  return QAVUuid(bytes);
+}
+
+TEST(Registry, FindsElementsByTheUuidsTheyAreMadeWithAndByThoseTheyAreGiven) {
+  const Outcome outcome = Site().run([] {
+    NyxDicPackage& package = addPackage("P");
+    NyxDicClass& part = addClass(package, "Part");
+    const WEMIDicClass_var partHandle = &part, tool = &addClass(package, "Tool");
+    const WEMIDicSimple_var weight = addSimple(part, "weight");
+
+    // Made without one, each has a uuid of its own in the random form, by which it is found.
+    const QAVUuid partUuid = uuidAnswered(partHandle), toolUuid = uuidAnswered(tool), weightUuid = uuidAnswered(weight);
+    EXPECT_EQ(std::set<QAVUuid>({partUuid, toolUuid, weightUuid}).size(), 3);
+    for (const QAVUuid& uuid : {partUuid, toolUuid, weightUuid}) {
+      EXPECT_EQ(uuid.bytes()[6] >> 4, 4);
+      EXPECT_EQ(uuid.bytes()[8] >> 6, 2);
+    }
+    EXPECT_EQ(foundByUuid(partUuid), "Part");
+    EXPECT_EQ(foundByUuid(weightUuid), "weight");
+    EXPECT_EQ(foundByUuid(renumbered(partUuid, 0xFFFFFF00)), "");
+
+    // Such a uuid is taken like a declared one, and one of its form that no element has is free.
+    const QAVString copy = "Copy", ahead = "Ahead";
+    const QAVDbBinary taken(toolUuid), free(renumbered(partUuid, 0xFFFFFF00));
+    NyxDicClass* created = nullptr;
+    EXPECT_EQ(package.createClass(&copy, &taken, &created), E_FAIL);
+    EXPECT_EQ(package.createClass(&ahead, &free, &created), S_OK);
+    EXPECT_EQ(foundByUuid(free.toUuid()), "Ahead");
+    EXPECT_EQ(foundByUuid(toolUuid), "Tool");
+    EXPECT_EQ(foundByUuid(uuidAnswered(WEMIDicSimple_var(addSimple(part, "length")))), "length");
+
+    // A uuid given later replaces it, and giving it back restores it.
+    const QAVDbBinary given = uuidOf(9), original(partUuid);
+    EXPECT_EQ(part.SetUuid(&taken), E_FAIL);
+    EXPECT_EQ(tool->SetUuid(&original), E_FAIL);
+    EXPECT_EQ(part.SetUuid(&given), S_OK);
+    EXPECT_EQ(uuidAnswered(partHandle), given.toUuid());
+    EXPECT_EQ(foundByUuid(given.toUuid()), "Part");
+    EXPECT_EQ(foundByUuid(partUuid), "");
+    EXPECT_EQ(part.SetUuid(&original), S_OK);
+    EXPECT_EQ(foundByUuid(partUuid), "Part");
+    EXPECT_EQ(foundByUuid(given.toUuid()), "");
+
+    // A handle keeps the uuid of a removed element, which nothing finds any more.
+    EXPECT_EQ(removePackage("P"), S_OK);
+    EXPECT_EQ(uuidAnswered(weight), weightUuid);
+    EXPECT_EQ(foundByUuid(weightUuid), "");
+    EXPECT_EQ(foundByUuid(free.toUuid()), "");
+  });
+  EXPECT_THAT(outcome.errors,
+              AllOf(HasSubstr("Uuid violation: is already defined !"), HasSubstr("Could not insert 'Class P.Copy'")));
 }
 
 TEST(Registry, NamesKindsAndMarksPlaceholderUuids) {
