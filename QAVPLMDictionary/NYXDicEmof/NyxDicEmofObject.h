@@ -105,6 +105,9 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   QAVUnicodeString ownerLabelTag() const { return _ownedBy ? _ownedBy->labelTagAsOwner() : QAVUnicodeString(); }
 
   void setUuidExplicit(bool isExplicit) { _isUuidExplicit = isExplicit; }
+  /// Whether the object keeps a uuid other than the one of its creation number, where its class keeps one.
+  bool hasGivenUuid() const { return _hasGivenUuid; }
+  void setHasGivenUuid(bool hasOne) { _hasGivenUuid = hasOne; }
   void setDebugMark() { _hasDebugMark = true; }
   void setKeepsFirstName(bool keeps) { _keepsFirstName = keeps; }
 
@@ -120,6 +123,7 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   bool _isRemoved : 1 = false;
   bool _hasDebugMark : 1 = false;
   bool _keepsFirstName : 1 = false;
+  bool _hasGivenUuid : 1 = false;
   NyxDicEmofObject* _ownedBy = nullptr;
   std::uint32_t _sequenceNumber;
 };

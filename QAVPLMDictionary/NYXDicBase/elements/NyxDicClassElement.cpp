@@ -83,11 +83,6 @@ QAVUnicodeString NyxDicClassElement::getNLSValue(const NyxDicGenericWithAttribut
 
 void NyxDicClassElement::dumpLocalNLSCache() const { labels().dump(GetXNLSTag()); }
 
-NyxDicLabelCache& NyxDicClassElement::labels() const {
-  if (!_labels) _labels = std::make_unique<NyxDicLabelCache>();
-  return *_labels;
-}
-
 QAVUnicodeString NyxDicClassElement::declaredLabel() const {
   if (!NyxDicEnvVarMgr::getInstance().cacheNLSValue()) {
     return QAVMsgCatalog::BuildMessage(getPackageName().view(), NyxDicClassElement::GetNLSTag());

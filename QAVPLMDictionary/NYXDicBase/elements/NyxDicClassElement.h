@@ -53,11 +53,8 @@ class NyxDicClassElement : public NyxDicElement {
   HRESULT checkSeenFrom(const NyxDicGenericWithAttributes* context) const;
 
  private:
-  NyxDicLabelCache& labels() const;
+  NyxDicLabelCache& labels() const { return labelCache(); }
   QAVUnicodeString declaredLabel() const;
   QAVUnicodeString inheritedLabel(const NyxDicGenericWithAttributes& context) const;
   QAVUnicodeString labelGivenBy(const NyxDicGenericWithAttributes& context) const;
-
-  /// Made when a label is first asked for, which never happens to most members.
-  mutable std::unique_ptr<NyxDicLabelCache> _labels;
 };

@@ -8,6 +8,7 @@
 
 class NyxDicComment;
 class NyxDicGenericWithAttributes;
+class NyxDicLabelCache;
 class NyxDicOBRComment;
 class NyxDicProperty;
 
@@ -189,17 +190,20 @@ class NyxDicElement : public NyxDicNamed {
   void collectChildLists(Lists& lists) override;
   void childRemoved(const NyxDicObj& child) override;
 
+  /// The labels that a member keeps once they are asked for, made at the first call.
+  NyxDicLabelCache& labelCache() const;
+
  private:
-  /// Comments and properties. Most elements have neither, and pay one pointer.
+  /// Comments, properties and kept labels. Most elements have none of them, and pay one pointer.
   struct Annotations;
 
-  Annotations& annotations();
+  Annotations& annotations() const;
   NyxDicProperty* addProperty(const NyxDicIdentity& identity);
   void storePropertyValue(NyxDicProperty& property, const QAVUnicodeString& value);
   HRESULT writeNestedXML(NyxDicTagWriter& writer) const;
   bool hasXMLContent() const;
 
-  std::unique_ptr<Annotations> _annotations;
+  mutable std::unique_ptr<Annotations> _annotations;
 };
 
 /// The owner of the element behind an interface, without a reference; null when there is none.

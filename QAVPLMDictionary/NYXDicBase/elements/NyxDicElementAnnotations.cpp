@@ -1,9 +1,10 @@
-// The children that any element can have: comments and properties.
+// The children that any element can have, comments and properties, and the labels that a member keeps.
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicElement.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLabelCache.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicOBRComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObjCreation.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
@@ -17,15 +18,22 @@ struct NyxDicElement::Annotations {
   NyxHashList properties;
   NyxDicReplaceableChild<NyxDicComment> comment;
   NyxDicReplaceableChild<NyxDicOBRComment> obrComment;
+  std::unique_ptr<NyxDicLabelCache> labels;
 };
 
 NyxDicElement::NyxDicElement(WEMDicTYPE kind) : NyxDicNamed(kind) {}
 
 NyxDicElement::~NyxDicElement() = default;
 
-NyxDicElement::Annotations& NyxDicElement::annotations() {
+NyxDicElement::Annotations& NyxDicElement::annotations() const {
   if (!_annotations) _annotations = std::make_unique<Annotations>();
   return *_annotations;
+}
+
+NyxDicLabelCache& NyxDicElement::labelCache() const {
+  std::unique_ptr<NyxDicLabelCache>& labels = annotations().labels;
+  if (!labels) labels = std::make_unique<NyxDicLabelCache>();
+  return *labels;
 }
 
 NyxDicComment* NyxDicElement::createComment() { return annotations().comment.createFor(*this, "Comment"); }

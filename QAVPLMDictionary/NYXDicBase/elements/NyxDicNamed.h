@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
 
 /// A dictionary object with a name and a uuid of its own: the base of elements, packages and the dictionary. The uuid
@@ -11,11 +9,12 @@ class NyxDicNamed : public NyxDicObj {
 
  public:
   explicit NyxDicNamed(WEMDicTYPE kind);
+  ~NyxDicNamed() override;
 
   void Init(const NyxDicIdentity& identity) override;
 
   NyxDicIdentificator getName() const override { return _name; }
-  QAVUuid getUuid() const override { return _givenUuid ? *_givenUuid : NyxDicObj::getUuid(); }
+  QAVUuid getUuid() const override;
 
   /// The stored name, without a virtual call or a copy.
   const NyxDicIdentificator& name() const { return _name; }
@@ -26,7 +25,5 @@ class NyxDicNamed : public NyxDicObj {
  private:
   void storeName(const NyxDicIdentificator& name);
 
-  /// Null for nearly every element, which has no uuid but that of its number.
-  std::unique_ptr<const QAVUuid> _givenUuid;
   NyxDicIdentificator _name;
 };
