@@ -9,7 +9,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
 
 /// The fields that few declarations use.
-struct NyxDicAttribute::Details {
+struct NyxDicAttribute::Details : NyxDicElement::KindDetails {
   QAVUnicodeString _TargetRef;        ///< The obsolete way to give the target: its uuid.
   QAVUnicodeString _DefaultValueRef;  ///< The obsolete way to give the default enumerator: its uuid.
   QAVUnicodeString _ResetValue;

@@ -17,7 +17,10 @@ using namespace AttributeWords;
 
 const NyxDicAttribute& NyxDicAttribute::effective() const {
   const NyxDicAttribute* attribute = this;
-  while (attribute->_details && attribute->_details->_Overloading) attribute = attribute->_details->_Overloading.get();
+  while (const Details* details = attribute->ownDetails()) {
+    if (!details->_Overloading) break;
+    attribute = details->_Overloading.get();
+  }
   return *attribute;
 }
 
@@ -147,7 +150,8 @@ HRESULT NyxDicAttribute::RemoveScope(const WEMIDicElement* scopeClass) {
   const NyxDicObj* const element = mq::nyx_safe_cast(WEMDicUNDEF, scopeClass);
   if (!element) return E_FAIL;
   const auto* const asClass = nyx_element_cast<NyxDicScope::Class>(element);
-  return asClass && _details && _details->_Scopes.remove(*asClass) ? S_OK : S_FALSE;
+  Details* const details = ownDetails();
+  return asClass && details && details->_Scopes.remove(*asClass) ? S_OK : S_FALSE;
 }
 
 HRESULT NyxDicAttribute::GetScopes(QAVListPtrIUnknown* classes) const {
@@ -156,6 +160,7 @@ HRESULT NyxDicAttribute::GetScopes(QAVListPtrIUnknown* classes) const {
 
 HRESULT NyxDicAttribute::IsClassInScope(const QAVDbBinary* uuid, unsigned char* isInScope) {
   if (!isInScope) return E_FAIL;
-  *isInScope = !_details || _details->_Scopes.admits(uuid ? uuid->toUuid() : QAVUuid());
+  Details* const details = ownDetails();
+  *isInScope = !details || details->_Scopes.admits(uuid ? uuid->toUuid() : QAVUuid());
   return *isInScope ? S_OK : S_FALSE;
 }

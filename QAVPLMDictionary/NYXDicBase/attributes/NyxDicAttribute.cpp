@@ -34,11 +34,11 @@ HRESULT NyxDicAttribute::FlushAll() {
   // A primitive points to nothing, so a handle on a removed attribute may go on answering its type.
   if (!primitive()) replaceTarget(nullptr);
   _DefaultValueEnumerator.reset();
-  if (_details) {
-    _details->_ResetValueEnumerator.reset();
-    _details->_Overloading.reset();
-    _details->_Scopes = {};
-    _details->_AttributeOperations.clear();
+  if (Details* details = ownDetails()) {
+    details->_ResetValueEnumerator.reset();
+    details->_Overloading.reset();
+    details->_Scopes = {};
+    details->_AttributeOperations.clear();
   }
   return NyxDicGenericAttribute::FlushAll();
 }
@@ -51,13 +51,16 @@ void NyxDicAttribute::childRemoved(const NyxDicObj& child) {
 const NyxDicAttribute::Details& NyxDicAttribute::details() const {
   // Never destroyed: the dictionary is flushed while the process exits.
   static const Details& blank = *new Details;
-  return _details ? *_details : blank;
+  const Details* own = ownDetails();
+  return own ? *own : blank;
 }
 
 NyxDicAttribute::Details& NyxDicAttribute::editDetails() {
-  if (!_details) _details = std::make_unique<Details>();
-  return *_details;
+  Details* own = ownDetails();
+  return own ? *own : static_cast<Details&>(keepKindDetails(std::make_unique<Details>()));
 }
+
+NyxDicAttribute::Details* NyxDicAttribute::ownDetails() const { return static_cast<Details*>(kindDetails()); }
 
 HRESULT NyxDicAttribute::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
   const HRESULT rc = NyxDicGenericAttribute::getNestedDeclarations(declarations);

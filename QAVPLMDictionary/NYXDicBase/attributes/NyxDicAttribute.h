@@ -337,6 +337,8 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   /// The block of rare fields: a shared blank one to read while the attribute has none, its own to change.
   const Details& details() const;
   Details& editDetails();
+  /// Null while the attribute has no block of its own.
+  Details* ownDetails() const;
 
   HRESULT bindTypeAgain();
   bool bindResetValueAgain();
@@ -389,5 +391,4 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   NyxDicLink<NyxDicElement> _Target;
   NyxDicLink<NyxDicEnumerator> _DefaultValueEnumerator;
   NyxDicRange* _Range = nullptr;
-  std::unique_ptr<Details> _details;
 };

@@ -193,8 +193,19 @@ class NyxDicElement : public NyxDicNamed {
   /// The labels that a member keeps once they are asked for, made at the first call.
   NyxDicLabelCache& labelCache() const;
 
+  /// The base of a block of the fields that few elements of a class use. It is kept with the annotations, so that an
+  /// element pays one pointer for both.
+  struct KindDetails {
+    virtual ~KindDetails() = default;
+  };
+  /// Null until `keepKindDetails`.
+  KindDetails* kindDetails() const;
+  /// Keeps the block for the life of the element, and gives it.
+  KindDetails& keepKindDetails(std::unique_ptr<KindDetails> details);
+
  private:
-  /// Comments, properties and kept labels. Most elements have none of them, and pay one pointer.
+  /// Comments, properties, kept labels and the details of the class. Most elements have none of them, and pay one
+  /// pointer.
   struct Annotations;
 
   Annotations& annotations() const;

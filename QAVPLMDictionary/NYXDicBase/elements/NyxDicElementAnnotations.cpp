@@ -19,6 +19,7 @@ struct NyxDicElement::Annotations {
   NyxDicReplaceableChild<NyxDicComment> comment;
   NyxDicReplaceableChild<NyxDicOBRComment> obrComment;
   std::unique_ptr<NyxDicLabelCache> labels;
+  std::unique_ptr<KindDetails> kindDetails;
 };
 
 NyxDicElement::NyxDicElement(WEMDicTYPE kind) : NyxDicNamed(kind) {}
@@ -28,6 +29,14 @@ NyxDicElement::~NyxDicElement() = default;
 NyxDicElement::Annotations& NyxDicElement::annotations() const {
   if (!_annotations) _annotations = std::make_unique<Annotations>();
   return *_annotations;
+}
+
+NyxDicElement::KindDetails* NyxDicElement::kindDetails() const {
+  return _annotations ? _annotations->kindDetails.get() : nullptr;
+}
+
+NyxDicElement::KindDetails& NyxDicElement::keepKindDetails(std::unique_ptr<KindDetails> details) {
+  return *(annotations().kindDetails = std::move(details));
 }
 
 NyxDicLabelCache& NyxDicElement::labelCache() const {
