@@ -51,7 +51,7 @@ bool QAVBaseUnknown::IsNull() const { return false; }
 
 bool QAVBaseUnknown::IsEqual(const QAVBaseUnknown* other) const { return other && other->GetImpl() == GetImpl(); }
 
-const QAVInterfaceEntry* QAVBaseUnknown::forwarderEntry() const { return nullptr; }
+std::optional<std::uint32_t> QAVBaseUnknown::forwarderNumber() const { return std::nullopt; }
 
 void QAVBaseUnknown::leaveObject() { delete this; }
 

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/component/IUnknown.h"
 #include "platform/component/QAVMetaClass.h"
-
-struct QAVInterfaceEntry;
 
 /// The base of every interface and of every implementation class. An object is born with one reference, its creator's.
 ///
@@ -46,8 +47,8 @@ class QAVBaseUnknown : public IUnknown {
   friend QAVInterfaceRegistry;
   friend class QAVBaseUnknown_WR;
 
-  /// The registration that made this object, when it is a forwarder.
-  virtual const QAVInterfaceEntry* forwarderEntry() const;
+  /// The number of the registration that made this object, when it is a forwarder (see `QAVInterfaceRegistry`).
+  virtual std::optional<std::uint32_t> forwarderNumber() const;
   /// Tells a satellite that its object is gone.
   virtual void leaveObject();
   void attach(QAVBaseUnknown& satellite);

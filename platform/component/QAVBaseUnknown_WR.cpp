@@ -18,7 +18,7 @@ QAVBaseUnknown_WR::QAVBaseUnknown_WR(const IUnknown* object) {
   if (!object) return;
   QAVBaseUnknown& target = *object->GetImpl();
   QAVBaseUnknown* anchor = target._satellites;
-  while (anchor && anchor->forwarderEntry()) anchor = anchor->_satellites;
+  while (anchor && anchor->forwarderNumber()) anchor = anchor->_satellites;
   if (!anchor) {
     anchor = new Anchor(target);
     target.attach(*anchor);

@@ -21,12 +21,18 @@ class QAVForwarder : public Interface {
   bool IsNull() const final { return _object->IsNull(); }
   bool IsEqual(const QAVBaseUnknown* other) const final { return _object->IsEqual(other); }
 
+  // Forwarders are as many as the objects handed out, so they come from the pool, whose blocks have no header.
+  static void* operator new(std::size_t size) { return QAVInterfaceRegistry::allocateForwarder(size); }
+  static void operator delete(void* forwarder, std::size_t size) {
+    QAVInterfaceRegistry::freeForwarder(forwarder, size);
+  }
+
   /// The factory of the registration of `Forwarder`, a class derived from this one.
   template <class Forwarder>
-  static QAVBaseUnknown* createForwarder(QAVBaseUnknown& object, const QAVInterfaceEntry& entry) {
+  static QAVBaseUnknown* createForwarder(QAVBaseUnknown& object, std::uint32_t entryNumber) {
     QAVForwarder* forwarder = new Forwarder;
+    forwarder->_entryNumber = entryNumber;
     forwarder->_object = &object;
-    forwarder->_entry = &entry;
     return forwarder;
   }
 
@@ -34,10 +40,12 @@ class QAVForwarder : public Interface {
   Impl& impl() const { return static_cast<Impl&>(*_object); }
 
  private:
-  const QAVInterfaceEntry* forwarderEntry() const final { return _entry; }
+  std::optional<std::uint32_t> forwarderNumber() const final { return _entryNumber; }
 
+  // The number fills the padding of the base: a forwarder takes 32 bytes, and a query reads its fields from one cache
+  // line more often than it would from 40.
+  std::uint32_t _entryNumber = 0;
   QAVBaseUnknown* _object = nullptr;
-  const QAVInterfaceEntry* _entry = nullptr;
 };
 
 /// The registration of a forwarder, for `QAVFillDictionary`. `Class` must declare its own metaclass; name it to

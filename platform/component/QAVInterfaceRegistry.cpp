@@ -1,7 +1,12 @@
 #include "platform/component/QAVInterfaceRegistry.h"
 
+#include <vector>
+
+#include "platform/system/QAVOmxMemoryManager.h"
+
 /// Never freed: objects may be queried until the very end of the process.
 struct QAVRegisteredEntry : QAVInterfaceEntry {
+  std::uint32_t number = 0;
   QAVRegisteredEntry* next = nullptr;
   /// No entry of the same class for the same interface was registered before this one.
   bool isFirstForItsInterface = true;
@@ -15,8 +20,18 @@ struct QAVRegisteredEntry : QAVInterfaceEntry {
   }
 };
 
+namespace {
+
+/// Every registration, by its number. Made by the first registration and never freed, like the registrations, so
+/// that a query needs no guard.
+constinit std::vector<const QAVRegisteredEntry*>* numberedEntries = nullptr;
+
+}  // namespace
+
 void QAVInterfaceRegistry::add(const QAVInterfaceEntry& entry) {
-  auto* added = new QAVRegisteredEntry{entry};
+  if (!numberedEntries) numberedEntries = new std::vector<const QAVRegisteredEntry*>;
+  auto* added = new QAVRegisteredEntry{entry, static_cast<std::uint32_t>(numberedEntries->size())};
+  numberedEntries->push_back(added);
   QAVRegisteredEntry** end = &entry.implementation->_entries;
   for (; *end; end = &(*end)->next) {
     if ((*end)->interface->GetClassId() == entry.interface->GetClassId()) added->isFirstForItsInterface = false;
@@ -24,8 +39,8 @@ void QAVInterfaceRegistry::add(const QAVInterfaceEntry& entry) {
   *end = added;
 }
 
-const QAVInterfaceEntry* QAVInterfaceRegistry::find(QAVBaseUnknown& object, const QAVMetaClass& objectClass,
-                                                    const IID& iid) {
+const QAVRegisteredEntry* QAVInterfaceRegistry::find(QAVBaseUnknown& object, const QAVMetaClass& objectClass,
+                                                     const IID& iid) {
   for (const QAVMetaClass* meta = &objectClass; meta; meta = meta->base()) {
     for (const QAVRegisteredEntry* entry = meta->_entries; entry; entry = entry->next) {
       if (entry->interface->GetClassId() == iid && entry->appliesTo(object)) return entry;
@@ -41,8 +56,8 @@ const QAVInterfaceEntry* QAVInterfaceRegistry::find(QAVBaseUnknown& object, cons
 template <class Test>
 QAVBaseUnknown* QAVInterfaceRegistry::forwarderWhose(QAVBaseUnknown& object, Test isWanted) {
   for (QAVBaseUnknown* satellite = object._satellites; satellite; satellite = satellite->_satellites) {
-    const auto* entry = static_cast<const QAVRegisteredEntry*>(satellite->forwarderEntry());
-    if (entry && isWanted(*entry)) return satellite;
+    const std::optional<std::uint32_t> number = satellite->forwarderNumber();
+    if (number && isWanted(*(*numberedEntries)[*number])) return satellite;
   }
   return nullptr;
 }
@@ -54,13 +69,19 @@ QAVBaseUnknown* QAVInterfaceRegistry::forwarderOf(QAVBaseUnknown& object, const 
   const auto isSureAnswer = [&](const QAVRegisteredEntry& made) { return made.isAlwaysTheAnswer(objectClass, iid); };
   if (QAVBaseUnknown* known = forwarderWhose(object, isSureAnswer)) return known;
 
-  const QAVInterfaceEntry* entry = find(object, objectClass, iid);
+  const QAVRegisteredEntry* entry = find(object, objectClass, iid);
   if (!entry) return nullptr;
   const auto isFound = [&](const QAVRegisteredEntry& made) { return &made == entry; };
   if (QAVBaseUnknown* made = forwarderWhose(object, isFound)) return made;
-  QAVBaseUnknown* forwarder = entry->createForwarder(object, *entry);
+  QAVBaseUnknown* forwarder = entry->createForwarder(object, entry->number);
   object.attach(*forwarder);
   return forwarder;
+}
+
+void* QAVInterfaceRegistry::allocateForwarder(std::size_t size) { return QAVOmxMemoryManager::Alloc(size); }
+
+void QAVInterfaceRegistry::freeForwarder(void* forwarder, std::size_t size) noexcept {
+  QAVOmxMemoryManager::Free(forwarder, size);
 }
 
 bool QAVFillDictionary(std::span<const QAVInterfaceEntry> entries) {

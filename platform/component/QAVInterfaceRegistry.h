@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -8,7 +10,8 @@
 /// Says that a class, and every class whose metaclass derives from it, answers an interface through a forwarder.
 /// `QAVAnswer` makes one.
 struct QAVInterfaceEntry {
-  using Factory = QAVBaseUnknown* (*)(QAVBaseUnknown& object, const QAVInterfaceEntry& entry);
+  /// Makes the forwarder of the registration of that number, which the forwarder keeps.
+  using Factory = QAVBaseUnknown* (*)(QAVBaseUnknown& object, std::uint32_t number);
   using Condition = bool (*)(QAVBaseUnknown& object);
 
   const QAVMetaClass* implementation;
@@ -29,8 +32,12 @@ class QAVInterfaceRegistry {
   /// The object's forwarder for an interface, made on first use, without a reference; null when none is registered.
   static QAVBaseUnknown* forwarderOf(QAVBaseUnknown& object, const IID& iid);
 
+  /// The memory of forwarders, which are as many as the objects handed out: blocks of the pool, without a header.
+  static void* allocateForwarder(std::size_t size);
+  static void freeForwarder(void* forwarder, std::size_t size) noexcept;
+
  private:
-  static const QAVInterfaceEntry* find(QAVBaseUnknown& object, const QAVMetaClass& objectClass, const IID& iid);
+  static const QAVRegisteredEntry* find(QAVBaseUnknown& object, const QAVMetaClass& objectClass, const IID& iid);
   /// The first forwarder of the object whose registration passes the test, or null.
   template <class Test>
   static QAVBaseUnknown* forwarderWhose(QAVBaseUnknown& object, Test isWanted);

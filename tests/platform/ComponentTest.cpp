@@ -65,6 +65,7 @@ bool isLabelled(QAVBaseUnknown& ball) { return static_cast<Ball&>(ball).labelled
 });
 
 static_assert(sizeof(Figure) == 3 * sizeof(void*), "a first small field lives in the padding of the base");
+static_assert(sizeof(FigureShapeForwarder) == 4 * sizeof(void*), "a forwarder's number lives there too");
 
 TEST(Component, AForwarderIsMadeOnceAndKeepsItsObjectAlive) {
   auto egg = QAVMakeRef<Egg>();
