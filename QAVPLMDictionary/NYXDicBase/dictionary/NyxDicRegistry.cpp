@@ -12,8 +12,9 @@ bool hasSeriesUuid(const NyxDicObj& element, const QAVUuid& uuid) {
 }  // namespace
 
 bool NyxDicRegistry::insert(NyxDicObj& element) {
-  if (find(element.getUuid()) || !_elements.put(element)) return false;
-  fileDeclaredUuid(element);
+  const QAVUuid uuid = element.getUuid();
+  if (find(uuid) || !_elements.put(element)) return false;
+  fileDeclaredUuid(element, uuid);
   const NyxDicEmofObject* owner = element.NyxDicEmofObject::getOwnedBy();
   if (owner && owner->kind() == WEMDicPACKAGE) fileByName(element);
   return true;
@@ -45,7 +46,7 @@ void NyxDicRegistry::FlushAll() {
 HRESULT NyxDicRegistry::changeUuid(NyxDicObj& element, const QAVUuid& uuid) {
   forgetDeclaredUuid(element);
   const HRESULT rc = element.setUuid(uuid);
-  fileDeclaredUuid(element);
+  fileDeclaredUuid(element, element.getUuid());
   return rc;
 }
 
@@ -58,8 +59,7 @@ void NyxDicRegistry::fileByName(NyxDicObj& element) {
   if (element.kind() == WEMDicCLASS || element.kind() == WEMDicEXTENSION) ++_classGeneration;
 }
 
-void NyxDicRegistry::fileDeclaredUuid(NyxDicObj& element) {
-  const QAVUuid uuid = element.getUuid();
+void NyxDicRegistry::fileDeclaredUuid(NyxDicObj& element, const QAVUuid& uuid) {
   if (hasSeriesUuid(element, uuid)) return;
   if (!_declaredUuids.insert(&element)) return;
   if (uuid.seriesNumber()) ++_declaredSeriesUuids;

@@ -40,8 +40,8 @@ class NyxDicRegistry {
 
  private:
   void fileByName(NyxDicObj& element);
-  /// Files the element's uuid in the hashed table, unless it is the uuid of its creation number.
-  void fileDeclaredUuid(NyxDicObj& element);
+  /// Files the element under `uuid`, its own, in the hashed table, unless it is the uuid of its creation number.
+  void fileDeclaredUuid(NyxDicObj& element, const QAVUuid& uuid);
   void forgetDeclaredUuid(const NyxDicObj& element);
 
   struct UuidOf {
