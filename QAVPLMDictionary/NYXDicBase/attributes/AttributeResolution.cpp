@@ -172,7 +172,7 @@ HRESULT NyxDicAttribute::solveDefaultValueRef() {
 
 bool NyxDicAttribute::hasLostLinks() const {
   return _Target.isLost() || _DefaultValueEnumerator.isLost() || details()._ResetValueEnumerator.isLost() ||
-         details()._Overloading.isLost();
+         details()._Overloading.isLost() || details()._Scopes.hasLost();
 }
 
 HRESULT NyxDicAttribute::bindLostLinks() {
@@ -180,7 +180,17 @@ HRESULT NyxDicAttribute::bindLostLinks() {
   bool isComplete = typeBound == S_OK && bindResetValueAgain();
   // After the type: the target tells whether the relationship may overload the one that it finds.
   isComplete = bindOverloadingAgain() && isComplete;
+  isComplete = bindScopesAgain() && isComplete;
   return isComplete ? S_OK : S_FALSE;
+}
+
+/// A caller added them from elements, and named none: the class of a removed one's name and kind takes its place.
+bool NyxDicAttribute::bindScopesAgain() {
+  if (!details()._Scopes.hasLost()) return true;
+  const NyxDictionary* const model = dictionary();
+  return model && editDetails()._Scopes.bindLost([model](const NyxDicScope::Class& removed) {
+    return nyx_element_cast<NyxDicScope::Class>(model->namesakeOf(removed));
+  });
 }
 
 /// The enumerator of its enumeration that has the removed one's uuid, as "ResetValueRef" gave it.

@@ -47,7 +47,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   HRESULT acceptOwner(const NyxDicObj* owner) const override;
   HRESULT FlushAll() override;
   /// The type or target that "TargetName" named, the enumerators of "DefaultValueName" and "ResetValueRef", and the
-  /// relationship of the owner's super that it overloads.
+  /// relationship of the owner's super that it overloads, and the classes of its scope.
   bool hasLostLinks() const override;
   HRESULT bindLostLinks() override;
 
@@ -343,6 +343,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   HRESULT bindTypeAgain();
   bool bindResetValueAgain();
   bool bindOverloadingAgain();
+  bool bindScopesAgain();
 
   /// The end of the chain of overloading attributes, which is this one when it is not overloaded.
   const NyxDicAttribute& effective() const;

@@ -21,6 +21,15 @@ class NyxDicScope {
 
   std::vector<Class*> classes() const;
 
+  /// Whether a listed class has been removed since.
+  bool hasLost() const { return _byName.hasLost(); }
+  /// Puts the class that `find` gives for each removed one in its place. True when none is left.
+  template <class Find>
+  bool bindLost(const Find& find) {
+    _byUuid.clear();
+    return _byName.bindLost(find);
+  }
+
   /// Whether the uuid is that of a listed class or of one derived from it. An empty scope admits everything.
   ///
   /// The derived classes are collected at the first call after a change of the list: one that is loaded later is not

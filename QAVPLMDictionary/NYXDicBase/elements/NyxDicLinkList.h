@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
@@ -76,6 +77,23 @@ class NyxDicLinkList {
   }
 
   void clear() { _links.clear(); }
+
+  /// Puts the element that `find` gives for each removed one in its place, and keeps the place of those that it gives
+  /// none for. True when none is left.
+  template <class Find>
+  bool bindLost(const Find& find) {
+    std::vector<std::pair<NyxDicIdentificator, const Element*>> lost;
+    for (const auto& entry : _links) {
+      if (entry.value.isLost()) lost.emplace_back(entry.key, entry.value.target());
+    }
+    bool isComplete = true;
+    for (const auto& [name, removed] : lost) {
+      Element* found = find(*removed);
+      if (found) _links.find(name)->value = found;
+      isComplete = isComplete && found;
+    }
+    return isComplete;
+  }
 
   /// Lists the elements that `find` gives for the names, in their order, as a first binding of those names would have.
   /// True when each name gave one.

@@ -89,4 +89,27 @@ TEST_F(AttributeRelationship, AScopeAdmitsItsClassesAndTheirDescendants) {
   });
 }
 
+TEST_F(AttributeRelationship, AScopeThatARemovalTookComesBackWithItsPackage) {
+  writeClass("<Simple Name='a' Type='String'/>");
+  site.package("Q", "<Class Name='Part'/><Class Name='Sheet'/>");
+  const Outcome outcome = withP([] {
+    ASSERT_EQ(loadPackages("Q"), S_OK);
+    NyxDicAttribute& link = create(WEMDicRELATIONSHIP, "link");
+    ASSERT_EQ(link.AddScope(classNamed("Part")), S_OK);
+    ASSERT_EQ(link.AddScope(classNamed("Sheet")), S_OK);
+    ASSERT_EQ(removePackage("Q"), S_OK);
+    ASSERT_EQ(loadPackages("Q"), S_OK);
+
+    QAVListPtrIUnknown classes;
+    EXPECT_EQ(link.GetScopes(&classes), S_OK);
+    EXPECT_THAT(takeNames(classes), ElementsAre("Part", "Sheet"));
+    QAVDbBinary uuid;
+    classNamed("Sheet")->GetUuid(&uuid);
+    unsigned char isInScope = false;
+    EXPECT_EQ(link.IsClassInScope(&uuid, &isInScope), S_OK);
+    EXPECT_TRUE(isInScope);
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 }  // namespace attribute_tests
