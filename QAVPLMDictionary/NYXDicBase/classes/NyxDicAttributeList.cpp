@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
@@ -18,39 +19,26 @@ bool isNamedBefore(const NyxDicGenericAttribute* attribute, std::string_view nam
   return attribute->name().view() < name;
 }
 
+std::size_t blockSize(std::uint32_t count) { return sizeof(NyxDicAttributeList::Attribute*) * count + count; }
+
 }  // namespace
 
 NyxDicGenericAttribute* NyxDicAttributeList::find(std::string_view name) const {
+  if (!_run) return nullptr;
   const unsigned char fingerprint = fingerprintOf(nyxHashText(name));
-  for (const NyxDicAttributeList* list = this; list; list = list->_older.get()) {
-    Attribute* found = list->_size <= kShortRun ? list->scanRun(name, fingerprint) : list->bisectRun(name);
-    if (found) return found;
+  if (Attribute* found = _run->find(name, fingerprint, _size)) return found;
+  for (const Run* run = _run->older.get(); run; run = run->older.get()) {
+    if (Attribute* found = run->find(name, fingerprint, run->size)) return found;
   }
   return nullptr;
-}
-
-NyxDicGenericAttribute* NyxDicAttributeList::scanRun(std::string_view name, unsigned char fingerprint) const {
-  const unsigned char* const first = fingerprints();
-  for (std::size_t at = 0; at < _size; ++at) {
-    const auto* match = static_cast<const unsigned char*>(std::memchr(first + at, fingerprint, _size - at));
-    if (!match) break;
-    at = static_cast<std::size_t>(match - first);
-    if (attributes()[at]->name() == name) return attributes()[at];
-  }
-  return nullptr;
-}
-
-NyxDicGenericAttribute* NyxDicAttributeList::bisectRun(std::string_view name) const {
-  const auto* const end = attributes() + _size;
-  const auto* const found = std::lower_bound(attributes(), end, name, isNamedBefore);
-  return found != end && (*found)->name() == name ? *found : nullptr;
 }
 
 std::vector<NyxDicGenericAttribute*> NyxDicAttributeList::inNameOrder() const {
-  if (!_older) return {attributes(), attributes() + _size};
+  if (!_run) return {};
+  if (!_run->older) return {_run->attributes(), _run->attributes() + _size};
 
   Entries entries;
-  for (const NyxDicAttributeList* list = this; list; list = list->_older.get()) entries = list->mergeRunUnder(entries);
+  for (const Run* run = _run.get(); run; run = run->older.get()) entries = run->mergedUnder(entries);
   std::vector<Attribute*> ordered;
   ordered.reserve(entries.size());
   for (const Entry& entry : entries) ordered.push_back(entry.attribute);
@@ -64,42 +52,69 @@ NyxDicAttributeList NyxDicAttributeList::extendedWith(const std::vector<Attribut
   entries.reserve(additions.size());
   for (Attribute* attribute : additions) entries.push_back({attribute, fingerprintOf(attribute->name().fullHash())});
 
-  const NyxDicAttributeList* older = this;
-  for (; older && older->_size <= std::max(kShortRun, 2 * entries.size()); older = older->_older.get()) {
-    entries = older->mergeRunUnder(entries);
+  Run* older = _run.get();
+  for (; older && older->size <= std::max(kShortRun, 2 * entries.size()); older = older->older.get()) {
+    entries = older->mergedUnder(entries);
   }
 
   NyxDicAttributeList extended;
-  extended.storeRun(entries);
-  if (older) extended._older = std::make_shared<const NyxDicAttributeList>(*older);
+  extended._run = Run::make(entries, QAVRef<Run>::retain(older));
+  extended._size = static_cast<std::uint32_t>(entries.size());
   return extended;
 }
 
-/// The entries of this run and the newer ones, in name order; a newer one hides its namesake.
-NyxDicAttributeList::Entries NyxDicAttributeList::mergeRunUnder(const Entries& newer) const {
+// The runs
+
+QAVRef<NyxDicAttributeList::Run> NyxDicAttributeList::Run::make(const Entries& entries, QAVRef<Run> older) {
+  const auto count = static_cast<std::uint32_t>(entries.size());
+  auto* run = new (QAVOmxMemoryManager::Alloc(sizeof(Run) + blockSize(count))) Run{1, count, std::move(older)};
+  for (std::uint32_t at = 0; at < count; ++at) {
+    run->attributes()[at] = entries[at].attribute;
+    run->fingerprints()[at] = entries[at].fingerprint;
+  }
+  return QAVRef<Run>::adopt(run);
+}
+
+void NyxDicAttributeList::Run::Release() {
+  if (--references > 0) return;
+  const std::size_t bytes = sizeof(Run) + blockSize(size);
+  this->~Run();
+  QAVOmxMemoryManager::Free(this, bytes);
+}
+
+NyxDicGenericAttribute* NyxDicAttributeList::Run::find(std::string_view name, unsigned char fingerprint,
+                                                       std::uint32_t count) const {
+  Attribute* const* const first = attributes();
+  if (count > kShortRun) {
+    const auto* const found = std::lower_bound(first, first + count, name, isNamedBefore);
+    return found != first + count && (*found)->name() == name ? *found : nullptr;
+  }
+
+  // `count` comes from the list rather than from this header, which the scan would not read otherwise.
+  const auto* const prints = reinterpret_cast<const unsigned char*>(first + count);
+  for (std::size_t at = 0; at < count; ++at) {
+    const auto* match = static_cast<const unsigned char*>(std::memchr(prints + at, fingerprint, count - at));
+    if (!match) break;
+    at = static_cast<std::size_t>(match - prints);
+    if (first[at]->name() == name) return first[at];
+  }
+  return nullptr;
+}
+
+NyxDicAttributeList::Entries NyxDicAttributeList::Run::mergedUnder(const Entries& newer) const {
   Entries merged;
-  merged.reserve(_size + newer.size());
+  merged.reserve(size + newer.size());
   std::size_t at = 0;
   const auto keepUpTo = [&](std::size_t end) {
     for (; at < end; ++at) merged.push_back({attributes()[at], fingerprints()[at]});
   };
   for (const Entry& entry : newer) {
     const NyxDicIdentificator& name = entry.attribute->name();
-    const auto* place = std::lower_bound(attributes() + at, attributes() + _size, name.view(), isNamedBefore);
+    const auto* place = std::lower_bound(attributes() + at, attributes() + size, name.view(), isNamedBefore);
     keepUpTo(static_cast<std::size_t>(place - attributes()));
-    if (at < _size && attributes()[at]->name() == name) ++at;
+    if (at < size && attributes()[at]->name() == name) ++at;
     merged.push_back(entry);
   }
-  keepUpTo(_size);
+  keepUpTo(size);
   return merged;
-}
-
-void NyxDicAttributeList::storeRun(const Entries& entries) {
-  _size = static_cast<std::uint32_t>(entries.size());
-  const std::size_t fingerprintCells = (_size + sizeof(Attribute*) - 1) / sizeof(Attribute*);
-  _run = std::allocate_shared<Attribute*[]>(QAVOmxAllocator<Attribute*>(), _size + fingerprintCells);
-  for (std::uint32_t at = 0; at < _size; ++at) {
-    _run[at] = entries[at].attribute;
-    fingerprints()[at] = entries[at].fingerprint;
-  }
 }

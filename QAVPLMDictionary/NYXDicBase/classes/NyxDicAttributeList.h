@@ -1,18 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
+
+#include "platform/component/QAVRef.h"
 
 class NyxDicGenericAttribute;
 
 /// All the attributes of a class, own and inherited: distinct names, in byte order. A list never changes once made, so
-/// copies share its storage. It holds no references.
+/// copies share its storage. It holds no references to the attributes.
 ///
-/// A list of ordinary size is one run of nine bytes an attribute, and a search reads one or two cache lines of it. A
-/// longer list is a short run of its own over the runs that it shares with its super class. Each run is less than half
-/// as long as the next, so a deep or wide hierarchy costs neither quadratic memory nor a long search.
+/// A list of ordinary size is one run of nine bytes an attribute behind a header of sixteen, and a search reads one or
+/// two cache lines of it. A longer list is a short run of its own over the runs that it shares with its super class.
+/// Each run is less than half as long as the next, so a deep or wide hierarchy costs neither quadratic memory nor a
+/// long search. The list itself is sixteen bytes.
 class NyxDicAttributeList {
  public:
   using Attribute = NyxDicGenericAttribute;
@@ -26,22 +28,38 @@ class NyxDicAttributeList {
   NyxDicAttributeList extendedWith(const std::vector<Attribute*>& additions) const;
 
  private:
+  struct Run;
   struct Entry {
     Attribute* attribute;
     unsigned char fingerprint;  ///< One byte of the hash of its name.
   };
   using Entries = std::vector<Entry>;
 
-  Attribute* const* attributes() const { return _run.get(); }
-  unsigned char* fingerprints() const { return reinterpret_cast<unsigned char*>(_run.get() + _size); }
-  Attribute* scanRun(std::string_view name, unsigned char fingerprint) const;
-  Attribute* bisectRun(std::string_view name) const;
-  Entries mergeRunUnder(const Entries& newer) const;
-  void storeRun(const Entries& entries);
+  // A search reads both first, side by side in one line of the class that holds the list, and the header of the run
+  // only when the run lacks the name.
+  QAVRef<Run> _run;
+  std::uint32_t _size = 0;  ///< Of the newest run.
+};
 
-  // A search reads `_run` and `_size` first, and `_older` only when the run lacks the name: side by side, the two
-  // rarely straddle two cache lines of the class that holds the list.
-  std::shared_ptr<Attribute*[]> _run;  ///< `_size` attributes, then their fingerprints.
-  std::uint32_t _size = 0;
-  std::shared_ptr<const NyxDicAttributeList> _older;
+/// One block of the pool: this header, `size` attributes, then a fingerprint of each, the top byte of its name's hash.
+/// Counts are not atomic.
+struct NyxDicAttributeList::Run {
+  std::uint32_t references = 1;
+  std::uint32_t size = 0;
+  QAVRef<Run> older;  ///< The runs shared with the super class, or null.
+
+  static QAVRef<Run> make(const Entries& entries, QAVRef<Run> older);
+
+  void AddRef() { ++references; }
+  void Release();
+
+  Attribute* const* attributes() const { return reinterpret_cast<Attribute* const*>(this + 1); }
+  Attribute** attributes() { return reinterpret_cast<Attribute**>(this + 1); }
+  const unsigned char* fingerprints() const { return reinterpret_cast<const unsigned char*>(attributes() + size); }
+  unsigned char* fingerprints() { return reinterpret_cast<unsigned char*>(attributes() + size); }
+
+  /// `count` is this run's size, as the list that holds the run knows it.
+  Attribute* find(std::string_view name, unsigned char fingerprint, std::uint32_t count) const;
+  /// The entries of this run and the newer ones, in order; a newer one hides its namesake.
+  Entries mergedUnder(const Entries& newer) const;
 };
