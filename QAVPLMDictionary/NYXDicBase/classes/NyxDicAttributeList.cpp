@@ -1,7 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicAttributeList.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
@@ -10,13 +9,24 @@
 
 namespace {
 
-/// Up to this length a run is copied rather than shared, and scanned rather than bisected.
+/// Up to this length a run is copied rather than shared, and searched from where the hash places the name rather than
+/// bisected.
 constexpr std::size_t kShortRun = 128;
 
 unsigned char fingerprintOf(std::uint32_t hash) { return static_cast<unsigned char>(hash >> 24); }
 
-bool isNamedBefore(const NyxDicGenericAttribute* attribute, std::string_view name) {
-  return attribute->name().view() < name;
+/// Where the attribute of a name of that hash should lie in a run of `count`.
+std::size_t expectedPlace(std::uint32_t hash, std::uint32_t count) {
+  return static_cast<std::size_t>((std::uint64_t{hash} * count) >> 32);
+}
+
+/// The order of a run: by the hash of the name, then by the name, so that namesakes meet.
+bool isPlacedBefore(const NyxDicIdentificator& name, std::uint32_t otherHash, std::string_view otherName) {
+  return name.fullHash() != otherHash ? name.fullHash() < otherHash : name.view() < otherName;
+}
+
+bool precedes(const NyxDicGenericAttribute* attribute, const NyxDicGenericAttribute* other) {
+  return isPlacedBefore(attribute->name(), other->name().fullHash(), other->name().view());
 }
 
 std::size_t blockSize(std::uint32_t count) { return sizeof(NyxDicAttributeList::Attribute*) * count + count; }
@@ -25,23 +35,25 @@ std::size_t blockSize(std::uint32_t count) { return sizeof(NyxDicAttributeList::
 
 NyxDicGenericAttribute* NyxDicAttributeList::find(std::string_view name) const {
   if (!_run) return nullptr;
-  const unsigned char fingerprint = fingerprintOf(nyxHashText(name));
-  if (Attribute* found = _run->find(name, fingerprint, _size)) return found;
+  const std::uint32_t hash = nyxHashText(name);
+  if (Attribute* found = _run->find(name, hash, _size)) return found;
   for (const Run* run = _run->older.get(); run; run = run->older.get()) {
-    if (Attribute* found = run->find(name, fingerprint, run->size)) return found;
+    if (Attribute* found = run->find(name, hash, run->size)) return found;
   }
   return nullptr;
 }
 
 std::vector<NyxDicGenericAttribute*> NyxDicAttributeList::inNameOrder() const {
-  if (!_run) return {};
-  if (!_run->older) return {_run->attributes(), _run->attributes() + _size};
-
-  Entries entries;
-  for (const Run* run = _run.get(); run; run = run->older.get()) entries = run->mergedUnder(entries);
   std::vector<Attribute*> ordered;
-  ordered.reserve(entries.size());
-  for (const Entry& entry : entries) ordered.push_back(entry.attribute);
+  if (_run && !_run->older) {
+    ordered.assign(_run->attributes(), _run->attributes() + _size);
+  } else {
+    Entries entries;
+    for (const Run* run = _run.get(); run; run = run->older.get()) entries = run->mergedUnder(entries);
+    ordered.reserve(entries.size());
+    for (const Entry& entry : entries) ordered.push_back(entry.attribute);
+  }
+  std::ranges::sort(ordered, {}, [](const Attribute* attribute) { return attribute->name().view(); });
   return ordered;
 }
 
@@ -51,6 +63,7 @@ NyxDicAttributeList NyxDicAttributeList::extendedWith(const std::vector<Attribut
   Entries entries;
   entries.reserve(additions.size());
   for (Attribute* attribute : additions) entries.push_back({attribute, fingerprintOf(attribute->name().fullHash())});
+  std::ranges::sort(entries, precedes, &Entry::attribute);
 
   Run* older = _run.get();
   for (; older && older->size <= std::max(kShortRun, 2 * entries.size()); older = older->older.get()) {
@@ -82,20 +95,25 @@ void NyxDicAttributeList::Run::Release() {
   QAVOmxMemoryManager::Free(this, bytes);
 }
 
-NyxDicGenericAttribute* NyxDicAttributeList::Run::find(std::string_view name, unsigned char fingerprint,
+NyxDicGenericAttribute* NyxDicAttributeList::Run::find(std::string_view name, std::uint32_t hash,
                                                        std::uint32_t count) const {
   Attribute* const* const first = attributes();
   if (count > kShortRun) {
-    const auto* const found = std::lower_bound(first, first + count, name, isNamedBefore);
+    const auto* const found = std::partition_point(first, first + count, [&](const Attribute* attribute) {
+      return isPlacedBefore(attribute->name(), hash, name);
+    });
     return found != first + count && (*found)->name() == name ? *found : nullptr;
   }
 
-  // `count` comes from the list rather than from this header, which the scan would not read otherwise.
+  // `count` comes from the list rather than from this header, so that the pointer where the name should lie is asked
+  // for before the fingerprints arrive.
+  std::size_t at = expectedPlace(hash, count);
+  __builtin_prefetch(first + at);
   const auto* const prints = reinterpret_cast<const unsigned char*>(first + count);
-  for (std::size_t at = 0; at < count; ++at) {
-    const auto* match = static_cast<const unsigned char*>(std::memchr(prints + at, fingerprint, count - at));
-    if (!match) break;
-    at = static_cast<std::size_t>(match - prints);
+  const unsigned char print = fingerprintOf(hash);
+  while (at > 0 && prints[at - 1] >= print) --at;
+  while (at < count && prints[at] < print) ++at;
+  for (; at < count && prints[at] == print; ++at) {
     if (first[at]->name() == name) return first[at];
   }
   return nullptr;
@@ -110,7 +128,7 @@ NyxDicAttributeList::Entries NyxDicAttributeList::Run::mergedUnder(const Entries
   };
   for (const Entry& entry : newer) {
     const NyxDicIdentificator& name = entry.attribute->name();
-    const auto* place = std::lower_bound(attributes() + at, attributes() + size, name.view(), isNamedBefore);
+    const auto* place = std::lower_bound(attributes() + at, attributes() + size, entry.attribute, precedes);
     keepUpTo(static_cast<std::size_t>(place - attributes()));
     if (at < size && attributes()[at]->name() == name) ++at;
     merged.push_back(entry);

@@ -8,13 +8,15 @@
 
 class NyxDicGenericAttribute;
 
-/// All the attributes of a class, own and inherited: distinct names, in byte order. A list never changes once made, so
-/// copies share its storage. It holds no references to the attributes.
+/// All the attributes of a class, own and inherited: distinct names. A list never changes once made, so copies share
+/// its storage. It holds no references to the attributes.
 ///
-/// A list of ordinary size is one run of nine bytes an attribute behind a header of sixteen, and a search reads one or
-/// two cache lines of it. A longer list is a short run of its own over the runs that it shares with its super class.
-/// Each run is less than half as long as the next, so a deep or wide hierarchy costs neither quadratic memory nor a
-/// long search. The list itself is sixteen bytes.
+/// A list of ordinary size is one run of nine bytes an attribute behind a header of sixteen, in the order of the hashes
+/// of their names. Hashes spread evenly, so a name's hash tells where its attribute lies, within a few places: a search
+/// asks for that pointer while it reads the fingerprints around the same place, rather than one after the other. A
+/// longer list is a short run of its own over the runs that it shares with its super class. Each run is less than half
+/// as long as the next, so a deep or wide hierarchy costs neither quadratic memory nor a long search. The list itself
+/// is sixteen bytes.
 class NyxDicAttributeList {
  public:
   using Attribute = NyxDicGenericAttribute;
@@ -24,7 +26,7 @@ class NyxDicAttributeList {
   Attribute* find(std::string_view name) const;
   std::vector<Attribute*> inNameOrder() const;
 
-  /// This list with more attributes, given in name order. Each takes the place of its namesake, if any.
+  /// This list with more attributes, in any order. Each takes the place of its namesake, if any.
   NyxDicAttributeList extendedWith(const std::vector<Attribute*>& additions) const;
 
  private:
@@ -59,7 +61,7 @@ struct NyxDicAttributeList::Run {
   unsigned char* fingerprints() { return reinterpret_cast<unsigned char*>(attributes() + size); }
 
   /// `count` is this run's size, as the list that holds the run knows it.
-  Attribute* find(std::string_view name, unsigned char fingerprint, std::uint32_t count) const;
-  /// The entries of this run and the newer ones, in order; a newer one hides its namesake.
+  Attribute* find(std::string_view name, std::uint32_t hash, std::uint32_t count) const;
+  /// The entries of this run and the newer ones, in the order of a run; a newer one hides its namesake.
   Entries mergedUnder(const Entries& newer) const;
 };
