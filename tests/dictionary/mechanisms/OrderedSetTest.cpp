@@ -56,6 +56,28 @@ TEST(OrderedSet, AgreesWithAVectorUnderRandomChanges) {
   }
 }
 
+// A removed entry is marked by a hash of its own, which a key may happen to have as well.
+TEST(OrderedSet, KeepsKeysWhoseHashMarksARemovedEntryElsewhere) {
+  struct Key {
+    int number;
+    std::uint32_t fullHash() const { return 0; }
+    bool operator==(const Key&) const = default;
+  };
+  for (const int count : {5, 40}) {
+    SCOPED_TRACE(count);
+    NyxOrderedSet<Key> keys;
+    for (int number = 0; number < count; ++number) ASSERT_TRUE(keys.insert({number}));
+    ASSERT_TRUE(keys.erase(Key{1}));
+    EXPECT_TRUE(keys.contains(Key{0}));
+    EXPECT_FALSE(keys.contains(Key{1}));
+    EXPECT_FALSE(keys.insert({2}));
+    std::vector<int> walked;
+    for (const Key& key : keys) walked.push_back(key.number);
+    ASSERT_EQ(walked.size(), static_cast<std::size_t>(count - 1));
+    EXPECT_THAT(std::vector(walked.begin(), walked.begin() + 3), ElementsAre(0, 2, 3));
+  }
+}
+
 TEST(OrderedSet, AWalkSkipsWhatIsRemovedAndReachesWhatIsAdded) {
   auto numbers = numbersBelow(100);
   std::vector<int> seen;
