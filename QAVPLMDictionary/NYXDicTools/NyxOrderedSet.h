@@ -91,6 +91,21 @@ class NyxOrderedSet {
     return true;
   }
 
+  /// Inserts the entry ahead of the first one for which `goesAfter` holds, or last when none does; false, and nothing
+  /// changes, when its key is present. The entries behind it are appended again, so a walk under way meets them twice.
+  template <class Condition>
+  bool insertAhead(Entry entry, Condition goesAfter) {
+    if (contains(KeyOf{}(entry))) return false;
+    std::vector<Entry> behind;
+    for (const Entry& listed : *this) {
+      if (!behind.empty() || goesAfter(listed)) behind.push_back(listed);
+    }
+    for (const Entry& moved : behind) erase(KeyOf{}(moved));
+    insert(std::move(entry));
+    for (Entry& moved : behind) insert(std::move(moved));
+    return true;
+  }
+
   /// Puts `entry` in the place of the entry of `key`. False, and nothing changes, when there is none or when another
   /// entry has the new key.
   template <class Key>

@@ -49,7 +49,7 @@ HRESULT NyxDicGenericWithAttributes::setSuperClass(const NyxDicGenericWithAttrib
   auto* const newSuper = const_cast<Self*>(super);
   if (newSuper == _SuperClass) leaveSuper();
   const bool isPath = kind() == WEMDicSUBRELATIONSHIP;
-  if (!isPath && FAILED(newSuper->_SubClasses.Append(this))) return E_FAIL;
+  if (!isPath && FAILED(newSuper->_SubClasses.AppendInLoadOrder(this))) return E_FAIL;
   leaveSuper();
   if (isPath) newSuper->_unlistedHeirs.insert(this);
 

@@ -778,6 +778,9 @@ class NyxDictionary : public NyxDicNamed {
   const std::unique_ptr<NyxDicAdminRegistry> _admin;
   const std::unique_ptr<NyxDicRegistry> _registry;
   NyxHashList _packages;
+  /// The place in the load order of each package that a removal took, for a later load of it to take again.
+  NyxOrderedMap<NyxDicIdentificator, std::uint32_t> _placesOfRemovedPackages;
+  std::uint32_t _packagesCreated = 0;
   const std::unique_ptr<NyxDicQualifyingPackages> _qualifyingPackages;
   const std::unique_ptr<NyxDicModelers> _modelers;
   const std::unique_ptr<NyxDicEnvironments> _environments;

@@ -95,6 +95,8 @@ HRESULT NyxDictionary::createPackage(const QAVString* name, const QAVDbBinary* u
   auto* created = new NyxDicPackage(*this, name, uuid);
   if (FAILED(InsertAndSteal(created))) return NYX_ERROR("Could not create Package '" << *name << "'");
   _packages.Append(created);
+  const auto* kept = _placesOfRemovedPackages.find(created->getName());
+  created->takeLoadPlace(kept ? kept->value : ++_packagesCreated, kept != nullptr);
   package = created;
   return S_OK;
 }
@@ -109,6 +111,10 @@ HRESULT NyxDictionary::CreatePackage(const QAVString* name, const QAVDbBinary* u
 }
 
 HRESULT NyxDictionary::RemovePackage(const QAVString* name) {
+  if (const NyxDicPackage* package = name ? findPackage(name->view()) : nullptr) {
+    _placesOfRemovedPackages.erase(package->getName());
+    _placesOfRemovedPackages.insert({package->getName(), package->loadPlace()});
+  }
   const HRESULT rc = removeFailedPackage(name);
   if (rc == S_OK) _pending->noteRemoval();
   return rc;

@@ -59,6 +59,18 @@ class NyxDicLinkList {
     return _links.insert({name, &element});
   }
 
+  /// Inserts the element as `NyxHashList::AppendInLoadOrder` appends it.
+  bool insertInLoadOrder(Element& element) {
+    if (!element.isPlacedByLoadOrder()) return insert(element);
+    const NyxDicIdentificator name = element.getName();
+    if (find(name)) return false;
+    _links.erase(name);
+    const auto goesAfter = [&element](const auto& entry) {
+      return entry.value && element.goesAheadOf(*entry.value.get());
+    };
+    return _links.insertAhead({name, &element}, goesAfter);
+  }
+
   /// Takes out that very element; false when it is not listed.
   bool erase(const Element& element) {
     if (find(element.getName()) == &element) return _links.erase(element.getName());

@@ -129,6 +129,17 @@ NyxDicPackage* NyxDicObj::getPackage() const {
   return nyx_element_cast<NyxDicPackage>(object);
 }
 
+bool NyxDicObj::isPlacedByLoadOrder() const {
+  const NyxDicPackage* package = getPackage();
+  return package && package->isLoadedAgain();
+}
+
+bool NyxDicObj::goesAheadOf(const NyxDicObj& listed) const {
+  const NyxDicPackage* package = getPackage();
+  const NyxDicPackage* listedPackage = listed.getPackage();
+  return package && listedPackage && package->isLoadedAgain() && package->loadPlace() < listedPackage->loadPlace();
+}
+
 QAVString NyxDicObj::get_PackageName() const {
   const NyxDicPackage* package = getPackage();
   return package ? package->name().asInefficientQAVString() : "?";

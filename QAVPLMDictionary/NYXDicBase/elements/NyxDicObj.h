@@ -137,6 +137,12 @@ class NyxDicObj : public NyxDicEmofObject {
   /// Whether a link that this object bound from a declared name or uuid reads null, because its target was removed.
   /// Such an object waits, until a later load brings a match, as if the packages had been loaded in order.
   virtual bool hasLostLinks() const { return false; }
+
+  /// Whether a list of an element of another package places this one by the load order of packages: only a package
+  /// that a removal took and a load brought again has entries to put back among those of later packages.
+  bool isPlacedByLoadOrder() const;
+  /// Whether this element goes ahead of `listed` in such a list: its package was first loaded before that of `listed`.
+  bool goesAheadOf(const NyxDicObj& listed) const;
   /// Binds those links again from what they were declared with, keeping the declared order, and loads nothing. `S_OK`
   /// once all are bound, `S_FALSE` while a name has no match, which is no fault: the package may never come back.
   virtual HRESULT bindLostLinks() { return S_OK; }

@@ -48,6 +48,12 @@ HRESULT NyxHashList::Append(NyxDicObj* element) {
   return _entries.insert({element->getName(), element}) ? S_OK : reportDuplicate(*element);
 }
 
+HRESULT NyxHashList::AppendInLoadOrder(NyxDicObj* element) {
+  if (!element || !element->isPlacedByLoadOrder()) return Append(element);
+  const auto goesAfter = [element](const auto& entry) { return entry.value && element->goesAheadOf(*entry.value); };
+  return _entries.insertAhead({element->getName(), element}, goesAfter) ? S_OK : reportDuplicate(*element);
+}
+
 HRESULT NyxHashList::Append(const NyxHashList& other) {
   HRESULT result = S_OK;
   for (NyxDicObj* element : other) result |= Append(element);

@@ -89,6 +89,10 @@ class NyxHashList {
   /// `E_FAIL`, with error lines, for a null element and for a name that is present.
   HRESULT Append(NyxDicObj* element);
 
+  /// Appends the element, or puts it ahead of the elements of packages loaded after its own when its package was loaded
+  /// again (`NyxDicObj::isPlacedByLoadOrder`): for a list of an element that gathers elements of other packages.
+  HRESULT AppendInLoadOrder(NyxDicObj* element);
+
   /// Appends each element of the other list, going on after a failure.
   HRESULT Append(const NyxHashList& other);
 

@@ -375,6 +375,16 @@ class NyxDicPackage : public NyxDicNamed {
 
   /// While the process exits, a package that is still loaded keeps its contents, except under the test tool.
   HRESULT FlushAll() override;
+  /// Its place in the order in which packages were first loaded. One that a removal took and a later load brought
+  /// again keeps the place of its first load: the lists of elements that stayed put its entries where a load in the
+  /// order of the dependencies would have (`NyxDicObj::goesAheadOf`).
+  std::uint32_t loadPlace() const { return _loadPlace; }
+  bool isLoadedAgain() const { return _isLoadedAgain; }
+  void takeLoadPlace(std::uint32_t place, bool isLoadedAgain) {
+    _loadPlace = place;
+    _isLoadedAgain = isLoadedAgain;
+  }
+
   /// The packages that it declares to use.
   bool hasLostLinks() const override { return _prerequisites.hasLost(); }
   HRESULT bindLostLinks() override;
@@ -408,6 +418,8 @@ class NyxDicPackage : public NyxDicNamed {
   NyxDicReplaceableChild<NyxDicOBRComment> _OBRComment;
   NyxOrderedMap<NyxDicIdentificator, NyxDicLink<NyxDicEmofElement>> _ElementsById;
   int _LoadMaskCompleted = 0;
+  std::uint32_t _loadPlace = 0;
+  bool _isLoadedAgain = false;
 
   // Answers that are kept once found.
   mutable QAVUnicodeString _NLSValue;

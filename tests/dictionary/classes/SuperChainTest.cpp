@@ -1,4 +1,5 @@
 #include "tests/dictionary/classes/ClassFixture.h"
+#include "tests/dictionary/extensions/ExtensionFixtures.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -105,6 +106,34 @@ TEST_F(SuperChain, OneThatACallerSetComesBackWithThePackageThatARemovalTook) {
     ASSERT_EQ(removePackage("Other"), S_OK);
     ASSERT_EQ(loadText("Other", "<Class Name='Lathe'/>"), S_OK);
     EXPECT_EQ(superOf("Screw"), "Lathe");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST_F(SuperChain, AMiddlePackageLoadedAgainListsItsEntriesBeforeThoseOfThePackagesThatUseIt) {
+  site.package("Base", R"(<Class Name="Part"><Simple Name="Serial" Type="String"/></Class>)");
+  site.package("Mid", R"(<Class Name="Screw" SuperName="Part"/><Extension Name="Threaded" ScopeNames="Part"/>
+                         <UniqueKey Name="BySerial" ClassName="Part" AttributeNames="Serial"/>)",
+               R"(UseNames="Base")");
+  site.package("Top", R"(<Class Name="Bolt" SuperName="Part"/><Extension Name="Priced" ScopeNames="Part"/>
+                         <UniqueKey Name="ByBatch" ClassName="Part" AttributeNames="Serial"/>)",
+               R"(UseNames="Mid;Base")");
+  const Outcome outcome = site.run([] {
+    const auto keysOf = [](const char* name) {
+      QAVListValWEMIDicUniqueKey_var keys;
+      classNamed(name)->GetUniqueKeys(keys, true);
+      return namesOf(keys);
+    };
+    const auto lists = [&] { return std::vector<Texts>{subClasses("Part"), extensionsOf("Part"), keysOf("Part")}; };
+    ASSERT_EQ(loadPackages("Base;Mid;Top"), S_OK);
+    const std::vector<Texts> firstLoad = lists();
+    EXPECT_EQ(firstLoad, (std::vector<Texts>{{"Screw", "Bolt"}, {"Threaded", "Priced"}, {"BySerial", "ByBatch"}}));
+
+    for (int round = 1; round <= 2; ++round) {
+      ASSERT_EQ(removePackage("Mid"), S_OK);
+      ASSERT_EQ(loadPackages("Mid"), S_OK);
+      EXPECT_EQ(lists(), firstLoad) << "after loading Mid again, round " << round;
+    }
   });
   EXPECT_EQ(outcome.errors, "");
 }

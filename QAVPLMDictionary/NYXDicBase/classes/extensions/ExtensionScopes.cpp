@@ -39,7 +39,7 @@ HRESULT NyxDicExtension::addScope(Scope* scope) {
   }
 
   if (scope->extensions().contains(*this) || !_Scopes.insert(*scope)) return S_FALSE;
-  scope->extensions().Append(this);
+  scope->extensions().AppendInLoadOrder(this);
   if (_ScopeNames.empty()) _ScopeNames = scope->Name();
   return S_OK;
 }

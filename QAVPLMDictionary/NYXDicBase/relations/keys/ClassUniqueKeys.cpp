@@ -10,7 +10,7 @@
 
 HRESULT NyxDicGenericClass::addUniqueKey(NyxDicUniqueKey* key) {
   if (!key || isNull()) return NYX_ERROR(_INVALID_INPUT);
-  if (!_uniqueKeys.insert(*key) && _uniqueKeys.find(key->name()) != key) {
+  if (!_uniqueKeys.insertInLoadOrder(*key) && _uniqueKeys.find(key->name()) != key) {
     NYX_ERROR("'" << GetXNLSTag() << "' has a key named like '" << key->GetXNLSTag() << "' already");
   }
   return S_OK;
