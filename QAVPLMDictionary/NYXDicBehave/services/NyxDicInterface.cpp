@@ -37,12 +37,42 @@ bool NyxDicInterface::takeSuper(NyxDicInterface& super) {
   return true;
 }
 
-/// Only a caller sets it, from an element: the interface of the removed one's name takes its place.
+bool NyxDicInterface::hasLostLinks() const {
+  if (_super.isLost()) return true;
+  for (const NyxDicLink<NyxDicClass>& implementer : _implementingClasses) {
+    if (implementer.isLost()) return true;
+  }
+  return false;
+}
+
+/// Only a caller sets them, from elements: the element of the removed one's name takes its place.
 HRESULT NyxDicInterface::bindLostLinks() {
-  if (!_super.isLost()) return S_OK;
   const NyxDictionary* const model = dictionary();
-  auto* const found = model ? nyx_element_cast<NyxDicInterface>(model->namesakeOf(*_super.target())) : nullptr;
-  return found && takeSuper(*found) ? S_OK : S_FALSE;
+  if (!model) return S_FALSE;
+  bool isComplete = bindLostImplementers(*model);
+  if (_super.isLost()) {
+    auto* const found = nyx_element_cast<NyxDicInterface>(model->namesakeOf(*_super.target()));
+    isComplete = found && takeSuper(*found) && isComplete;
+  }
+  return isComplete ? S_OK : S_FALSE;
+}
+
+/// Each class comes back in the place of the removed one, so that they stay in the order in which they were added.
+bool NyxDicInterface::bindLostImplementers(const NyxDictionary& model) {
+  std::vector<NyxDicLink<NyxDicClass>> lost;
+  for (const NyxDicLink<NyxDicClass>& implementer : _implementingClasses) {
+    if (implementer.isLost()) lost.push_back(implementer);
+  }
+  bool isComplete = true;
+  for (const NyxDicLink<NyxDicClass>& removed : lost) {
+    auto* const found = nyx_element_cast<NyxDicClass>(model.namesakeOf(*removed.target()));
+    // A caller may have added the class that came back already: then the removed one's place goes.
+    if (found && !_implementingClasses.replace(removed, NyxDicLink<NyxDicClass>(found))) {
+      _implementingClasses.erase(removed);
+    }
+    isComplete = isComplete && found;
+  }
+  return isComplete;
 }
 
 void NyxDicInterface::leaveSuper() {

@@ -4,6 +4,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 
 class NyxDicClass;
+class NyxDictionary;
 class NyxDicService;
 
 /// A named group of services that classes can implement. It answers `WEMIDicInterface`.
@@ -50,8 +51,8 @@ class NyxDicInterface : public NyxDicServiceElement {
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
-  /// Its super interface, once a load brings back one of that name.
-  bool hasLostLinks() const override { return _super.isLost(); }
+  /// Its super interface and its implementing classes, once a load brings back ones of their names.
+  bool hasLostLinks() const override;
   HRESULT bindLostLinks() override;
 
  protected:
@@ -66,6 +67,8 @@ class NyxDicInterface : public NyxDicServiceElement {
   /// Refuses a cycle, and a super that has another sub interface of this name, and then leaves the former super.
   bool takeSuper(NyxDicInterface& super);
   void leaveSuper();
+  /// False while a removed class has no namesake loaded.
+  bool bindLostImplementers(const NyxDictionary& model);
 
   NyxDicLink<NyxDicInterface> _super;
   NyxHashList _subInterfaces;

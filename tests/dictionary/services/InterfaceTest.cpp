@@ -84,6 +84,34 @@ TEST(Interface, CallersAddServicesAttributesAndClasses) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(Interface, ItsImplementingClassesComeBackWithThePackageThatARemovalTook) {
+  Site site;
+  site.package("Base", R"(<Interface Name="Movable"/><Class Name="Part"/>)");
+  site.package("Mid", R"(<Class Name="Screw" SuperName="Part"/>)", R"(UseNames="Base")");
+  site.package("Top", R"(<Class Name="Bolt" SuperName="Part"/>)", R"(UseNames="Mid;Base")");
+  site.package("Other", R"(<Class Name="Nut"/>)");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Base;Mid;Top"), S_OK);
+    auto* const movable = implementationOf<NyxDicInterface>(interfaceNamed("Base", "Movable"));
+    const auto add = [movable](const char* name) {
+      return movable->AddImplementingClass(implementationOf<NyxDicClass>(classNamed(name)));
+    };
+    ASSERT_EQ(add("Screw"), S_OK);
+    ASSERT_EQ(add("Bolt"), S_OK);
+
+    for (const char* between : {"", "Other"}) {
+      ASSERT_EQ(removePackage("Mid"), S_OK);
+      if (*between) {
+        ASSERT_EQ(loadPackages(between), S_OK);
+      }
+      ASSERT_EQ(loadPackages("Mid"), S_OK);
+      EXPECT_EQ(add("Screw"), S_FALSE) << "the class that came back implements it, after loading '" << between << "'";
+      EXPECT_EQ(add("Bolt"), S_FALSE);
+    }
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(Interface, ServicesAreInheritedWhileTheSuperIsLoaded) {
   Site site;
   const Outcome outcome = site.run([] {
