@@ -8,6 +8,16 @@
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 #include "platform/collections/QAVLists.h"
 
+/// Inserts the element into a set of links as `NyxHashList::AppendInLoadOrder` appends it; false when it is listed.
+template <class Element>
+bool insertLinkInLoadOrder(NyxOrderedSet<NyxDicLink<Element>>& links, Element& element) {
+  if (!element.isPlacedByLoadOrder()) return links.insert(NyxDicLink<Element>(&element));
+  const auto goesAfter = [&element](const NyxDicLink<Element>& listed) {
+    return listed && element.goesAheadOf(*listed.get());
+  };
+  return links.insertAhead(NyxDicLink<Element>(&element), goesAfter);
+}
+
 /// Links to elements of any package that have distinct names, in order of insertion. An element that is removed from
 /// the dictionary is no longer listed, and need not tell anyone.
 ///

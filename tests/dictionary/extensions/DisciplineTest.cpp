@@ -64,6 +64,25 @@ TEST(Discipline, WaitsForItsClassThroughFailedLoadsAndRemovals) {
   });
 }
 
+TEST(Discipline, OneOfAMiddlePackageLoadedAgainIsListedAsAfterTheFirstLoad) {
+  Site site;
+  site.package("Base", R"(<Class Name="Pipe"/>)");
+  site.package("Mid", R"(<Discipline Name="Piping" TypeNames="Pipe"/>)", R"(UseNames="Base")");
+  site.package("Top", R"(<Discipline Name="Welding" TypeNames="Pipe"/>)", R"(UseNames="Mid;Base")");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Base;Mid;Top"), S_OK);
+    const Texts firstLoad = disciplinesOf("Pipe");
+    EXPECT_THAT(firstLoad, ElementsAre("Welding", "Piping"));
+
+    for (int round = 1; round <= 2; ++round) {
+      ASSERT_EQ(removePackage("Mid"), S_OK);
+      ASSERT_EQ(loadPackages("Mid"), S_OK);
+      EXPECT_EQ(disciplinesOf("Pipe"), firstLoad) << "round " << round;
+    }
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(Discipline, LooksForAMissingClassOnlyAfterAClassIsRegistered) {
   Site site;
   site.set("NYXDIC_EnableTraces");

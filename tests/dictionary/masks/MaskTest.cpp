@@ -240,6 +240,26 @@ TEST(Mask, ItsClassAndWhatItNarrowsComeBackWithThePackageThatARemovalTook) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+TEST(Mask, OneOfAMiddlePackageLoadedAgainIsListedBeforeThoseOfThePackagesThatUseIt) {
+  Site site;
+  writeMaskedModel(site);
+  site.package("Top", "", R"(UseNames="Shop;Base")");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Base;Shop;Top"), S_OK);
+    createMask("Shop", "Fitting", "Part");
+    createMask("Top", "Pricing", "Part");
+    EXPECT_THAT(maskNamesOf("Part"), ElementsAre("Fitting", "Pricing"));
+
+    for (int round = 1; round <= 2; ++round) {
+      ASSERT_EQ(removePackage("Shop"), S_OK);
+      ASSERT_EQ(loadPackages("Shop"), S_OK);
+      createMask("Shop", "Fitting", "Part");
+      EXPECT_THAT(maskNamesOf("Part"), ElementsAre("Fitting", "Pricing")) << "round " << round;
+    }
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 // In package files
 
 constexpr char kEntryOnLateMask[] = R"(
