@@ -7,7 +7,11 @@ NyxDicLoadTransaction::NyxDicLoadTransaction(NyxDictionary& dictionary)
     : _dictionary(dictionary), _scope(dictionary.pendingReferences()) {}
 
 NyxDicLoadTransaction::~NyxDicLoadTransaction() {
-  if (_isCommitted) return;
+  if (!_isCommitted) undo();
+  if (_scope.isOutermost()) _dictionary.settleLoadPlaces();
+}
+
+void NyxDicLoadTransaction::undo() {
   if (!_packages.empty()) {
     NYX_TRACE(0, "*** The Dictionary will unload Packages which loading could not be successfully completed");
   }

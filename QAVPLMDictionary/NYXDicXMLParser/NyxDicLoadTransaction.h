@@ -29,6 +29,8 @@ class NyxDicLoadTransaction {
   void commit() { _isCommitted = true; }
 
  private:
+  void undo();
+
   NyxDictionary& _dictionary;
   NyxDicPendingReferences::LoadScope _scope;
   Packages _packages;

@@ -176,6 +176,10 @@ class NyxDictionary : public NyxDicNamed {
   /// The same for a package of a load that failed. Nothing of another package waits for it: what its load bound to it
   /// goes back to waiting with the resolution that failed.
   HRESULT removeFailedPackage(const QAVString* name);
+  /// The packages that the loads under way brought back after a removal take the place of their first load among the
+  /// entries of the packages that stayed (`NyxDicPackage::loadPlace`). Once those loads end, what a caller adds to them
+  /// goes last, as it does to any package.
+  void settleLoadPlaces();
 
   HRESULT GetPackage(const QAVString* name, WEMIDicPackage** package);
   HRESULT GetPackage(const QAVUnicodeString& name, WEMIDicPackage*& package);
@@ -780,6 +784,7 @@ class NyxDictionary : public NyxDicNamed {
   NyxHashList _packages;
   /// The place in the load order of each package that a removal took, for a later load of it to take again.
   NyxOrderedMap<NyxDicIdentificator, std::uint32_t> _placesOfRemovedPackages;
+  std::vector<NyxDicIdentificator> _packagesLoadedAgain;
   std::uint32_t _packagesCreated = 0;
   const std::unique_ptr<NyxDicQualifyingPackages> _qualifyingPackages;
   const std::unique_ptr<NyxDicModelers> _modelers;

@@ -96,9 +96,17 @@ HRESULT NyxDictionary::createPackage(const QAVString* name, const QAVDbBinary* u
   if (FAILED(InsertAndSteal(created))) return NYX_ERROR("Could not create Package '" << *name << "'");
   _packages.Append(created);
   const auto* kept = _placesOfRemovedPackages.find(created->getName());
-  created->takeLoadPlace(kept ? kept->value : ++_packagesCreated, kept != nullptr);
+  const bool isLoadedAgain = kept && _pending->isLoadUnderWay();
+  created->takeLoadPlace(kept ? kept->value : ++_packagesCreated, isLoadedAgain);
+  if (isLoadedAgain) _packagesLoadedAgain.push_back(created->getName());
   package = created;
   return S_OK;
+}
+
+void NyxDictionary::settleLoadPlaces() {
+  for (const NyxDicIdentificator& name : std::exchange(_packagesLoadedAgain, {})) {
+    if (NyxDicPackage* package = findPackage(name.view())) package->settleLoadPlace();
+  }
 }
 
 HRESULT NyxDictionary::CreatePackage(const QAVString* name, const QAVDbBinary* uuid, const QAVString*,

@@ -8,16 +8,6 @@
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 #include "platform/collections/QAVLists.h"
 
-/// Inserts the element into a set of links as `NyxHashList::AppendInLoadOrder` appends it; false when it is listed.
-template <class Element>
-bool insertLinkInLoadOrder(NyxOrderedSet<NyxDicLink<Element>>& links, Element& element) {
-  if (!element.isPlacedByLoadOrder()) return links.insert(NyxDicLink<Element>(&element));
-  const auto goesAfter = [&element](const NyxDicLink<Element>& listed) {
-    return listed && element.goesAheadOf(*listed.get());
-  };
-  return links.insertAhead(NyxDicLink<Element>(&element), goesAfter);
-}
-
 /// Links to elements of any package that have distinct names, in order of insertion. An element that is removed from
 /// the dictionary is no longer listed, and need not tell anyone.
 ///
@@ -75,9 +65,7 @@ class NyxDicLinkList {
     const NyxDicIdentificator name = element.getName();
     if (find(name)) return false;
     _links.erase(name);
-    const auto goesAfter = [&element](const auto& entry) {
-      return entry.value && element.goesAheadOf(*entry.value.get());
-    };
+    const auto goesAfter = [&element](const auto& entry) { return element.goesAheadOf(entry.value.get()); };
     return _links.insertAhead({name, &element}, goesAfter);
   }
 

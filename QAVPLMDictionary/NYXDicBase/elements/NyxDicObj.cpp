@@ -134,9 +134,9 @@ bool NyxDicObj::isPlacedByLoadOrder() const {
   return package && package->isLoadedAgain();
 }
 
-bool NyxDicObj::goesAheadOf(const NyxDicObj& listed) const {
+bool NyxDicObj::goesAheadOf(const NyxDicObj* listed) const {
   const NyxDicPackage* package = getPackage();
-  const NyxDicPackage* listedPackage = listed.getPackage();
+  const NyxDicPackage* listedPackage = listed ? listed->getPackage() : nullptr;
   return package && listedPackage && package->isLoadedAgain() && package->loadPlace() < listedPackage->loadPlace();
 }
 

@@ -139,10 +139,12 @@ class NyxDicObj : public NyxDicEmofObject {
   virtual bool hasLostLinks() const { return false; }
 
   /// Whether a list of an element of another package places this one by the load order of packages: only a package
-  /// that a removal took and a load brought again has entries to put back among those of later packages.
+  /// that a removal took, while the load that brings it again lasts, has entries to put back among those of later
+  /// packages.
   bool isPlacedByLoadOrder() const;
   /// Whether this element goes ahead of `listed` in such a list: its package was first loaded before that of `listed`.
-  bool goesAheadOf(const NyxDicObj& listed) const;
+  /// False for null.
+  bool goesAheadOf(const NyxDicObj* listed) const;
   /// Binds those links again from what they were declared with, keeping the declared order, and loads nothing. `S_OK`
   /// once all are bound, `S_FALSE` while a name has no match, which is no fault: the package may never come back.
   virtual HRESULT bindLostLinks() { return S_OK; }

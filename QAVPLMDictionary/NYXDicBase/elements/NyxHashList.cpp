@@ -50,7 +50,7 @@ HRESULT NyxHashList::Append(NyxDicObj* element) {
 
 HRESULT NyxHashList::AppendInLoadOrder(NyxDicObj* element) {
   if (!element || !element->isPlacedByLoadOrder()) return Append(element);
-  const auto goesAfter = [element](const auto& entry) { return entry.value && element->goesAheadOf(*entry.value); };
+  const auto goesAfter = [element](const auto& entry) { return element->goesAheadOf(entry.value); };
   return _entries.insertAhead({element->getName(), element}, goesAfter) ? S_OK : reportDuplicate(*element);
 }
 

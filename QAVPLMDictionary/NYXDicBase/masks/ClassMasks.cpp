@@ -21,7 +21,7 @@ HRESULT NyxDicGenericClass::addMask(NyxDicMask* mask) {
   if (!mask) return NYX_ERROR(_INVALID_INPUT);
   // Nothing would part the two again.
   if (isNull() || mask->isNull()) return E_FAIL;
-  if (insertLinkInLoadOrder(_Masks, *mask)) return S_OK;
+  if (_Masks.insert(mask)) return S_OK;
   NYX_TRACE(0, "Oops !?! '" << mask->GetXNLSTag() << "' is already defined for '" << GetXNLSTag() << "'");
   return S_FALSE;
 }

@@ -376,14 +376,16 @@ class NyxDicPackage : public NyxDicNamed {
   /// While the process exits, a package that is still loaded keeps its contents, except under the test tool.
   HRESULT FlushAll() override;
   /// Its place in the order in which packages were first loaded. One that a removal took and a later load brought
-  /// again keeps the place of its first load: the lists of elements that stayed put its entries where a load in the
-  /// order of the dependencies would have (`NyxDicObj::goesAheadOf`).
+  /// again keeps the place of its first load: while that load lasts, the lists of elements that stayed put its entries
+  /// where a load in the order of the dependencies would have (`NyxDicObj::goesAheadOf`).
   std::uint32_t loadPlace() const { return _loadPlace; }
   bool isLoadedAgain() const { return _isLoadedAgain; }
   void takeLoadPlace(std::uint32_t place, bool isLoadedAgain) {
     _loadPlace = place;
     _isLoadedAgain = isLoadedAgain;
   }
+  /// The load that brought it again has ended.
+  void settleLoadPlace() { _isLoadedAgain = false; }
 
   /// The packages that it declares to use.
   bool hasLostLinks() const override { return _prerequisites.hasLost(); }

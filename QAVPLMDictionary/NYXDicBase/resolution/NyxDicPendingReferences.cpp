@@ -73,7 +73,7 @@ void clearQueuesUpTo(NyxDicPendingReferences& pending, QueueLifetime longest) {
 }  // namespace
 
 void NyxDicPendingReferences::LoadScope::abandon() {
-  if (_pending._loadsUnderWay == 1) clearQueuesUpTo(_pending, QueueLifetime::UntilFailedLoad);
+  if (isOutermost()) clearQueuesUpTo(_pending, QueueLifetime::UntilFailedLoad);
 }
 
 const char* NyxDicPendingReferences::labelOf(NyxDicQueue queue) {

@@ -21,6 +21,8 @@ class NyxDicPendingReferences {
     /// the next load too. Disciplines that wait for their class stay, and a nested load drops nothing, because the load
     /// around it goes on.
     void abandon();
+    /// Whether no other load is under way around this one.
+    bool isOutermost() const { return _pending._loadsUnderWay == 1; }
 
    private:
     NyxDicPendingReferences& _pending;
@@ -40,6 +42,7 @@ class NyxDicPendingReferences {
   void noteRemoval() { _hasRemoval = true; }
   /// Whether a package was removed since the last call.
   bool takeRemoval() { return std::exchange(_hasRemoval, false); }
+  bool isLoadUnderWay() const { return _loadsUnderWay > 0; }
 
   /// Takes the element out of every queue.
   void forget(const NyxDicObj& element);

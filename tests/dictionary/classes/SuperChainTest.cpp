@@ -134,6 +134,13 @@ TEST_F(SuperChain, AMiddlePackageLoadedAgainListsItsEntriesBeforeThoseOfThePacka
       ASSERT_EQ(loadPackages("Mid"), S_OK);
       EXPECT_EQ(lists(), firstLoad) << "after loading Mid again, round " << round;
     }
+
+    // Once the load has ended, what a caller adds to Mid goes last, as it would without the removal.
+    const QAVString nut = "Nut";
+    const auto added =
+        receive<WEMIDicClass>([&](auto out) { return packageNamed("Mid")->CreateClass(&nut, nullptr, out); });
+    ASSERT_EQ(added->SetSuperClass(classNamed("Part")), S_OK);
+    EXPECT_THAT(subClasses("Part"), ElementsAre("Screw", "Bolt", "Nut"));
   });
   EXPECT_EQ(outcome.errors, "");
 }

@@ -240,7 +240,7 @@ TEST(Mask, ItsClassAndWhatItNarrowsComeBackWithThePackageThatARemovalTook) {
   EXPECT_EQ(outcome.errors, "");
 }
 
-TEST(Mask, OneOfAMiddlePackageLoadedAgainIsListedBeforeThoseOfThePackagesThatUseIt) {
+TEST(Mask, OneThatACallerCreatesInAPackageLoadedAgainIsListedLast) {
   Site site;
   writeMaskedModel(site);
   site.package("Top", "", R"(UseNames="Shop;Base")");
@@ -252,9 +252,10 @@ TEST(Mask, OneOfAMiddlePackageLoadedAgainIsListedBeforeThoseOfThePackagesThatUse
 
     for (int round = 1; round <= 2; ++round) {
       ASSERT_EQ(removePackage("Shop"), S_OK);
+      EXPECT_THAT(maskNamesOf("Part"), ElementsAre("Pricing"));
       ASSERT_EQ(loadPackages("Shop"), S_OK);
       createMask("Shop", "Fitting", "Part");
-      EXPECT_THAT(maskNamesOf("Part"), ElementsAre("Fitting", "Pricing")) << "round " << round;
+      EXPECT_THAT(maskNamesOf("Part"), ElementsAre("Pricing", "Fitting")) << "round " << round;
     }
   });
   EXPECT_EQ(outcome.errors, "");
