@@ -784,7 +784,7 @@ class NyxDictionary : public NyxDicNamed {
   NyxHashList _packages;
   /// The place in the load order of each package that a removal took, for a later load of it to take again.
   NyxOrderedMap<NyxDicIdentificator, std::uint32_t> _placesOfRemovedPackages;
-  std::vector<NyxDicIdentificator> _packagesLoadedAgain;
+  std::vector<NyxDicIdentificator> _packagesOfTheLoads;
   std::uint32_t _packagesCreated = 0;
   const std::unique_ptr<NyxDicQualifyingPackages> _qualifyingPackages;
   const std::unique_ptr<NyxDicModelers> _modelers;

@@ -96,15 +96,15 @@ HRESULT NyxDictionary::createPackage(const QAVString* name, const QAVDbBinary* u
   if (FAILED(InsertAndSteal(created))) return NYX_ERROR("Could not create Package '" << *name << "'");
   _packages.Append(created);
   const auto* kept = _placesOfRemovedPackages.find(created->getName());
-  const bool isLoadedAgain = kept && _pending->isLoadUnderWay();
-  created->takeLoadPlace(kept ? kept->value : ++_packagesCreated, isLoadedAgain);
-  if (isLoadedAgain) _packagesLoadedAgain.push_back(created->getName());
+  const bool isBroughtByTheLoad = _pending->isLoadUnderWay();
+  created->takeLoadPlace(kept ? kept->value : ++_packagesCreated, isBroughtByTheLoad, kept && isBroughtByTheLoad);
+  if (isBroughtByTheLoad) _packagesOfTheLoads.push_back(created->getName());
   package = created;
   return S_OK;
 }
 
 void NyxDictionary::settleLoadPlaces() {
-  for (const NyxDicIdentificator& name : std::exchange(_packagesLoadedAgain, {})) {
+  for (const NyxDicIdentificator& name : std::exchange(_packagesOfTheLoads, {})) {
     if (NyxDicPackage* package = findPackage(name.view())) package->settleLoadPlace();
   }
 }

@@ -7,6 +7,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxHashList.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVDbBinary.h"
 #include "platform/system/QAVStackTrace.h"
@@ -131,13 +132,19 @@ NyxDicPackage* NyxDicObj::getPackage() const {
 
 bool NyxDicObj::isPlacedByLoadOrder() const {
   const NyxDicPackage* package = getPackage();
-  return package && package->isLoadedAgain();
+  if (!package) return false;
+  if (package->isLoadedAgain()) return true;
+  NyxDictionary* const model = package->dictionary();
+  return model && model->pendingReferences().isRebinding();
 }
 
 bool NyxDicObj::goesAheadOf(const NyxDicObj* listed) const {
   const NyxDicPackage* package = getPackage();
   const NyxDicPackage* listedPackage = listed ? listed->getPackage() : nullptr;
-  return package && listedPackage && package->isLoadedAgain() && package->loadPlace() < listedPackage->loadPlace();
+  if (!package || !listedPackage || package->loadPlace() >= listedPackage->loadPlace()) return false;
+  // One of a package that stayed keeps its place among the entries of the others that stayed, which may be those that
+  // a caller added after the loads.
+  return package->isLoadedAgain() || listedPackage->isBroughtByTheLoad();
 }
 
 QAVString NyxDicObj::get_PackageName() const {

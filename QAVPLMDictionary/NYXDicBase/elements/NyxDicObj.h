@@ -140,10 +140,10 @@ class NyxDicObj : public NyxDicEmofObject {
 
   /// Whether a list of an element of another package places this one by the load order of packages: only a package
   /// that a removal took, while the load that brings it again lasts, has entries to put back among those of later
-  /// packages.
+  /// packages; and so has an element of a package that stayed, while it binds again what that removal took from it.
   bool isPlacedByLoadOrder() const;
-  /// Whether this element goes ahead of `listed` in such a list: its package was first loaded before that of `listed`.
-  /// False for null.
+  /// Whether this element goes ahead of `listed` in such a list: its package was first loaded before that of `listed`,
+  /// and one of the two packages is one that the loads under way brought. False for null.
   bool goesAheadOf(const NyxDicObj* listed) const;
   /// Binds those links again from what they were declared with, keeping the declared order, and loads nothing. `S_OK`
   /// once all are bound, `S_FALSE` while a name has no match, which is no fault: the package may never come back.

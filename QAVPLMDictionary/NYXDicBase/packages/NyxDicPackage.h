@@ -380,12 +380,15 @@ class NyxDicPackage : public NyxDicNamed {
   /// where a load in the order of the dependencies would have (`NyxDicObj::goesAheadOf`).
   std::uint32_t loadPlace() const { return _loadPlace; }
   bool isLoadedAgain() const { return _isLoadedAgain; }
-  void takeLoadPlace(std::uint32_t place, bool isLoadedAgain) {
+  /// Whether the loads under way brought it, for the first time or again.
+  bool isBroughtByTheLoad() const { return _isBroughtByTheLoad; }
+  void takeLoadPlace(std::uint32_t place, bool isBroughtByTheLoad, bool isLoadedAgain) {
     _loadPlace = place;
+    _isBroughtByTheLoad = isBroughtByTheLoad;
     _isLoadedAgain = isLoadedAgain;
   }
-  /// The load that brought it again has ended.
-  void settleLoadPlace() { _isLoadedAgain = false; }
+  /// The load that brought it has ended.
+  void settleLoadPlace() { _isBroughtByTheLoad = _isLoadedAgain = false; }
 
   /// The packages that it declares to use.
   bool hasLostLinks() const override { return _prerequisites.hasLost(); }
@@ -421,6 +424,7 @@ class NyxDicPackage : public NyxDicNamed {
   NyxOrderedMap<NyxDicIdentificator, NyxDicLink<NyxDicEmofElement>> _ElementsById;
   int _LoadMaskCompleted = 0;
   std::uint32_t _loadPlace = 0;
+  bool _isBroughtByTheLoad = false;
   bool _isLoadedAgain = false;
 
   // Answers that are kept once found.

@@ -28,6 +28,19 @@ class NyxDicPendingReferences {
     NyxDicPendingReferences& _pending;
   };
 
+  /// Marks the binding again of an element of a package that stayed, to the elements that a load brought back in place
+  /// of those that a removal took (`NyxDicObj::isPlacedByLoadOrder`).
+  class RebindingScope {
+   public:
+    explicit RebindingScope(NyxDicPendingReferences& pending) : _pending(pending) { ++_pending._rebindings; }
+    RebindingScope(const RebindingScope&) = delete;
+    RebindingScope& operator=(const RebindingScope&) = delete;
+    ~RebindingScope() { --_pending._rebindings; }
+
+   private:
+    NyxDicPendingReferences& _pending;
+  };
+
   NyxDicPendingQueue& operator[](NyxDicQueue queue) { return _queues[static_cast<std::size_t>(queue)]; }
   const NyxDicPendingQueue& operator[](NyxDicQueue queue) const { return _queues[static_cast<std::size_t>(queue)]; }
   /// What messages call the queue: "member.SuperRef", "_pendingRefBy_href_ObjList".
@@ -43,6 +56,7 @@ class NyxDicPendingReferences {
   /// Whether a package was removed since the last call.
   bool takeRemoval() { return std::exchange(_hasRemoval, false); }
   bool isLoadUnderWay() const { return _loadsUnderWay > 0; }
+  bool isRebinding() const { return _rebindings > 0; }
 
   /// Takes the element out of every queue.
   void forget(const NyxDicObj& element);
@@ -53,5 +67,6 @@ class NyxDicPendingReferences {
  private:
   std::array<NyxDicPendingQueue, kNyxDicQueueCount> _queues;
   int _loadsUnderWay = 0;
+  int _rebindings = 0;
   bool _hasRemoval = false;
 };

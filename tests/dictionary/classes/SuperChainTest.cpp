@@ -12,6 +12,17 @@ class SuperChain : public ClassFixture {
     classNamed(name)->GetSubClasses(found);
     return namesOf(found);
   }
+
+  /// Part in Base, with more of Base's own; Mid and Top each list a sub class, an extension and a key with it.
+  void writeFasteners(const std::string& moreOfBase = "") {
+    site.package("Base", R"(<Class Name="Part"><Simple Name="Serial" Type="String"/></Class>)" + moreOfBase);
+    site.package("Mid", R"(<Class Name="Screw" SuperName="Part"/><Extension Name="Threaded" ScopeNames="Part"/>
+                           <UniqueKey Name="BySerial" ClassName="Part" AttributeNames="Serial"/>)",
+                 R"(UseNames="Base")");
+    site.package("Top", R"(<Class Name="Bolt" SuperName="Part"/><Extension Name="Priced" ScopeNames="Part"/>
+                           <UniqueKey Name="ByBatch" ClassName="Part" AttributeNames="Serial"/>)",
+                 R"(UseNames="Mid;Base")");
+  }
 };
 
 TEST_F(SuperChain, IsWalkedUpAndDown) {
@@ -111,13 +122,7 @@ TEST_F(SuperChain, OneThatACallerSetComesBackWithThePackageThatARemovalTook) {
 }
 
 TEST_F(SuperChain, AMiddlePackageLoadedAgainListsItsEntriesBeforeThoseOfThePackagesThatUseIt) {
-  site.package("Base", R"(<Class Name="Part"><Simple Name="Serial" Type="String"/></Class>)");
-  site.package("Mid", R"(<Class Name="Screw" SuperName="Part"/><Extension Name="Threaded" ScopeNames="Part"/>
-                         <UniqueKey Name="BySerial" ClassName="Part" AttributeNames="Serial"/>)",
-               R"(UseNames="Base")");
-  site.package("Top", R"(<Class Name="Bolt" SuperName="Part"/><Extension Name="Priced" ScopeNames="Part"/>
-                         <UniqueKey Name="ByBatch" ClassName="Part" AttributeNames="Serial"/>)",
-               R"(UseNames="Mid;Base")");
+  writeFasteners();
   const Outcome outcome = site.run([] {
     const auto keysOf = [](const char* name) {
       QAVListValWEMIDicUniqueKey_var keys;
@@ -143,6 +148,61 @@ TEST_F(SuperChain, AMiddlePackageLoadedAgainListsItsEntriesBeforeThoseOfThePacka
     EXPECT_THAT(subClasses("Part"), ElementsAre("Screw", "Bolt", "Nut"));
   });
   EXPECT_EQ(outcome.errors, "");
+}
+
+// Part's lists gather entries of four packages. A process that removes some and loads them again lists those entries
+// as one that loads the packages in order, whether a package is brought by the load that binds the others again or
+// stays, and whether the caller added an entry after the loads.
+TEST_F(SuperChain, WhatStayedBindsAgainInTheOrderOfTheLoadsAmongWhatTheLoadBrings) {
+  writeFasteners(R"(<Class Name="Washer" SuperName="Part"/>)");
+  site.package("Gears", R"(<Class Name="Gear" SuperName="Part"/><Extension Name="Geared" ScopeNames="Part"/>
+                           <UniqueKey Name="ByTooth" ClassName="Part" AttributeNames="Serial"/>)",
+               R"(UseNames="Base")");
+  // A step loads packages, removes one ("-"), or has the caller add the class Nut under Part to Mid ("+Nut").
+  using Steps = std::vector<std::string>;
+  static const auto take = [](const std::string& step) {
+    if (step == "+Nut") {
+      const QAVString nut = "Nut";
+      const auto added =
+          receive<WEMIDicClass>([&](auto out) { return packageNamed("Mid")->CreateClass(&nut, nullptr, out); });
+      ASSERT_EQ(added->SetSuperClass(classNamed("Part")), S_OK);
+    } else if (step.starts_with("-")) {
+      ASSERT_EQ(removePackage(step.c_str() + 1), S_OK) << step;
+    } else {
+      ASSERT_EQ(loadPackages(step.c_str()), S_OK) << step;
+    }
+  };
+  const struct {
+    const char* name;
+    Steps inOrder, withRemovals;
+  } cases[] = {
+      {"a package that the load brings for the first time",
+       {"Base", "Mid", "Top", "Gears"},
+       {"Base", "Mid", "Top", "-Base", "Gears"}},
+      {"a package that the same load brings again",
+       {"Base", "Mid", "Top"},
+       {"Base", "Mid", "Top", "-Top", "-Base", "Base;Top"}},
+      {"packages loaded as prerequisites", {"Top"}, {"Top", "-Base", "Base", "-Mid", "Mid"}},
+      {"an entry that a caller added after the loads",
+       {"Base", "Mid", "Top", "+Nut"},
+       {"Base", "Mid", "Top", "+Nut", "-Base", "Base"}},
+  };
+  const auto listsAfter = [&](const Steps& steps) {
+    const Outcome outcome = site.run([&] {
+      for (const std::string& step : steps) take(step);
+      QAVListValWEMIDicUniqueKey_var keys;
+      classNamed("Part")->GetUniqueKeys(keys, true);
+      for (const Texts& list : {subClasses("Part"), extensionsOf("Part"), namesOf(keys)}) {
+        std::cout << testing::PrintToString(list) << "\n";
+      }
+    });
+    EXPECT_EQ(outcome.errors, "");
+    return outcome.output;
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(listsAfter(each.withRemovals), listsAfter(each.inOrder));
+  }
 }
 
 TEST_F(SuperChain, ABadDeclarationFailsTheLoad) {

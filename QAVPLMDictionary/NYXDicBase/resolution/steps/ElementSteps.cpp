@@ -11,6 +11,7 @@
 #include "QAVPLMDictionary/NYXDicBase/relations/keys/NyxDicUniqueKey.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPath.h"
 #include "QAVPLMDictionary/NYXDicBase/relations/paths/NyxDicPathType.h"
+#include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicStepRun.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/steps/StepTools.h"
 #include "QAVPLMDictionary/NYXDicBehave/declared/NyxDikFunction.h"
@@ -116,6 +117,7 @@ Verdict findLostLinks(NyxDicStepRun& run) {
 }
 
 HRESULT bindLostLinks(const Reference& reference) {
+  const NyxDicPendingReferences::RebindingScope rebinding(reference.dictionary.pendingReferences());
   const HRESULT rc = reference.source.bindLostLinks();
   return SUCCEEDED(rc) ? rc : S_FALSE;
 }
