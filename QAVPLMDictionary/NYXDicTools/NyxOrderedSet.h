@@ -381,6 +381,9 @@ class NyxOrderedSet<Entry, KeyOf>::Walk {
   ~Walk() { Table::release(_table); }
 
   Entry operator*() const { return _table->slots.entry(_at); }
+  /// The entry itself, good until the set changes: for a look at it that ends before any change, since a copy of a
+  /// key may have to touch the key's own storage.
+  const Entry& current() const { return _table->slots.entry(_at); }
   Walk& operator++() {
     _at = _table->nextUsed(_at + 1);
     return *this;

@@ -30,7 +30,7 @@ class NyxHashList {
    private:
     void settle() {
       for (_current = nullptr; _walk != std::default_sentinel; ++_walk) {
-        _current = nyx_element_cast<Element>((*_walk).value);
+        _current = nyx_element_cast<Element>(_walk.current().value);
         if (_current) return;
       }
     }
