@@ -122,15 +122,19 @@ NyxDicGenericAttribute* NyxDicAttributeList::Run::find(std::string_view name, st
 NyxDicAttributeList::Entries NyxDicAttributeList::Run::mergedUnder(const Entries& newer) const {
   Entries merged;
   merged.reserve(size + newer.size());
+  const unsigned char* const prints = fingerprints();
   std::size_t at = 0;
   const auto keepUpTo = [&](std::size_t end) {
-    for (; at < end; ++at) merged.push_back({attributes()[at], fingerprints()[at]});
+    for (; at < end; ++at) merged.push_back({attributes()[at], prints[at]});
   };
   for (const Entry& entry : newer) {
-    const NyxDicIdentificator& name = entry.attribute->name();
-    const auto* place = std::lower_bound(attributes() + at, attributes() + size, entry.attribute, precedes);
-    keepUpTo(static_cast<std::size_t>(place - attributes()));
-    if (at < size && attributes()[at]->name() == name) ++at;
+    // The fingerprints are the top bytes of the hashes that order the run, so they place the entry among all but the
+    // few that share its fingerprint, and only those need their attribute and its name read.
+    const auto [sharing, after] = std::equal_range(prints + at, prints + size, entry.fingerprint);
+    const std::size_t end = after - prints;
+    keepUpTo(std::lower_bound(attributes() + (sharing - prints), attributes() + end, entry.attribute, precedes) -
+             attributes());
+    if (at < end && attributes()[at]->name() == entry.attribute->name()) ++at;
     merged.push_back(entry);
   }
   keepUpTo(size);
