@@ -60,8 +60,9 @@ HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESUL
 
   if (direction == Direction::Forward) {
     std::size_t position = 0;
+    // The walk of the set yields a copy already.
     for (const Entry& entry : _entries) {
-      if (!goesOnAfter(Entry(entry), ++position)) break;
+      if (!goesOnAfter(entry, ++position)) break;
     }
     return result;
   }
