@@ -238,9 +238,8 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   /// discipline that was created before a failure stays.
   virtual HRESULT createAsDiscipline();
 
-  /// For the disciplines that name this class, as they are bound and removed. `S_FALSE` when it is there already.
+  /// For the disciplines that name this class, as they are bound. `S_FALSE` when it is there already.
   HRESULT addDiscipline(NyxDicDiscipline* discipline);
-  void removeDiscipline(NyxDicDiscipline& discipline);
   /// Replaces the list by those disciplines. None is inherited.
   HRESULT getDisciplines(QAVListPtrNyxDicObj& disciplines) const;
 
@@ -408,6 +407,7 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   HRESULT readOBRExposition(const QAVUnicodeString& value);
   HRESULT checkSubRelationships();
   bool bindFromDisciplineAgain();
+  bool takePlaceOfRemovedNamesake(NyxDicDiscipline& discipline);
   NyxDicVolatile* addVolatile(const NyxDicIdentity& identity);
   void leaveDisciplines();
   NyxDicMask* findMask(std::string_view operation) const;

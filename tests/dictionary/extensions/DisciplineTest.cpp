@@ -83,6 +83,42 @@ TEST(Discipline, OneOfAMiddlePackageLoadedAgainIsListedAsAfterTheFirstLoad) {
   EXPECT_EQ(outcome.errors, "");
 }
 
+// A process that removes packages and loads them again lists the disciplines of Pipe as one that only loads them.
+TEST(Discipline, ThoseOfAClassKeepTheirOrderThroughRemovalsAndLoads) {
+  Site site;
+  site.package("Base", R"(<Class Name="Pipe"/>)");
+  site.package("Mid", R"(<Discipline Name="Piping" TypeNames="Pipe"/>)", R"(UseNames="Base")");
+  site.package("Top", R"(<Discipline Name="Welding" TypeNames="Pipe"/>)", R"(UseNames="Mid;Base")");
+  site.package("Cap", R"(<Discipline Name="Capping" TypeNames="Pipe"/>)", R"(UseNames="Mid")");
+  // A step loads packages, or removes one ("-").
+  using Steps = std::vector<std::string>;
+  const struct {
+    const char* name;
+    Steps inOrder, withRemovals;
+  } cases[] = {
+      {"a middle package loaded again", {"Base", "Mid", "Top"}, {"Base", "Mid", "Top", "-Mid", "Mid"}},
+      {"the package of the class loaded again", {"Top"}, {"Top", "-Base", "Base", "-Mid", "Mid"}},
+      {"a package loaded again as a prerequisite",
+       {"Base", "Mid", "Top", "Cap"},
+       {"Base", "Mid", "Top", "-Mid", "Cap"}},
+  };
+  const auto disciplinesAfter = [&](const Steps& steps) {
+    const Outcome outcome = site.run([&] {
+      for (const std::string& step : steps) {
+        const HRESULT rc = step.starts_with("-") ? removePackage(step.c_str() + 1) : loadPackages(step.c_str());
+        ASSERT_EQ(rc, S_OK) << step;
+      }
+      std::cout << testing::PrintToString(disciplinesOf("Pipe"));
+    });
+    EXPECT_EQ(outcome.errors, "");
+    return outcome.output;
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(disciplinesAfter(each.withRemovals), disciplinesAfter(each.inOrder));
+  }
+}
+
 TEST(Discipline, LooksForAMissingClassOnlyAfterAClassIsRegistered) {
   Site site;
   site.set("NYXDIC_EnableTraces");

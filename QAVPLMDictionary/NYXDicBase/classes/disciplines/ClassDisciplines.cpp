@@ -1,5 +1,8 @@
 // The side of a NyxDicGenericClass: the disciplines that apply to it, and the one that it stands for.
 
+#include <algorithm>
+#include <vector>
+
 #include "QAVPLMDictionary/NYXDicBase/classes/InterfaceLists.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/DeclaredDiscipline.h"
@@ -30,12 +33,21 @@ bool hasDisciplineClass(NyxDicGenericClass& type, const QAVUnicodeString& name) 
 
 HRESULT NyxDicGenericClass::addDiscipline(NyxDicDiscipline* discipline) {
   if (!discipline || isNull()) return NYX_ERROR(_INVALID_INPUT);
-  if (_Disciplines.insert(discipline)) return S_OK;
+  if (takePlaceOfRemovedNamesake(*discipline) || _Disciplines.insert(discipline)) return S_OK;
   NYX_WARNING(discipline->GetXNLSTag() << " is already defined for " << GetXNLSTag());
   return S_FALSE;
 }
 
-void NyxDicGenericClass::removeDiscipline(NyxDicDiscipline& discipline) { _Disciplines.erase(NyxDicLink(&discipline)); }
+/// A discipline that a removal took leaves its place, which reads as nothing, to the one of its name that a later load
+/// brings: the disciplines of a class that stays keep the order in which they were bound.
+bool NyxDicGenericClass::takePlaceOfRemovedNamesake(NyxDicDiscipline& discipline) {
+  for (const NyxDicLink<NyxDicDiscipline>& listed : _Disciplines) {
+    if (!listed.isLost() || listed.target()->name() != discipline.name()) continue;
+    const NyxDicLink<NyxDicDiscipline> removed = listed;
+    return _Disciplines.replace(removed, NyxDicLink(&discipline));
+  }
+  return false;
+}
 
 HRESULT NyxDicGenericClass::getDisciplines(QAVListPtrNyxDicObj& disciplines) const {
   disciplines.RemoveAll();
@@ -46,9 +58,12 @@ HRESULT NyxDicGenericClass::getDisciplines(QAVListPtrNyxDicObj& disciplines) con
 }
 
 void NyxDicGenericClass::leaveDisciplines() {
+  // They wait in reverse, because a resolution binds the last that waits first: so they come back in their order.
+  std::vector<NyxDicDiscipline*> bound;
   for (const auto& discipline : _Disciplines) {
-    if (discipline) discipline->awaitClassAgain();
+    if (discipline) bound.push_back(discipline.get());
   }
+  std::for_each(bound.rbegin(), bound.rend(), [](NyxDicDiscipline* discipline) { discipline->awaitClassAgain(); });
   _Disciplines.clear();
   _fromDiscipline.reset();
 }

@@ -118,7 +118,7 @@ void NyxDicDiscipline::collectChildLists(Lists& lists) {
 }
 
 HRESULT NyxDicDiscipline::FlushAll() {
-  for (NyxDicGenericClass* type : _RESOLVEDCLASSES.elements()) type->removeDiscipline(*this);
+  // The classes that stay keep its place for a namesake that a later load brings.
   _RESOLVEDCLASSES.clear();
   _fromClass.reset();
   _BehaviourMethods.clear();
