@@ -384,6 +384,8 @@ class NyxOrderedSet<Entry, KeyOf>::Walk {
   /// The entry itself, good until the set changes: for a look at it that ends before any change, since a copy of a
   /// key may have to touch the key's own storage.
   const Entry& current() const { return _table->slots.entry(_at); }
+  /// The hash that the entry is filed under: that of its key, or 1 for a key whose hash is 0.
+  std::uint32_t hash() const { return _table->slots.hash(_at); }
   Walk& operator++() {
     _at = _table->nextUsed(_at + 1);
     return *this;

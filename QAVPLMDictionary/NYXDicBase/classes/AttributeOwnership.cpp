@@ -154,17 +154,32 @@ HRESULT NyxDicGenericWithAttributes::compute_AllAttributes() {
 }
 
 /// Takes the super's list as it stands.
+///
+/// The names of the attributes are read only where they must be compared: their hashes come from the list of the
+/// class's own attributes, which keeps the hash of the name that it files each attribute under.
 void NyxDicGenericWithAttributes::rebuildAllAttributes() {
-  std::vector<NyxDicGenericAttribute*> own;
-  own.reserve(static_cast<std::size_t>(_ATTRIBUTES.Size()));
-  // A checked cast to a base class is slow, and only `adoptAttribute` fills this list.
-  for (NyxDicObj* attribute : _ATTRIBUTES) own.push_back(static_cast<NyxDicGenericAttribute*>(attribute));
-  std::ranges::sort(own, {}, [](const NyxDicGenericAttribute* attribute) { return attribute->name().view(); });
-
   const NyxDicAttributeList none;
   const NyxDicAttributeList& inherited = _SuperClass ? _SuperClass->_AllATTRIBUTES : none;
-  for (NyxDicGenericAttribute* attribute : own) linkRedefinition(*attribute, inherited.find(attribute->name().view()));
-  _AllATTRIBUTES = inherited.extendedWith(own);
+  std::vector<NyxDicAttributeList::Addition> own;
+  own.reserve(static_cast<std::size_t>(_ATTRIBUTES.Size()));
+  std::vector<std::pair<NyxDicGenericAttribute*, NyxDicGenericAttribute*>> redefinitions;
+  for (auto listed = _ATTRIBUTES.begin(); listed != _ATTRIBUTES.end(); ++listed) {
+    // A checked cast to a base class is slow, and only `adoptAttribute` fills this list.
+    auto* attribute = static_cast<NyxDicGenericAttribute*>(*listed);
+    // The list may know a renamed attribute by its old name, and files a name whose hash is 0 under 1.
+    const bool isFiledUnderItsName = listed.hash() != 1 && listed.name() == attribute->name();
+    const std::uint32_t hash = isFiledUnderItsName ? listed.hash() : attribute->name().fullHash();
+    own.push_back({attribute, hash});
+    if (NyxDicGenericAttribute* inheritedNamesake = inherited.find(attribute->name(), hash)) {
+      redefinitions.emplace_back(attribute, inheritedNamesake);
+    } else {
+      linkRedefinition(*attribute, nullptr);
+    }
+  }
+  // A redefinition is reported, so they come in the order of the names.
+  std::ranges::sort(redefinitions, {}, [](const auto& redefinition) { return redefinition.first->name().view(); });
+  for (const auto& [attribute, inheritedNamesake] : redefinitions) linkRedefinition(*attribute, inheritedNamesake);
+  _AllATTRIBUTES = inherited.extendedWith(std::move(own));
 
   if (_SuperClass) _SuperClass->_hasLentAttributes = true;
   if (_AllATTRIBUTES.empty()) _noAttributeVersion = _hierarchyVersion;

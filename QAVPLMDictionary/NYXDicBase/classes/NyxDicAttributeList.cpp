@@ -29,13 +29,24 @@ bool precedes(const NyxDicGenericAttribute* attribute, const NyxDicGenericAttrib
   return isPlacedBefore(attribute->name(), other->name().fullHash(), other->name().view());
 }
 
+std::string_view textOf(std::string_view name) { return name; }
+std::string_view textOf(const NyxDicIdentificator& name) { return name.view(); }
+
 std::size_t blockSize(std::uint32_t count) { return sizeof(NyxDicAttributeList::Attribute*) * count + count; }
 
 }  // namespace
 
 NyxDicGenericAttribute* NyxDicAttributeList::find(std::string_view name) const {
+  return _run ? find(name, nyxHashText(name)) : nullptr;
+}
+
+NyxDicGenericAttribute* NyxDicAttributeList::find(const NyxDicIdentificator& name, std::uint32_t hash) const {
+  return find<NyxDicIdentificator>(name, hash);
+}
+
+template <class Name>
+NyxDicGenericAttribute* NyxDicAttributeList::find(const Name& name, std::uint32_t hash) const {
   if (!_run) return nullptr;
-  const std::uint32_t hash = nyxHashText(name);
   if (Attribute* found = _run->find(name, hash, _size)) return found;
   for (const Run* run = _run->older.get(); run; run = run->older.get()) {
     if (Attribute* found = run->find(name, hash, run->size)) return found;
@@ -57,13 +68,17 @@ std::vector<NyxDicGenericAttribute*> NyxDicAttributeList::inNameOrder() const {
   return ordered;
 }
 
-NyxDicAttributeList NyxDicAttributeList::extendedWith(const std::vector<Attribute*>& additions) const {
+NyxDicAttributeList NyxDicAttributeList::extendedWith(std::vector<Addition> additions) const {
   if (additions.empty()) return *this;
 
+  // In the order of a run, by the hashes at hand: a name is read only where two hashes are equal.
+  std::ranges::sort(additions, [](const Addition& addition, const Addition& other) {
+    if (addition.hash != other.hash) return addition.hash < other.hash;
+    return addition.attribute->name().view() < other.attribute->name().view();
+  });
   Entries entries;
   entries.reserve(additions.size());
-  for (Attribute* attribute : additions) entries.push_back({attribute, fingerprintOf(attribute->name().fullHash())});
-  std::ranges::sort(entries, precedes, &Entry::attribute);
+  for (const auto& [attribute, hash] : additions) entries.push_back({attribute, fingerprintOf(hash)});
 
   Run* older = _run.get();
   for (; older && older->size <= std::max(kShortRun, 2 * entries.size()); older = older->older.get()) {
@@ -95,12 +110,13 @@ void NyxDicAttributeList::Run::Release() {
   QAVOmxMemoryManager::Free(this, bytes);
 }
 
-NyxDicGenericAttribute* NyxDicAttributeList::Run::find(std::string_view name, std::uint32_t hash,
+template <class Name>
+NyxDicGenericAttribute* NyxDicAttributeList::Run::find(const Name& name, std::uint32_t hash,
                                                        std::uint32_t count) const {
   Attribute* const* const first = attributes();
   if (count > kShortRun) {
     const auto* const found = std::partition_point(first, first + count, [&](const Attribute* attribute) {
-      return isPlacedBefore(attribute->name(), hash, name);
+      return isPlacedBefore(attribute->name(), hash, textOf(name));
     });
     return found != first + count && (*found)->name() == name ? *found : nullptr;
   }

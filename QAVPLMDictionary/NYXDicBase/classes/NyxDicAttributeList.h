@@ -7,6 +7,7 @@
 #include "platform/component/QAVRef.h"
 
 class NyxDicGenericAttribute;
+class NyxDicIdentificator;
 
 /// All the attributes of a class, own and inherited: distinct names. A list never changes once made, so copies share
 /// its storage. It holds no references to the attributes.
@@ -20,14 +21,22 @@ class NyxDicGenericAttribute;
 class NyxDicAttributeList {
  public:
   using Attribute = NyxDicGenericAttribute;
+  /// An attribute to add, with the `fullHash` of its name.
+  struct Addition {
+    Attribute* attribute;
+    std::uint32_t hash;
+  };
 
   bool empty() const { return _size == 0; }
   /// The attribute of that name, or null.
   Attribute* find(std::string_view name) const;
+  /// The same for a name whose hash is at hand: the name itself is read only for an attribute that shares its
+  /// fingerprint.
+  Attribute* find(const NyxDicIdentificator& name, std::uint32_t hash) const;
   std::vector<Attribute*> inNameOrder() const;
 
   /// This list with more attributes, in any order. Each takes the place of its namesake, if any.
-  NyxDicAttributeList extendedWith(const std::vector<Attribute*>& additions) const;
+  NyxDicAttributeList extendedWith(std::vector<Addition> additions) const;
 
  private:
   struct Run;
@@ -36,6 +45,9 @@ class NyxDicAttributeList {
     unsigned char fingerprint;  ///< One byte of the hash of its name.
   };
   using Entries = std::vector<Entry>;
+
+  template <class Name>
+  Attribute* find(const Name& name, std::uint32_t hash) const;
 
   // A search reads both first, side by side in one line of the class that holds the list, and the header of the run
   // only when the run lacks the name.
@@ -61,7 +73,8 @@ struct NyxDicAttributeList::Run {
   unsigned char* fingerprints() { return reinterpret_cast<unsigned char*>(attributes() + size); }
 
   /// `count` is this run's size, as the list that holds the run knows it.
-  Attribute* find(std::string_view name, std::uint32_t hash, std::uint32_t count) const;
+  template <class Name>
+  Attribute* find(const Name& name, std::uint32_t hash, std::uint32_t count) const;
   /// The entries of this run and the newer ones, in the order of a run; a newer one hides its namesake.
   Entries mergedUnder(const Entries& newer) const;
 };

@@ -20,6 +20,10 @@ class NyxHashList {
     explicit Walk(const Entries& entries) : _walk(entries.begin()) { settle(); }
 
     Element* operator*() const { return _current; }
+    /// The name that the list files the element under, and its hash (see `NyxOrderedSet::Walk::hash`), from the list
+    /// itself: reading them does not touch the element or its name.
+    const NyxDicIdentificator& name() const { return _walk.current().key; }
+    std::uint32_t hash() const { return _walk.hash(); }
     Walk& operator++() {
       ++_walk;
       settle();

@@ -65,6 +65,20 @@ TEST_F(InheritedAttributes, ASimpleCannotRedefineButHidesTheInheritedOne) {
   EXPECT_THAT(errors, HasSubstr("Illegal redefinition of 'Simple P.A.x' by 'Simple P.B.x'"));
 }
 
+TEST_F(InheritedAttributes, RedefinitionsAreReportedInTheOrderOfTheirNames) {
+  addPackage("P", R"(
+    <Class Name='A'><Simple Name='x' Type='String'/><Simple Name='y' Type='String'/></Class>
+    <Class Name='B' SuperName='A'>
+      <Simple Name='y' Type='Integer'/><Simple Name='w' Type='String'/><Simple Name='x' Type='Integer'/>
+    </Class>)");
+  const std::string errors = run([] { EXPECT_THAT(allAttributes("B"), ElementsAre("w", "x", "y")); });
+  const std::size_t x = errors.find("Illegal redefinition of 'Simple P.A.x' by 'Simple P.B.x'");
+  const std::size_t y = errors.find("Illegal redefinition of 'Simple P.A.y' by 'Simple P.B.y'");
+  ASSERT_NE(x, std::string::npos);
+  ASSERT_NE(y, std::string::npos);
+  EXPECT_LT(x, y);
+}
+
 TEST_F(InheritedAttributes, ARedefinedRelationshipMustNarrowItsTarget) {
   addPackage("P", chainOf({"Wide", "Narrow"}) + R"(
     <Class Name='A'><Simple Name='text' Type='String'/></Class>
