@@ -23,7 +23,7 @@ class NyxDicAttribute::Checker {
     const NyxDictionary* const dictionary = _attribute.dictionary();
     if (!dictionary || FAILED(dictionary->checkNameUniqueness(&_attribute))) return E_FAIL;
     if (FAILED(checkOBRExposition())) return E_FAIL;
-    if (!_attribute._Range) return checkEnumExposition();
+    if (!_attribute.anyRange()) return checkEnumExposition();
     return SUCCEEDED(checkRangeBesideEnum()) ? checkDefaultIsInRange() : E_FAIL;
   }
 
@@ -59,13 +59,13 @@ class NyxDicAttribute::Checker {
 
   HRESULT checkDefaultIsInRange() const {
     const QAVUnicodeString value = _attribute.declaredDefaultValue();
-    if (value.empty() || !_attribute._Range->isEnumeration()) return S_OK;
+    if (value.empty() || !_attribute.anyRange()->isEnumeration()) return S_OK;
 
     QAVListValQAVUnicodeString authorized;
     if (_attribute._isRangeAsEnum) {
       authorized = parseNameList(_attribute.getPropertyValue(EnumAsRange::kValuesProperty), /*semicolonOnly=*/true);
     } else {
-      _attribute._Range->getAuthorizedValues(authorized, false);
+      _attribute.anyRange()->getAuthorizedValues(authorized, false);
     }
     if (authorized.Locate(value)) return S_OK;
     NYX_ERROR("Default value '" << value << "' is not an authorized value for '" << subject() << "'");

@@ -9,7 +9,7 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
 
 /// The fields that few declarations use.
-struct NyxDicAttribute::Details : NyxDicElement::KindDetails {
+struct NyxDicAttribute::Details : NyxDicGenericAttribute::Details {
   QAVUnicodeString _TargetRef;        ///< The obsolete way to give the target: its uuid.
   QAVUnicodeString _DefaultValueRef;  ///< The obsolete way to give the default enumerator: its uuid.
   QAVUnicodeString _ResetValue;
@@ -20,6 +20,7 @@ struct NyxDicAttribute::Details : NyxDicElement::KindDetails {
   int _Upper = -1;
   NyxDicLink<NyxDicEnumerator> _ResetValueEnumerator;
   NyxDicLink<NyxDicAttribute> _Overloading;
+  NyxDicRange* _Range = nullptr;  ///< A child of the attribute.
   NyxDicScope _Scopes;
   NyxOrderedMap<NyxDicIdentificator, NyxDicLink<NyxDicAttributeOperation>> _AttributeOperations;
 };

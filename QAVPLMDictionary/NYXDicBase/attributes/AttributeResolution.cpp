@@ -208,7 +208,7 @@ HRESULT NyxDicAttribute::bindTypeAgain() {
   NyxDictionary* const model = dictionary();
   if (!model) return S_FALSE;
   // A cache describes the enumeration in a range, and names the package that has it.
-  if (_Range && _isRangeAsEnum) {
+  if (anyRange() && _isRangeAsEnum) {
     if (!model->findPackage(EnumAsRange::packageNameOf(*this).view())) return S_FALSE;
     return SUCCEEDED(bindEnumFromRange()) ? S_OK : S_FALSE;
   }
@@ -233,12 +233,12 @@ HRESULT NyxDicAttribute::bindTypeAgain() {
 }
 
 HRESULT NyxDicAttribute::solvePendingEnumFromRange() {
-  if (!_Range || !_isRangeAsEnum || SUCCEEDED(bindEnumFromRange())) return S_OK;
+  if (!anyRange() || !_isRangeAsEnum || SUCCEEDED(bindEnumFromRange())) return S_OK;
   return NYX_ERROR("An error occurred while processing '" << GetXNLSTag() << "'");
 }
 
 HRESULT NyxDicAttribute::bindEnumFromRange() {
-  const NyxDicEnum* const type = EnumAsRange::findOrRebuild(*this, *_Range);
+  const NyxDicEnum* const type = EnumAsRange::findOrRebuild(*this, *anyRange());
   if (!type) return E_FAIL;
   // Finding the enumeration can load a package, whose resolution then does this step first. The default value is a
   // name from then on, and must not be read as a number again.

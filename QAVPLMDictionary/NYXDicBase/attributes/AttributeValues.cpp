@@ -214,7 +214,7 @@ HRESULT NyxDicAttribute::applyAuthorizedValues(const QAVListValQAVUnicodeString&
   if (!declared.empty()) return confirmAuthorizedValues(values, declared);
 
   if (FAILED(createRange(nullptr))) return NYX_ERROR("NyxDicAttribute::createRange() failed");
-  return addEqualClauses(*_Range, values);
+  return addEqualClauses(*anyRange(), values);
 }
 
 /// Callers know the values as `GetAuthorizedValues` gives them, in their locale. The default value is written to files,
@@ -241,15 +241,16 @@ HRESULT NyxDicAttribute::confirmAuthorizedValues(const QAVListValQAVUnicodeStrin
 
 HRESULT NyxDicAttribute::createRange(NyxDicRange** range) {
   if (!isSimple()) return NYX_ERROR("Range can only be created in a Simple. Current element is " << GetXNLSTag());
-  if (_Range) return NYX_ERROR("Range is already defined for '" << GetXNLSTag() << "'");
+  if (anyRange()) return NYX_ERROR("Range is already defined for '" << GetXNLSTag() << "'");
 
   static const NyxDicIdentificator sharedName = "Range";
-  _Range = NyxDicObjCreate<NyxDicRange>(NyxDicIdentity(sharedName), *this);
-  if (!_Range) return NYX_ERROR("new NyxDicRange(Range) failed for '" << GetXNLSTag() << "'");
-  if (range) *range = _Range;
+  NyxDicRange* const created = NyxDicObjCreate<NyxDicRange>(NyxDicIdentity(sharedName), *this);
+  if (!created) return NYX_ERROR("new NyxDicRange(Range) failed for '" << GetXNLSTag() << "'");
+  editDetails()._Range = created;
+  if (range) *range = created;
   return S_OK;
 }
 
-HRESULT NyxDicAttribute::getRange(NyxDicRange** range) const { return ownRange() ? give(range, _Range) : E_FAIL; }
+HRESULT NyxDicAttribute::getRange(NyxDicRange** range) const { return ownRange() ? give(range, anyRange()) : E_FAIL; }
 
 HRESULT NyxDicAttribute::GetRange(WEMIDicRange** range) const { return mq::bind_Interface(ownRange(), range); }

@@ -178,8 +178,8 @@ HRESULT NyxDicAttribute::writeCache(NyxDicTagWriter& writer) const {
 
   if (isSimple() && isEnumeration() && EnumAsRange::appliesTo(*this)) {
     EnumAsRange::write(*enumeration(), *this, writer);
-  } else if (_Range) {
-    rc = _Range->writeCache(writer);
+  } else if (const NyxDicRange* range = anyRange()) {
+    rc = range->writeCache(writer);
   }
   return closeElement(writer, rc);
 }

@@ -30,7 +30,7 @@ HRESULT NyxDicAttribute::acceptOwner(const NyxDicObj* owner) const {
 }
 
 HRESULT NyxDicAttribute::FlushAll() {
-  RemoveFromDictionary(std::exchange(_Range, nullptr));
+  if (Details* details = ownDetails()) RemoveFromDictionary(std::exchange(details->_Range, nullptr));
   // A primitive points to nothing, so a handle on a removed attribute may go on answering its type.
   if (!primitive()) replaceTarget(nullptr);
   _DefaultValueEnumerator.reset();
@@ -45,7 +45,7 @@ HRESULT NyxDicAttribute::FlushAll() {
 
 void NyxDicAttribute::childRemoved(const NyxDicObj& child) {
   NyxDicGenericAttribute::childRemoved(child);
-  forgetChild(_Range, child);
+  if (Details* details = ownDetails()) forgetChild(details->_Range, child);
 }
 
 const NyxDicAttribute::Details& NyxDicAttribute::details() const {
@@ -57,18 +57,24 @@ const NyxDicAttribute::Details& NyxDicAttribute::details() const {
 
 NyxDicAttribute::Details& NyxDicAttribute::editDetails() {
   Details* own = ownDetails();
-  return own ? *own : static_cast<Details&>(keepKindDetails(std::make_unique<Details>()));
+  return own ? *own : static_cast<Details&>(keepKindDetails(makeDetails()));
 }
 
 NyxDicAttribute::Details* NyxDicAttribute::ownDetails() const { return static_cast<Details*>(kindDetails()); }
 
+std::unique_ptr<NyxDicGenericAttribute::Details> NyxDicAttribute::makeDetails() const {
+  return std::make_unique<Details>();
+}
+
+NyxDicRange* NyxDicAttribute::anyRange() const { return details()._Range; }
+
 HRESULT NyxDicAttribute::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
   const HRESULT rc = NyxDicGenericAttribute::getNestedDeclarations(declarations);
-  if (_Range) declarations.Append(_Range);
+  if (NyxDicRange* range = anyRange()) declarations.Append(range);
   return rc;
 }
 
-bool NyxDicAttribute::hasNestedDeclarations() const { return _Range || !properties().empty(); }
+bool NyxDicAttribute::hasNestedDeclarations() const { return anyRange() || !properties().empty(); }
 
 // Number of values
 

@@ -339,6 +339,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   Details& editDetails();
   /// Null while the attribute has no block of its own.
   Details* ownDetails() const;
+  std::unique_ptr<NyxDicGenericAttribute::Details> makeDetails() const override;
 
   HRESULT bindTypeAgain();
   bool bindResetValueAgain();
@@ -355,8 +356,11 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   /// The word by which messages say that the target does not fit the scope; null when it does.
   const char* targetFault() const;
 
+  /// The range, also one that only stands for an enumeration; null when there is none. Few attributes have one, so it
+  /// is kept with the rare fields.
+  NyxDicRange* anyRange() const;
   /// The range, unless it only stands for an enumeration.
-  NyxDicRange* ownRange() const { return _isRangeAsEnum ? nullptr : _Range; }
+  NyxDicRange* ownRange() const { return _isRangeAsEnum ? nullptr : anyRange(); }
 
   HRESULT findDefaultValue(QAVUnicodeString& value) const;
   HRESULT listAuthorizedValues(QAVListValQAVUnicodeString& values, bool asLabels) const;
@@ -391,5 +395,4 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   NyxDicIdentificator _TargetName;
   NyxDicLink<NyxDicElement> _Target;
   NyxDicLink<NyxDicEnumerator> _DefaultValueEnumerator;
-  NyxDicRange* _Range = nullptr;
 };

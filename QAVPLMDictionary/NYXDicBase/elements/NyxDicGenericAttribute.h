@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicClassElement.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 
@@ -17,15 +19,24 @@ class NyxDicGenericAttribute : public NyxDicClassElement {
   virtual unsigned char IsGlobal() const { return _isGlobal; }
 
   /// The inherited attribute that this one redefines, or null. The class sets it when it computes its full list.
-  NyxDicGenericAttribute* getSpecializedAttribute() const { return _specializedAttribute.get(); }
-  void setSpecializedAttribute(NyxDicGenericAttribute* inherited) { _specializedAttribute = inherited; }
+  NyxDicGenericAttribute* getSpecializedAttribute() const;
+  void setSpecializedAttribute(NyxDicGenericAttribute* inherited);
 
   HRESULT FlushAll() override;
 
  protected:
+  /// The fields that few attributes use, in the element's block of rare fields. A kind with rare fields of its own
+  /// derives its block from this one and makes it in `makeDetails`.
+  struct Details : KindDetails {
+    NyxDicLink<NyxDicGenericAttribute> _specializedAttribute;
+  };
+  virtual std::unique_ptr<Details> makeDetails() const { return std::make_unique<Details>(); }
+
   void setGlobal(bool isGlobal) { _isGlobal = isGlobal; }
 
  private:
-  NyxDicLink<NyxDicGenericAttribute> _specializedAttribute;
+  /// Null while the attribute has no block of its own.
+  Details* genericDetails() const { return static_cast<Details*>(kindDetails()); }
+
   bool _isGlobal;
 };
