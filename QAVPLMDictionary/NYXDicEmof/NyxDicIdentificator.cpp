@@ -1,15 +1,30 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
 
+#include <array>
 #include <new>
 
 #include "platform/system/QAVOmxMemoryManager.h"
 #include "platform/text/QAVOmxTextStream.h"
 
-NyxDicIdentificator::NyxDicIdentificator(std::string_view text) {
+NyxDicIdentificator::NyxDicIdentificator(std::string_view text) : NyxDicIdentificator(text, nyxHashText(text)) {}
+
+NyxDicIdentificator::NyxDicIdentificator(std::string_view text, std::uint32_t hash) {
   if (text.empty()) return;
   void* memory = QAVOmxMemoryManager::Alloc(sizeof(Block) + text.size() + 1);
-  _block = new (memory) Block{1, nyxHashText(text), static_cast<std::uint32_t>(text.size())};
+  _block = new (memory) Block{1, hash, static_cast<std::uint32_t>(text.size())};
   _block->text()[text.copy(_block->text(), text.size())] = '\0';
+}
+
+NyxDicIdentificator NyxDicIdentificator::shared(std::string_view text) {
+  // The values last made, one for each few bits of the hash: a package repeats its values from one element to the
+  // next. Never destroyed, as values may be made while the process exits.
+  static constexpr std::size_t kKept = 64;
+  static auto& kept = *new std::array<NyxDicIdentificator, kKept>;
+
+  const std::uint32_t hash = nyxHashText(text);
+  NyxDicIdentificator& recent = kept[hash % kKept];
+  if (recent.fullHash() != hash || recent.view() != text) recent = NyxDicIdentificator(text, hash);
+  return recent;
 }
 
 NyxDicIdentificator::NyxDicIdentificator(const NyxDicIdentificator& first, const NyxDicIdentificator& second,

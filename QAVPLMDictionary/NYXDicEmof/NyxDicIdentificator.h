@@ -42,6 +42,11 @@ class NyxDicIdentificator {
     if (_block && --_block->references == 0) destroy(_block);
   }
 
+  /// The text as a value that many elements repeat, such as the name of a type or a default value: it shares its block
+  /// with the same text made a moment before this way. Each element's own name is better made by the constructor, as
+  /// names seldom repeat.
+  static NyxDicIdentificator shared(std::string_view text);
+
   static NyxDicIdentificator null() { return {}; }
   bool IsNull() const { return _block == nullptr; }
 
@@ -80,6 +85,8 @@ class NyxDicIdentificator {
 
     char* text() { return reinterpret_cast<char*>(this + 1); }
   };
+
+  NyxDicIdentificator(std::string_view text, std::uint32_t hash);
 
   static void destroy(Block* block);
 

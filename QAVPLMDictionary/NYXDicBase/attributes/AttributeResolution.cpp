@@ -138,7 +138,7 @@ HRESULT bindDefaultByUuid(NyxDicAttribute& attribute, const QAVUnicodeString& uu
 }  // namespace
 
 HRESULT NyxDicAttribute::deferTargetName(const QAVUnicodeString& name) {
-  _TargetName = name;
+  _TargetName = NyxDicIdentificator::shared(name.view());
   return enqueue(*this, &NyxDictionary::addPendingRefBy_TargetName);
 }
 

@@ -98,7 +98,7 @@ unsigned char NyxDicAttribute::HasDefaultValue() const {
 }
 
 HRESULT NyxDicAttribute::SetDefaultValue(const QAVUnicodeString& value) {
-  _DefaultValue = value;
+  _DefaultValue = NyxDicIdentificator::shared(value.view());
   _hasExplicitDefaultValue = true;
   return S_OK;
 }
