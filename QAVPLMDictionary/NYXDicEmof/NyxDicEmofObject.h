@@ -111,6 +111,11 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   void setDebugMark() { _hasDebugMark = true; }
   void setKeepsFirstName(bool keeps) { _keepsFirstName = keeps; }
 
+  /// Four bytes for a field of a kind's own, which an object has anyway as the padding after its creation number: an
+  /// attribute keeps its length there. 0 until the kind sets it.
+  std::int32_t kindField() const { return _kindField; }
+  void setKindField(std::int32_t value) { _kindField = value; }
+
  private:
   friend class NyxDicObj;
 
@@ -126,6 +131,7 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   bool _hasGivenUuid : 1 = false;
   NyxDicEmofObject* _ownedBy = nullptr;
   std::uint32_t _sequenceNumber;
+  std::int32_t _kindField = 0;
 };
 
 /// The element's `dump`; "**null**" for a null pointer.

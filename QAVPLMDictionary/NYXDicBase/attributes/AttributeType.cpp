@@ -116,11 +116,11 @@ unsigned char NyxDicAttribute::IsMultiLine() const {
 }
 
 HRESULT NyxDicAttribute::SetMaxLength(int length) {
-  _MaxLength = length;
+  setKindField(length);
   return S_OK;
 }
 
-HRESULT NyxDicAttribute::GetMaxLength(int* length) const { return give(length, _MaxLength); }
+HRESULT NyxDicAttribute::GetMaxLength(int* length) const { return give(length, maxLength()); }
 
 HRESULT NyxDicAttribute::SetMagnitude(const QAVUnicodeString* magnitude) {
   if (!magnitude) return E_FAIL;

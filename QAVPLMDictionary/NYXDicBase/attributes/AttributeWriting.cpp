@@ -66,7 +66,7 @@ class NyxDicAttribute::Lister {
   }
 
   void addMaxLength() {
-    if (_attribute._MaxLength > 0) _pairs.add("MaxLength", _attribute._MaxLength);
+    if (_attribute.maxLength() > 0) _pairs.add("MaxLength", _attribute.maxLength());
   }
 
   void addTypeByName() {

@@ -13,7 +13,9 @@ using namespace AttributeWords;
 
 static_assert(sizeof(NyxDicAttribute) <= 200, "Attributes are most of a model's memory: put rare fields in Details");
 
-NyxDicAttribute::NyxDicAttribute(WEMDicTYPE kind, unsigned char isGlobal) : NyxDicGenericAttribute(kind, isGlobal) {}
+NyxDicAttribute::NyxDicAttribute(WEMDicTYPE kind, unsigned char isGlobal) : NyxDicGenericAttribute(kind, isGlobal) {
+  setKindField(-1);
+}
 
 NyxDicAttribute::~NyxDicAttribute() = default;
 

@@ -351,6 +351,9 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
 
   void replaceTarget(const NyxDicElement* target);
 
+  /// -1 until it is set; kept in the object's field for its kind.
+  int maxLength() const { return kindField(); }
+
   /// By its scope, a relationship either points to objects of the model or holds a primitive value.
   bool pointsToObjects() const { return _scope == WEMDicSCOPE_INTERNAL || _scope == WEMDicSCOPE_PATH; }
   /// The word by which messages say that the target does not fit the scope; null when it does.
@@ -390,7 +393,6 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   bool _isRangeAsEnum : 1 = false;
   mutable bool _isExtendedEnterprise : 1 = false;  ///< `acceptOwner` sets it.
 
-  int _MaxLength = -1;
   NyxDicIdentificator _DefaultValue;
   NyxDicIdentificator _TargetName;
   NyxDicLink<NyxDicElement> _Target;
