@@ -108,6 +108,8 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   /// Whether the object keeps a uuid other than the one of its creation number, where its class keeps one.
   bool hasGivenUuid() const { return _hasGivenUuid; }
   void setHasGivenUuid(bool hasOne) { _hasGivenUuid = hasOne; }
+  bool hasAnnotations() const { return _hasAnnotations; }
+  void setHasAnnotations() const { _hasAnnotations = true; }
   void setDebugMark() { _hasDebugMark = true; }
   void setKeepsFirstName(bool keeps) { _keepsFirstName = keeps; }
 
@@ -129,6 +131,7 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   bool _hasDebugMark : 1 = false;
   bool _keepsFirstName : 1 = false;
   bool _hasGivenUuid : 1 = false;
+  mutable bool _hasAnnotations : 1 = false;
   NyxDicEmofObject* _ownedBy = nullptr;
   std::uint32_t _sequenceNumber;
   std::int32_t _kindField = 0;

@@ -204,17 +204,20 @@ class NyxDicElement : public NyxDicNamed {
   KindDetails& keepKindDetails(std::unique_ptr<KindDetails> details);
 
  private:
-  /// Comments, properties, kept labels and the details of the class. Most elements have none of them, and pay one
-  /// pointer.
+  /// Comments, properties, kept labels and the details of the class. Most elements have none of them, and pay nothing:
+  /// the elements that have some find them in a table.
   struct Annotations;
 
+  /// The annotations of the elements that have some, by element.
+  static auto& annotationsOfElements();
+  /// Made at the first call.
   Annotations& annotations() const;
+  /// Null while the element has none.
+  Annotations* ownAnnotations() const;
   NyxDicProperty* addProperty(const NyxDicIdentity& identity);
   void storePropertyValue(NyxDicProperty& property, const QAVUnicodeString& value);
   HRESULT writeNestedXML(NyxDicTagWriter& writer) const;
   bool hasXMLContent() const;
-
-  mutable std::unique_ptr<Annotations> _annotations;
 };
 
 /// The owner of the element behind an interface, without a reference; null when there is none.

@@ -1,5 +1,7 @@
 // The children that any element can have, comments and properties, and the labels that a member keeps.
 
+#include <unordered_map>
+
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
@@ -22,17 +24,33 @@ struct NyxDicElement::Annotations {
   std::unique_ptr<KindDetails> kindDetails;
 };
 
+/// As few elements have annotations, each of them pays an entry here rather than every element a pointer. Never
+/// destroyed, since elements may outlive the statics at exit.
+auto& NyxDicElement::annotationsOfElements() {
+  static auto& annotations = *new std::unordered_map<const NyxDicElement*, std::unique_ptr<Annotations>>;
+  return annotations;
+}
+
 NyxDicElement::NyxDicElement(WEMDicTYPE kind) : NyxDicNamed(kind) {}
 
-NyxDicElement::~NyxDicElement() = default;
+NyxDicElement::~NyxDicElement() {
+  // Taken out of the table before they are destroyed, as their children may leave the table too.
+  if (hasAnnotations()) annotationsOfElements().extract(this);
+}
 
 NyxDicElement::Annotations& NyxDicElement::annotations() const {
-  if (!_annotations) _annotations = std::make_unique<Annotations>();
-  return *_annotations;
+  if (Annotations* own = ownAnnotations()) return *own;
+  setHasAnnotations();
+  return *(annotationsOfElements()[this] = std::make_unique<Annotations>());
+}
+
+NyxDicElement::Annotations* NyxDicElement::ownAnnotations() const {
+  return hasAnnotations() ? annotationsOfElements().at(this).get() : nullptr;
 }
 
 NyxDicElement::KindDetails* NyxDicElement::kindDetails() const {
-  return _annotations ? _annotations->kindDetails.get() : nullptr;
+  const Annotations* const own = ownAnnotations();
+  return own ? own->kindDetails.get() : nullptr;
 }
 
 NyxDicElement::KindDetails& NyxDicElement::keepKindDetails(std::unique_ptr<KindDetails> details) {
@@ -49,9 +67,15 @@ NyxDicComment* NyxDicElement::createComment() { return annotations().comment.cre
 
 NyxDicOBRComment* NyxDicElement::createOBRComment() { return annotations().obrComment.createFor(*this, "OBRComment"); }
 
-NyxDicComment* NyxDicElement::comment() const { return _annotations ? _annotations->comment.get() : nullptr; }
+NyxDicComment* NyxDicElement::comment() const {
+  const Annotations* const own = ownAnnotations();
+  return own ? own->comment.get() : nullptr;
+}
 
-NyxDicOBRComment* NyxDicElement::obrComment() const { return _annotations ? _annotations->obrComment.get() : nullptr; }
+NyxDicOBRComment* NyxDicElement::obrComment() const {
+  const Annotations* const own = ownAnnotations();
+  return own ? own->obrComment.get() : nullptr;
+}
 
 HRESULT NyxDicElement::CreateComment(WEMIDicComment** comment) { return mq::bind_Interface(createComment(), comment); }
 
@@ -69,7 +93,8 @@ HRESULT NyxDicElement::GetOBRComment(WEMIDicOBRComment** comment) const {
 
 const NyxHashList& NyxDicElement::properties() const {
   static const NyxHashList none;
-  return _annotations ? _annotations->properties : none;
+  const Annotations* const own = ownAnnotations();
+  return own ? own->properties : none;
 }
 
 NyxDicProperty* NyxDicElement::addProperty(const NyxDicIdentity& identity) {
@@ -150,21 +175,22 @@ HRESULT NyxDicElement::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declara
 }
 
 void NyxDicElement::collectChildLists(Lists& lists) {
-  if (_annotations) lists.push_back(&_annotations->properties);
+  if (Annotations* own = ownAnnotations()) lists.push_back(&own->properties);
 }
 
 void NyxDicElement::childRemoved(const NyxDicObj& child) {
   NyxDicNamed::childRemoved(child);
-  if (!_annotations) return;
-  _annotations->comment.forget(child);
-  _annotations->obrComment.forget(child);
+  Annotations* const own = ownAnnotations();
+  if (!own) return;
+  own->comment.forget(child);
+  own->obrComment.forget(child);
 }
 
 HRESULT NyxDicElement::FlushAll() {
-  if (_annotations) {
-    _annotations->comment.removeAll(*this);
-    _annotations->obrComment.removeAll(*this);
-    RemoveFromDictionary(_annotations->properties);
+  if (Annotations* own = ownAnnotations()) {
+    own->comment.removeAll(*this);
+    own->obrComment.removeAll(*this);
+    RemoveFromDictionary(own->properties);
   }
   return NyxDicNamed::FlushAll();
 }
