@@ -21,6 +21,7 @@ namespace {
 constexpr std::size_t kGrain = QAVOmxMemoryManager::alignment;
 constexpr std::size_t kLargestSmallBlock = 2048;
 constexpr std::size_t kLargePage = 2 << 20;
+constexpr std::size_t kCacheLine = 64;
 
 constexpr std::size_t roundUpTo(std::size_t step, std::size_t size) { return (size + step - 1) / step * step; }
 
@@ -45,7 +46,11 @@ class BlockPool {
   void* take(std::size_t size) {
     size = blockSize(size);
     if (FreeBlock*& first = freeBlocks(size)) return std::exchange(first, first->next);
-    if (size > _unusedSize) refill(size);
+    if (gapBefore(size) + size > _unusedSize) refill(size);
+    if (const std::size_t gap = gapBefore(size)) {
+      giveBack(std::exchange(_unused, _unused + gap), gap);
+      _unusedSize -= gap;
+    }
     _unusedSize -= size;
     return std::exchange(_unused, _unused + size);
   }
@@ -60,6 +65,14 @@ class BlockPool {
     FreeBlock* next;
   };
 
+  /// A new block whose size is a power of two up to a cache line starts at a multiple of its size, so that it never
+  /// spans two lines: such small objects are mostly read whole. The bytes skipped serve smaller blocks.
+  std::size_t gapBefore(std::size_t size) const {
+    const bool isPowerOfTwo = (size & (size - 1)) == 0;  // Without a call that `std::has_single_bit` may make.
+    if (size > kCacheLine || !isPowerOfTwo) return 0;
+    return -reinterpret_cast<std::uintptr_t>(_unused) & (size - 1);
+  }
+
   static std::size_t blockSize(std::size_t size) {
     return size <= kLargestSmallBlock ? roundUpTo(kGrain, std::max(size, kGrain)) : std::bit_ceil(size);
   }
@@ -71,7 +84,9 @@ class BlockPool {
   /// Finds new memory to cut blocks from.
   void refill(std::size_t size) {
     while (_unusedSize > 0) {
-      const std::size_t piece = std::bit_floor(_unusedSize);
+      // Each piece at a multiple of its size, as `gapBefore` would place it.
+      const std::size_t boundary = std::size_t{1} << std::countr_zero(reinterpret_cast<std::uintptr_t>(_unused));
+      const std::size_t piece = std::min(std::bit_floor(_unusedSize), boundary);
       giveBack(std::exchange(_unused, _unused + piece), piece);
       _unusedSize -= piece;
     }

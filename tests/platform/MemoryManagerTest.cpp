@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -24,5 +25,35 @@ TEST(MemoryManager, BlocksOfAllSizesStayApartAsTheyComeAndGo) {
       ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block.data()) % QAVOmxMemoryManager::alignment, 0u);
       std::memset(block.data(), mark, size);
     }
+  }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapIsWatched = true;
+#elif defined(__has_feature)
+constexpr bool kHeapIsWatched = __has_feature(address_sanitizer);
+#else
+constexpr bool kHeapIsWatched = false;
+#endif
+
+TEST(MemoryManager, BlocksOfAPowerOfTwoUpToACacheLineNeverSpanTwoLines) {
+  if (kHeapIsWatched) GTEST_SKIP() << "Under AddressSanitizer the ordinary heap serves every block";
+  // Sizes that leave the free space at every multiple of 8, and some blocks freed in between for the lists to serve.
+  constexpr std::size_t sizes[] = {8, 16, 24, 32, 40, 64, 56, 16, 48, 32, 8, 64};
+  std::vector<std::pair<void*, std::size_t>> blocks;
+  for (std::size_t i = 0; i < 200'000; ++i) {
+    const std::size_t size = sizes[i % std::size(sizes)];
+    void* const block = QAVOmxMemoryManager::Alloc(size);
+    if (std::has_single_bit(size)) {
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(block) % size, 0u) << "a block of " << size << " bytes, the " << i;
+    }
+    blocks.emplace_back(block, size);
+    if (i % 7 == 3) {
+      QAVOmxMemoryManager::Free(blocks[i / 2].first, blocks[i / 2].second);
+      blocks[i / 2].first = nullptr;
+    }
+  }
+  for (const auto& [block, size] : blocks) {
+    if (block) QAVOmxMemoryManager::Free(block, size);
   }
 }
