@@ -60,9 +60,13 @@ HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESUL
 
   if (direction == Direction::Forward) {
     std::size_t position = 0;
-    // The walk of the set yields a copy already.
-    for (const Entry& entry : _entries) {
-      if (!goesOnAfter(entry, ++position)) break;
+    // The walk of the set yields a copy already. A second walk, a step ahead, asks for the next element while this one
+    // is visited: the visits at the end of a load begin with the first read of their element.
+    auto ahead = _entries.begin();
+    for (auto at = _entries.begin(); at != _entries.end(); ++at) {
+      if (ahead != _entries.end()) ++ahead;
+      if (ahead != _entries.end()) __builtin_prefetch(ahead.current().element);
+      if (!goesOnAfter(*at, ++position)) break;
     }
     return result;
   }
