@@ -5,10 +5,10 @@
 void NyxDicObjNameIndex::add(const NyxDicIdentificator& name, NyxDicObj& element) {
   remove(element);
   _nameOf.insert({&element, name});
-  if (auto* entry = _byName.find(name)) {
-    entry->value.others.insert(&element);
+  if (Namesakes* namesakes = namesakesOf(name)) {
+    namesakes->others.insert(&element);
   } else {
-    _byName.insert({name, {&element, {}}});
+    _byName.insert({&element, name, {}, name.fullHash()});
   }
 }
 
@@ -16,13 +16,13 @@ bool NyxDicObjNameIndex::remove(const NyxDicObj& element) {
   const auto* filed = _nameOf.find(&element);
   if (!filed) return false;
 
-  Namesakes& namesakes = _byName.find(filed->value)->value;
+  Namesakes& namesakes = *namesakesOf(filed->value);
   if (namesakes.first != &element) {
     namesakes.others.erase(&element);
   } else if (const auto next = namesakes.others.takeFirst()) {
     namesakes.first = *next;
   } else {
-    _byName.erase(filed->value);
+    _byName.erase(namesakes);
   }
   return _nameOf.erase(&element);
 }
