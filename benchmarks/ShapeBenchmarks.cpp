@@ -57,6 +57,17 @@ Figures loadAndUndo(const GeneratedModel& model) {
   return {load, undo};
 }
 
+/// The seconds to load the packages, then to load the first one again once a removal took it: what the others
+/// pointed to in it binds again.
+Figures loadAgain(const GeneratedModel& model) {
+  const WEMIDicMgr_var dictionary = manager();
+  const std::vector<std::string>& packages = model.packageNames();
+  for (const std::string& name : packages) require(dictionary->LoadPackage(name.c_str()) == S_OK, "LoadPackage");
+  const QAVString first(packages.front());
+  require(dictionary->RemovePackage(&first) == S_OK, "RemovePackage");
+  return {secondsOf([&] { require(dictionary->LoadPackage(packages.front().c_str()) == S_OK, "LoadPackage"); })};
+}
+
 /// What is timed on a model, and the names of the ratios of its figures.
 struct Workload {
   Figures (*run)(const GeneratedModel& model);
@@ -81,6 +92,11 @@ void measureGrowth(benchmark::State& state, Shape shape, int size,
 
 void SubClassesOfOneRoot(benchmark::State& state) { measureGrowth(state, subClassesOfOneRoot, 100'000); }
 MEASUREMENT(SubClassesOfOneRoot);
+
+void SubClassesOfARootLoadedAgain(benchmark::State& state) {
+  measureGrowth(state, subClassesOfOneRoot, 100'000, {loadAgain, {"load again ratio"}});
+}
+MEASUREMENT(SubClassesOfARootLoadedAgain);
 
 void UsersOfOneEnumeration(benchmark::State& state) { measureGrowth(state, usersOfOneEnumeration, 100'000); }
 MEASUREMENT(UsersOfOneEnumeration);

@@ -91,15 +91,21 @@ class NyxOrderedSet {
     return true;
   }
 
-  /// Inserts the entry ahead of the first one for which `goesAfter` holds, or last when none does; false, and nothing
-  /// changes, when its key is present. The entries behind it are appended again, so a walk under way meets them twice.
+  /// Inserts the entry ahead of the entries at the end for which `goesAfter` holds, or last when the last one does not
+  /// go after it; false, and nothing changes, when its key is present. In a set kept in the order that `goesAfter`
+  /// tells, that is ahead of the first entry that goes after it; the search starts from the end, so that entries that
+  /// come in that order are each appended at once. The entries behind it are appended again, so a walk under way meets
+  /// them twice.
   template <class Condition>
   bool insertAhead(Entry entry, Condition goesAfter) {
     if (contains(KeyOf{}(entry))) return false;
     std::vector<Entry> behind;
-    for (const Entry& listed : *this) {
-      if (!behind.empty() || goesAfter(listed)) behind.push_back(listed);
+    for (std::uint32_t at = _table ? _table->end() : 0; at-- > 0;) {
+      if (_table->slots.isHole(at)) continue;
+      if (!goesAfter(_table->slots.entry(at))) break;
+      behind.push_back(_table->slots.entry(at));
     }
+    std::reverse(behind.begin(), behind.end());
     for (const Entry& moved : behind) erase(KeyOf{}(moved));
     insert(std::move(entry));
     for (Entry& moved : behind) insert(std::move(moved));

@@ -65,7 +65,10 @@ class NyxDicLinkList {
     const NyxDicIdentificator name = element.getName();
     if (find(name)) return false;
     _links.erase(name);
-    const auto goesAfter = [&element](const auto& entry) { return element.goesAheadOf(entry.value.get()); };
+    // A link that a removal emptied is passed over: nobody sees where it lies.
+    const auto goesAfter = [&element](const auto& entry) {
+      return !entry.value || element.goesAheadOf(entry.value.get());
+    };
     return _links.insertAhead({name, &element}, goesAfter);
   }
 
