@@ -107,8 +107,6 @@ void NyxDicPendingQueue::clear() {
   _entries.clear();
 }
 
-std::uint32_t NyxDicPendingQueue::Key::fullHash() const { return element->sequenceNumber() + ordinal * 0x9E3779B1u; }
-
 NyxDicPendingQueue::Reference NyxDicPendingQueue::Reference::of(const Entry& entry) {
   return {entry.element, entry.subject ? entry.subject->GetImpl() : nullptr, entry.name};
 }

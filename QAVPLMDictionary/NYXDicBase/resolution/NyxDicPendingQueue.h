@@ -71,9 +71,7 @@ class NyxDicPendingQueue {
     std::uint32_t ordinal;
 
     bool operator==(const Key&) const = default;
-    /// Of the element's creation number rather than its address: entries arrive in order of creation, so that
-    /// neighbouring ones share the lines of the index instead of each missing the cache.
-    std::uint32_t fullHash() const;
+    std::uint32_t fullHash() const { return nyxHash(element) + ordinal * 0x9E3779B1u; }
   };
   struct KeyOf {
     Key operator()(const Entry& entry) const { return {entry.element, entry.ordinal}; }
