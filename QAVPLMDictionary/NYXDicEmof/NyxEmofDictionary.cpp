@@ -184,6 +184,10 @@ void NyxEmofDictionary::forgetReferencesIn(NyxDicEmofElement& element) {
   for (NyxDicEmofElement* child : element.containedElements()) forgetReferencesIn(*child);
 }
 
+void NyxEmofDictionary::excuseWaitingReferences() {
+  for (const auto& [element, origin] : _elementsToSolve) _elementsToSolve.find(element)->value = Origin::BrokenFile;
+}
+
 HRESULT NyxEmofDictionary::solvePendingReferences() {
   HRESULT rc = S_OK;
   // The walk also reaches the elements of the files that are loaded on the way.

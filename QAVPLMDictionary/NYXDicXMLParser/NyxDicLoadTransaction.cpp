@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicLoadTransaction.h"
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 NyxDicLoadTransaction::NyxDicLoadTransaction(NyxDictionary& dictionary)
@@ -23,5 +24,7 @@ void NyxDicLoadTransaction::undo() {
     _dictionary.removeFailedPackage(&packageName);
   }
   if (_isResolved) _dictionary.pendingReferences().noteRemoval();
+  // The behaviour files that the load read stay, and what they still wait for must not fail the next load.
+  if (_scope.isOutermost()) _dictionary.behaveDictionary().excuseWaitingReferences();
   _scope.abandon();
 }

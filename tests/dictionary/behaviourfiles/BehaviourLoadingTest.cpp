@@ -163,18 +163,29 @@ TEST(BehaviourLoading, ABrokenFileThatRefersToItselfIsNotReadWithoutEnd) {
 }
 
 TEST(BehaviourLoading, AReferenceThatLeadsNowhereFailsTheLoadThatBroughtItAndNoLaterOne) {
+  // The file's own reference fails the load; or a method's reference into the file fails it first, so that the load
+  // ends before it tries the file's.
+  const std::pair<const char*, const char*> loads[] = {
+      {"", "UseProcedures='Bad'"},
+      {R"(<Class Name="Box"><Method><RealizeMethodType href="Shapes.meth#Measure"/><ProcedureForUsage>
+          <Usage href="Shapes.meth#Area"/><UsedProcedure href="Bad.proc#Missing"/></ProcedureForUsage></Method></Class>)",
+       ""},
+  };
   BehaviourSite site;
   site.write(
       "metadata/procedures/Bad.proc",
       "<ProcedurePackage Name='Bad'><Procedure Name='X'><Signature href='Nowhere'/></Procedure></ProcedurePackage>");
-  site.package("P", "", "UseProcedures='Bad'");
+  site.methods("Shapes", "<MethodType id='Measure'><Usage id='Area'/></MethodType>");
   site.package("Q");
-  const Outcome outcome = site.run([] {
-    EXPECT_EQ(loadPackages("P"), E_FAIL);
-    EXPECT_EQ(loadPackages("Q"), S_OK);
-    EXPECT_EQ(theBehaviour().solvePendingReferences(), S_OK);
-  });
-  EXPECT_THAT(outcome.errors, HasSubstr("getElementByID('Nowhere') did not find any element"));
+  for (const auto& [content, attributes] : loads) {
+    site.package("P", content, attributes);
+    const Outcome outcome = site.run([] {
+      EXPECT_EQ(loadPackages("P"), E_FAIL);
+      EXPECT_EQ(loadPackages("Q"), S_OK);
+      EXPECT_EQ(theBehaviour().solvePendingReferences(), S_OK);
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr("did not find any element"));
+  }
 }
 
 TEST(BehaviourLoading, AFileThatBreaksOffBringsNothingAndAReferenceIntoItFailsTheLoadThatBroughtIt) {
