@@ -20,6 +20,15 @@ NyxDicAttributeProcessor processorOf(const NyxDicElementRecipe& recipe, std::str
 
 std::string_view valueOf(const QAVSAXAttribute* attribute) { return attribute ? attribute->value : std::string_view(); }
 
+/// Copies a text of the start tag into a buffer that the nodes reuse. The text lies in the parser's own buffers, never
+/// in the copy, so emptying and appending will do: a general assignment, which allows for an overlap, costs more than
+/// the copy itself for texts as short as these, and every attribute of the file passes here.
+template <class Text>
+Text& copyInto(Text& buffer, std::string_view text) {
+  buffer.clear();
+  return buffer.Append(text);
+}
+
 }  // namespace
 
 NyxDicXMLNode::NyxDicXMLNode(NyxDicXMLSAX2Handler& handler, Buffers& buffers, const QAVUnicodeString& uri,
@@ -48,10 +57,10 @@ HRESULT NyxDicXMLNode::build(const NyxDicElementRecipe& recipe) {
 HRESULT NyxDicXMLNode::readIdentity(const NyxDicElementRecipe& recipe) {
   if (recipe.identity == NyxDicElementRecipe::Anonymous) return S_OK;
   findIdentity(recipe);
-  _buffers.name.assign(valueOf(_nameAttribute));
+  copyInto(_buffers.name, valueOf(_nameAttribute));
 
   if (recipe.identity == NyxDicElementRecipe::NameAndUuid) {
-    QAVUnicodeString& uuid = _buffers.uuid.assign(valueOf(_uuidAttribute));
+    QAVUnicodeString& uuid = copyInto(_buffers.uuid, valueOf(_uuidAttribute));
     if (_handler.isSolveRefByName() && recipe.uuidByName != NyxDicElementRecipe::UuidKept) {
       const bool whateverItIs = recipe.uuidByName == NyxDicElementRecipe::UuidDepreciated;
       _handler.depreciateUuid(uuid, whateverItIs ? WEMDicUNDEF : WEMDicVOLATILE);
@@ -96,8 +105,8 @@ HRESULT NyxDicXMLNode::applyAttributes(const NyxDicElementRecipe& recipe) {
     const bool isIdentity = &attribute == _nameAttribute || &attribute == _uuidAttribute;
     const NyxDicAttributeProcessor process = processorOf(recipe, attribute.qualifiedName, isIdentity);
     if (!process) continue;
-    const HRESULT rc = process(*this, _buffers.attributeName.assign(attribute.qualifiedName),
-                               _buffers.attributeValue.assign(attribute.value));
+    const HRESULT rc = process(*this, copyInto(_buffers.attributeName, attribute.qualifiedName),
+                               copyInto(_buffers.attributeValue, attribute.value));
     if (SUCCEEDED(rc)) continue;
     refuse(Refusal::Attribute, recipe, recipe.messages.refusedAttribute);
     return rc;
