@@ -72,6 +72,7 @@ HRESULT NyxDicXMLSAX2Handler::SetCurrentPackageFileExtension(const QAVUnicodeStr
 HRESULT NyxDicXMLSAX2Handler::SetProcessComment(int processComment) {
   _ProcessComment = processComment != 0;
   if (!_ProcessComment) addAll(_ElementToBeSkipped, kCommentElements);
+  _readTag = {};
   return S_OK;
 }
 
@@ -111,12 +112,12 @@ HRESULT NyxDicXMLSAX2Handler::EndDocument() {
 HRESULT NyxDicXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
                                            const QAVUnicodeString& iQualifiedName,
                                            const QAVISAXAttributes_var& attributes) {
-  if (_SkipDepth > 0 || _ElementToBeSkipped.contains(iQualifiedName.view())) return SkippedElement(iQualifiedName);
+  if (_SkipDepth > 0 || isSkipped(iQualifiedName)) return SkippedElement(iQualifiedName);
   if (!attributes) return NYX_ERROR(_INVALID_INPUT << location());
   if (_charactersOptimize) _ParentStack.top().isDataExpected = false;
 
   NyxDicXMLNode node(*this, _nodeBuffers, iURI, iQualifiedName, *attributes);
-  const NyxDicBuilderTable::Builder builder = NyxDicBuilderTable::get().find(iQualifiedName);
+  const NyxDicBuilderTable::Builder builder = _readTag.builder;
   const HRESULT rc =
       builder ? builder(node)
               : NYX_ERROR(" Unknown element: iLocalName=" << iLocalName << ", iQualifiedName=" << iQualifiedName
@@ -127,6 +128,14 @@ HRESULT NyxDicXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, const Q
   }
   PushInStack(node);
   return S_OK;
+}
+
+bool NyxDicXMLSAX2Handler::isSkipped(const QAVUnicodeString& tag) {
+  if (tag == _readTag.tag) return false;
+  if (_ElementToBeSkipped.contains(tag.view())) return true;
+  _readTag.tag.assign(tag);
+  _readTag.builder = NyxDicBuilderTable::get().find(tag);
+  return false;
 }
 
 HRESULT NyxDicXMLSAX2Handler::SkippedElement(const QAVUnicodeString& name) {

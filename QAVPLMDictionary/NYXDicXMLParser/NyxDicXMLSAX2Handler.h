@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "QAVPLMDictionary/NYXDicXMLParser/NyxDicBuilderTable.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicPackageQueues.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicParentStack.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLNode.h"
@@ -97,6 +98,8 @@ class NyxDicXMLSAX2Handler : public QAVSAXDefaultHandler {
   void dropOpenElements() { _ParentStack.reset(); }
 
  private:
+  /// Whether elements of that tag are skipped. When they are not, `_readTag` holds the tag and its builder.
+  bool isSkipped(const QAVUnicodeString& tag);
   void PushInStack(const NyxDicXMLNode& node);
   HRESULT PullOutStack();
   HRESULT handOverText(const NyxDicParentStack::Entry& entry) const;
@@ -114,6 +117,12 @@ class NyxDicXMLSAX2Handler : public QAVSAXDefaultHandler {
   bool _FromSubTable = false;
 
   NyxOrderedSet<std::string_view> _ElementToBeSkipped;
+  /// The last tag that was read rather than skipped, with its builder, which is null for an unknown tag. Neighbouring
+  /// elements mostly share their tag, and this spares each of them the searches of the skipped tags and the builders.
+  struct ReadTag {
+    QAVUnicodeString tag;
+    NyxDicBuilderTable::Builder builder = nullptr;
+  } _readTag;
   int _SkipDepth = 0;  ///< The open elements of a skipped subtree, its root included.
   NyxDicParentStack _ParentStack;
   NyxDicPackageQueues _queues;
