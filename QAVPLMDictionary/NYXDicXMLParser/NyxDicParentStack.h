@@ -27,7 +27,14 @@ class NyxDicParentStack {
   const Entry& top() const { return _entries.back(); }
   bool isAtRoot() const { return _entries.size() == 1; }
 
-  void push(Entry entry) { _entries.push_back(std::move(entry)); }
+  /// Opens an element. The entry is made in place: every start tag passes here, and moving an entry in costs more
+  /// than filling it.
+  void push(NyxDicObj* element, WEMDicTYPE kind, bool isDataExpected) {
+    Entry& entry = _entries.emplace_back();
+    entry.element = element;
+    entry.kind = kind;
+    entry.isDataExpected = isDataExpected;
+  }
   /// False when no element is open.
   bool pop();
   void reset() { _entries.assign(1, {}); }

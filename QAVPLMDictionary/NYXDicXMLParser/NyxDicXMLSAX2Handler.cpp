@@ -188,7 +188,7 @@ HRESULT NyxDicXMLSAX2Handler::handOverText(const NyxDicParentStack::Entry& entry
 
 void NyxDicXMLSAX2Handler::PushInStack(const NyxDicXMLNode& node) {
   if (node.isPushed()) {
-    _ParentStack.push({.element = node.element(), .kind = node.kind(), .isDataExpected = node.takesText()});
+    _ParentStack.push(node.element(), node.kind(), node.takesText());
   } else {
     ++_ParentStack.top().notPushedCount;
   }
