@@ -38,23 +38,33 @@ HRESULT createSimpleOrGlobal(NyxDicXMLNode& node) {
                                             : createThrough(node, &NyxDicGenericWithAttributes::createSimple);
 }
 
+/// Made once, since every attribute of a model is read with it. A global one differs only by its owners.
+const NyxDicElementRecipe kSimpleRecipe = {
+    .uuidByName = NyxDicElementRecipe::UuidDepreciated,
+    .parents = kAttributeOwners,
+    .create = createSimpleOrGlobal,
+    .keepsCreationCode = true,
+    .attributes = {{"Persistent", ProcessAttribute_Obsolete},
+                   {"Alias", ProcessAttribute_Obsolete},
+                   {"CaseMode", ProcessAttribute_Obsolete},
+                   {"ResetValueName", ProcessAttribute_XxxName},
+                   {"ResetValueRef", ProcessAttribute_ResetValueRef}},
+    .messages = {.badUuid = "Invalid Uuid format for Simple '{name}' [{uuid}]",
+                 .badName = "Invalid Name format for Simple '{name}' [{uuid}]",
+                 .noParent = kSimpleNotCreated,
+                 .wrongParent = kIllegalAttributeOwner,
+                 .notCreated = kSimpleNotCreated},
+};
+
+NyxDicElementRecipe withParents(NyxDicElementRecipe recipe, std::initializer_list<WEMDicTYPE> parents) {
+  recipe.parents = parents;
+  return recipe;
+}
+
+const NyxDicElementRecipe kGlobalSimpleRecipe = withParents(kSimpleRecipe, kGlobalAttributeOwners);
+
 HRESULT ProcessNode_Simple(NyxDicXMLNode& node, bool isGlobal) {
-  const HRESULT rc = node.build({
-      .uuidByName = NyxDicElementRecipe::UuidDepreciated,
-      .parents = isGlobal ? kGlobalAttributeOwners : kAttributeOwners,
-      .create = createSimpleOrGlobal,
-      .keepsCreationCode = true,
-      .attributes = {{"Persistent", ProcessAttribute_Obsolete},
-                     {"Alias", ProcessAttribute_Obsolete},
-                     {"CaseMode", ProcessAttribute_Obsolete},
-                     {"ResetValueName", ProcessAttribute_XxxName},
-                     {"ResetValueRef", ProcessAttribute_ResetValueRef}},
-      .messages = {.badUuid = "Invalid Uuid format for Simple '{name}' [{uuid}]",
-                   .badName = "Invalid Name format for Simple '{name}' [{uuid}]",
-                   .noParent = kSimpleNotCreated,
-                   .wrongParent = kIllegalAttributeOwner,
-                   .notCreated = kSimpleNotCreated},
-  });
+  const HRESULT rc = node.build(isGlobal ? kGlobalSimpleRecipe : kSimpleRecipe);
   if (node.refusal() == NyxDicXMLNode::Refusal::Name) {
     node.reportLoadingError("MetadataLoadingError_InvalidFormat", QAVUnicodeString("Name=\"") + node.name() + "\"");
   }
