@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
 
 #include <array>
+#include <cstring>
 #include <new>
 
 #include "platform/system/QAVOmxMemoryManager.h"
@@ -10,9 +11,25 @@ NyxDicIdentificator::NyxDicIdentificator(std::string_view text) : NyxDicIdentifi
 
 NyxDicIdentificator::NyxDicIdentificator(std::string_view text, std::uint32_t hash) {
   if (text.empty()) return;
-  void* memory = QAVOmxMemoryManager::Alloc(sizeof(Block) + text.size() + 1);
-  _block = new (memory) Block{1, hash, static_cast<std::uint32_t>(text.size())};
+  char* memory = static_cast<char*>(QAVOmxMemoryManager::Alloc(Block::allocationSize(text.size())));
+  const bool isLong = Block::isLong(text.size());
+  if (isLong) {
+    const auto size = static_cast<std::uint32_t>(text.size());
+    std::memcpy(memory, &size, sizeof size);
+    memory += sizeof size;
+  }
+  _block = new (memory) Block{1, hash, isLong ? Block::longText : static_cast<std::uint16_t>(text.size())};
   _block->text()[text.copy(_block->text(), text.size())] = '\0';
+}
+
+std::size_t NyxDicIdentificator::Block::allocationSize(std::size_t textSize) {
+  return (isLong(textSize) ? sizeof(std::uint32_t) : 0) + sizeof(Block) + textSize + 1;
+}
+
+std::size_t NyxDicIdentificator::Block::longSize() const {
+  std::uint32_t size = 0;
+  std::memcpy(&size, reinterpret_cast<const char*>(this) - sizeof size, sizeof size);
+  return size;
 }
 
 NyxDicIdentificator NyxDicIdentificator::shared(std::string_view text) {
@@ -31,7 +48,11 @@ NyxDicIdentificator::NyxDicIdentificator(const NyxDicIdentificator& first, const
                                          const NyxDicIdentificator& third, const NyxDicIdentificator& fourth)
     : NyxDicIdentificator(first.asQUS() + second.view() + third.view() + fourth.view()) {}
 
-void NyxDicIdentificator::destroy(Block* block) { QAVOmxMemoryManager::Free(block, sizeof(Block) + block->length + 1); }
+void NyxDicIdentificator::destroy(Block* block) {
+  const std::size_t size = block->size();
+  char* memory = reinterpret_cast<char*>(block) - (Block::isLong(size) ? sizeof(std::uint32_t) : 0);
+  QAVOmxMemoryManager::Free(memory, Block::allocationSize(size));
+}
 
 unsigned short NyxDicIdentificator::hash() const {
   std::uint32_t hash = 0;

@@ -51,7 +51,7 @@ class NyxDicIdentificator {
   bool IsNull() const { return _block == nullptr; }
 
   /// The text, good as long as a name shares it.
-  std::string_view view() const { return _block ? std::string_view(_block->text(), _block->length) : ""; }
+  std::string_view view() const { return _block ? std::string_view(_block->text(), _block->size()) : ""; }
   const char* c_str() const { return _block ? _block->text() : ""; }
 
   QAVUnicodeString asQUS() const { return QAVUnicodeString(view()); }
@@ -77,14 +77,25 @@ class NyxDicIdentificator {
   void dump(QAVOmxTextStream& stream) const;
 
  private:
-  /// The text and a NUL follow the block in the same allocation.
-  struct Block {
+  /// The text and a NUL follow the block in the same allocation. Ten bytes rather than twelve: most names then fit a
+  /// block of the pool one size smaller.
+  struct [[gnu::packed]] Block {
+    /// The length of a text of this length or more is kept in the four bytes ahead of the block.
+    static constexpr std::uint16_t longText = 0xFFFF;
+
     std::uint32_t references;
     std::uint32_t hash;
-    std::uint32_t length;
+    std::uint16_t length;
 
     char* text() { return reinterpret_cast<char*>(this + 1); }
+    std::size_t size() const { return length != longText ? length : longSize(); }
+    std::size_t longSize() const;
+
+    /// The block, the text and its NUL, and a long length.
+    static std::size_t allocationSize(std::size_t textSize);
+    static bool isLong(std::size_t textSize) { return textSize >= longText; }
   };
+  static_assert(sizeof(Block) == 10);
 
   NyxDicIdentificator(std::string_view text, std::uint32_t hash);
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <string>
+
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentity.h"
 #include "platform/system/QAVDbBinary.h"
 
@@ -33,4 +36,19 @@ TEST(Identity, GeneratesNames) {
   EXPECT_EQ(NyxDicIdentity("a", "").name.view(), "a");
   EXPECT_EQ(NyxDicIdentity(NyxDicIdentity::WithNumber, "a", 12).name.view(), "a_12");
   EXPECT_THAT(NyxDicIdentity(NyxDicIdentity::WithUuid, "a").name.c_str(), testing::MatchesRegex("a_[0-9A-F]{32}"));
+}
+
+TEST(Name, KeepsTextsOfEveryLength) {
+  // Lengths around the largest that the block's own field holds.
+  for (const std::size_t length : {1, 12, 13, 0xFFFE, 0xFFFF, 0x10000, 200000}) {
+    std::string text(length, 'a');
+    text.front() = 'b';
+    text.back() = 'c';
+    const NyxDicIdentificator name(text);
+    const NyxDicIdentificator copy = name;
+    EXPECT_EQ(name.view(), text) << length;
+    EXPECT_EQ(std::strlen(name.c_str()), length) << length;
+    EXPECT_EQ(copy, NyxDicIdentificator(text)) << length;
+    EXPECT_NE(name, NyxDicIdentificator(text.substr(1))) << length;
+  }
 }
