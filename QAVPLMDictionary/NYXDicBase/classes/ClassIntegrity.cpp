@@ -63,10 +63,11 @@ HRESULT NyxDicGenericClass::CheckIntegrity() {
 }
 
 HRESULT NyxDicGenericClass::checkSubRelationships() {
-  if (!_SubRelationships.empty() && !superElement()) {
+  const NyxHashList& paths = classDetails().subRelationships;
+  if (!paths.empty() && !superElement()) {
     return NYX_ERROR(" Class " << name() << " cannot use SubRelationship element because it has no super Class.");
   }
-  for (const NyxDicPath* path : _SubRelationships.as<NyxDicPath>()) {
+  for (const NyxDicPath* path : paths.as<NyxDicPath>()) {
     if (FAILED(path->CheckIntegrity())) return E_FAIL;
   }
   return S_OK;

@@ -26,13 +26,13 @@ HRESULT handOutMember(const NyxDicObj* member, const char* kindName, QAVHandle<I
 
 NyxDicVolatile* NyxDicGenericClass::addVolatile(const NyxDicIdentity& identity) {
   auto* created = NyxDicObjCreate<NyxDicVolatile>(identity, *this);
-  if (created) _Volatiles.Append(created);
+  if (created) editClassDetails().volatiles.Append(created);
   return created;
 }
 
 HRESULT NyxDicGenericClass::createVolatile(const QAVString* name, const QAVDbBinary* uuid, NyxDicVolatile** created) {
   const NyxDicIdentity identity(name, uuid);
-  if (_Volatiles.Search(identity.name)) {
+  if (classDetails().volatiles.Search(identity.name)) {
     return NYX_ERROR("Volatile '" << identity.name << " has already been defined in '" << GetXNLSTag() << "'");
   }
   NyxDicVolatile* added = addVolatile(identity);
@@ -50,7 +50,8 @@ HRESULT NyxDicGenericClass::CreateVolatile(const QAVString* name, const QAVDbBin
 HRESULT NyxDicGenericClass::createVolatileFromVolatileExtension(
     const QAVUnicodeString& name, const QAVUnicodeString& accessor, const QAVUnicodeString& serverAccessor,
     const QAVUnicodeString& accessMode, const QAVUnicodeString& typeName, const NyxDicExtension*) {
-  if (_Volatiles.Search(name)) return NYX_ERROR("Volatile '" << name << "' already exists in '" << GetXNLSTag() << "'");
+  if (classDetails().volatiles.Search(name))
+    return NYX_ERROR("Volatile '" << name << "' already exists in '" << GetXNLSTag() << "'");
 
   NyxDicVolatile* added = addVolatile(NyxDicIdentity(name));
   if (!added) return reportVolatileNotCreated(name, *this);
@@ -64,7 +65,8 @@ HRESULT NyxDicGenericClass::createVolatileFromVolatileExtension(
 }
 
 HRESULT NyxDicGenericClass::removeVolatile(NyxDicVolatile& attribute) {
-  if (!_Volatiles.erase(attribute)) return S_FALSE;
+  Details* const own = ownClassDetails();
+  if (!own || !own->volatiles.erase(attribute)) return S_FALSE;
   RefreshAttributesIfNecessary();
   return RemoveFromDictionary(&attribute);
 }
@@ -73,7 +75,7 @@ HRESULT NyxDicGenericClass::removeVolatile(NyxDicVolatile& attribute) {
 
 NyxDicVolatile* NyxDicGenericClass::getVolatile(const QAVUnicodeString& name) const {
   for (const NyxDicGenericClass* level = this; level; level = level->getSuperGenericClass()) {
-    if (auto* found = level->_Volatiles.find<NyxDicVolatile>(name)) return found;
+    if (auto* found = level->classDetails().volatiles.find<NyxDicVolatile>(name)) return found;
   }
   return nullptr;
 }
@@ -91,7 +93,7 @@ HRESULT NyxDicGenericClass::GetSimpleOrVolatile(const QAVUnicodeString& name, WE
 
 HRESULT NyxDicGenericClass::getVolatiles(QAVListPtrNyxDicObj& attributes, unsigned char inherited) const {
   for (const NyxDicGenericClass* level = this; level; level = inherited ? level->getSuperGenericClass() : nullptr) {
-    for (NyxDicObj* attribute : level->_Volatiles) attributes.Append(attribute);
+    for (NyxDicObj* attribute : level->classDetails().volatiles) attributes.Append(attribute);
   }
   return S_OK;
 }

@@ -40,29 +40,31 @@ NyxDicClass::NyxDicClass(WEMDicTYPE kind) : NyxDicClassOrExtension(kind) {}
 
 NyxDicClass::~NyxDicClass() = default;
 
+std::unique_ptr<NyxDicGenericClass::Details> NyxDicClass::makeDetails() const { return std::make_unique<Details>(); }
+
 const NyxDicClass::Details& NyxDicClass::details() const {
   // Never destroyed: classes are still asked while the process exits.
   static const Details& none = *new Details;
-  return _details ? *_details : none;
+  const Details* const own = ownDetails();
+  return own ? *own : none;
 }
 
-NyxDicClass::Details& NyxDicClass::editDetails() {
-  if (!_details) _details = std::make_unique<Details>();
-  return *_details;
-}
+NyxDicClass::Details* NyxDicClass::ownDetails() const { return static_cast<Details*>(ownClassDetails()); }
+
+NyxDicClass::Details& NyxDicClass::editDetails() { return static_cast<Details&>(editClassDetails()); }
 
 HRESULT NyxDicClass::FlushAll() {
-  if (_details) {
-    _details->instanceToCreate.reset();
-    _details->reference.reset();
-    _details->identifierSet.removeAll(*this);
+  if (Details* own = ownDetails()) {
+    own->instanceToCreate.reset();
+    own->reference.reset();
+    own->identifierSet.removeAll(*this);
   }
   return NyxDicClassOrExtension::FlushAll();
 }
 
 void NyxDicClass::childRemoved(const NyxDicObj& child) {
   NyxDicClassOrExtension::childRemoved(child);
-  if (_details) _details->identifierSet.forget(child);
+  if (Details* own = ownDetails()) own->identifierSet.forget(child);
 }
 
 // After a load
@@ -144,16 +146,17 @@ void NyxDicClass::solveCreateInstName() {
   if (!model || !(model->isIncrementalLoading() || NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage())) return;
 
   // Only the first class that exists is kept, but the packages of all of them are loaded.
-  for (const QAVUnicodeString& className : parseNameList(_details->createInstName)) {
+  Details& own = editDetails();
+  for (const QAVUnicodeString& className : parseNameList(own.createInstName)) {
     NyxDicGenericClass* found = model->getRelationClass(className, true, false);
     if (!found) found = model->getClass(className, true, false);
     if (!found) {
       NYX_TRACE(0, "... --- Warning --- Class or RelationClass '" << className << "' was not found");
-    } else if (!_details->instanceToCreate) {
-      _details->instanceToCreate = found;
+    } else if (!own.instanceToCreate) {
+      own.instanceToCreate = found;
     }
   }
-  _details->isCreateInstNameSolved = true;
+  own.isCreateInstNameSolved = true;
 }
 
 bool NyxDicClass::hasLostLinks() const {

@@ -133,10 +133,13 @@ class NyxDicClass : public NyxDicClassOrExtension {
   void childRemoved(const NyxDicObj& child) override;
 
  private:
-  /// What most classes do not declare, and pay one pointer for.
+  /// What most classes do not declare, in the block of rare fields of every generic class.
   struct Details;
 
+  std::unique_ptr<NyxDicGenericClass::Details> makeDetails() const override;
   const Details& details() const;
+  /// Null while the class has no block.
+  Details* ownDetails() const;
   Details& editDetails();
   /// None for a tag that is not the class's own.
   std::optional<HRESULT> readOwnTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
@@ -149,6 +152,4 @@ class NyxDicClass : public NyxDicClassOrExtension {
   /// The root of the business types is identified by its name and revision, unless it declares otherwise.
   bool isBusinessRoot() const;
   void createBusinessRootIdentifierSet();
-
-  std::unique_ptr<Details> _details;
 };

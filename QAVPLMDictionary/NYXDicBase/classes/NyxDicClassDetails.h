@@ -7,7 +7,7 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicReplaceableChild.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
 
-struct NyxDicClass::Details {
+struct NyxDicClass::Details : NyxDicGenericClass::Details {
   QAVUnicodeString abbreviation;
   QAVUnicodeString aggregatableTypes;
   QAVUnicodeString instantiationOwnerTypes;

@@ -20,6 +20,24 @@ NyxDicGenericClass::NyxDicGenericClass(WEMDicTYPE kind) : NyxDicGenericWithAttri
 
 NyxDicGenericClass::~NyxDicGenericClass() = default;
 
+NyxDicGenericClass::Details::~Details() = default;
+
+std::unique_ptr<NyxDicGenericClass::Details> NyxDicGenericClass::makeDetails() const {
+  return std::make_unique<Details>();
+}
+
+const NyxDicGenericClass::Details& NyxDicGenericClass::classDetails() const {
+  // Never destroyed: classes are still asked while the process exits.
+  static const Details& none = *new Details;
+  const Details* const own = ownClassDetails();
+  return own ? *own : none;
+}
+
+NyxDicGenericClass::Details& NyxDicGenericClass::editClassDetails() {
+  if (Details* own = ownClassDetails()) return *own;
+  return static_cast<Details&>(keepKindDetails(makeDetails()));
+}
+
 // XML attributes
 
 HRESULT NyxDicGenericClass::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
@@ -123,25 +141,29 @@ HRESULT NyxDicGenericClass::getElement(const QAVString* name, NyxDicElement** el
   }
   if (!name) return E_FAIL;
   *element = findAttribute(*name);
-  if (!*element) *element = _Volatiles.find<NyxDicElement>(*name);
+  if (!*element) *element = classDetails().volatiles.find<NyxDicElement>(*name);
   return *element ? S_OK : E_FAIL;
 }
 
 HRESULT NyxDicGenericClass::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
   NyxDicGenericWithAttributes::getNestedDeclarations(declarations);
-  for (const NyxHashList* children : {&_SubRelationships, &_Volatiles, &_Methods}) {
+  const Details& own = classDetails();
+  for (const NyxHashList* children : {&own.subRelationships, &own.volatiles, &own.methods}) {
     for (NyxDicObj* child : *children) declarations.Append(child);
   }
   return S_OK;
 }
 
 bool NyxDicGenericClass::hasNestedDeclarations() const {
-  return NyxDicGenericWithAttributes::hasNestedDeclarations() || !_SubRelationships.empty() || !_Volatiles.empty() ||
-         !_Methods.empty();
+  const Details& own = classDetails();
+  return NyxDicGenericWithAttributes::hasNestedDeclarations() || !own.subRelationships.empty() ||
+         !own.volatiles.empty() || !own.methods.empty();
 }
 
 HRESULT NyxDicGenericClass::writeCache(NyxDicTagWriter& writer) const {
-  for (const NyxHashList* children : {&properties(), &ownAttributes(), &_SubRelationships, &_Volatiles, &_Methods}) {
+  const Details& own = classDetails();
+  for (const NyxHashList* children :
+       {&properties(), &ownAttributes(), &own.subRelationships, &own.volatiles, &own.methods}) {
     writeCacheOf(*children, writer);
   }
   return S_OK;
@@ -149,18 +171,22 @@ HRESULT NyxDicGenericClass::writeCache(NyxDicTagWriter& writer) const {
 
 void NyxDicGenericClass::collectChildLists(Lists& lists) {
   NyxDicGenericWithAttributes::collectChildLists(lists);
-  lists.insert(lists.end(), {&_SubRelationships, &_Volatiles, &_Methods});
+  // Without a block there are no such children to name.
+  if (Details* own = ownClassDetails())
+    lists.insert(lists.end(), {&own->subRelationships, &own->volatiles, &own->methods});
 }
 
 HRESULT NyxDicGenericClass::FlushAll() {
-  if (_knowledge) _knowledge->FlushAll();
-  leaveDisciplines();
-  removeMasks();
-  _classOperations.clear();
-  _uniqueKeys.clear();
-  RemoveFromDictionary(_Methods);
-  RemoveFromDictionary(_SubRelationships);
-  RemoveFromDictionary(_Volatiles);
+  if (Details* own = ownClassDetails()) {
+    if (own->knowledge) own->knowledge->FlushAll();
+    leaveDisciplines();
+    removeMasks();
+    own->classOperations.clear();
+    own->uniqueKeys.clear();
+    RemoveFromDictionary(own->methods);
+    RemoveFromDictionary(own->subRelationships);
+    RemoveFromDictionary(own->volatiles);
+  }
   return NyxDicGenericWithAttributes::FlushAll();
 }
 

@@ -24,7 +24,8 @@ using NyxDicNature = QAVHwoTypeQualification::Nature;
 ///
 /// The operations stand in sections by concern. Each section has a source file of its own, in the folder of the
 /// elements that it deals with, and one list or collaborator for its state. A model holds tens of thousands of classes,
-/// so each of those costs one pointer until it is used.
+/// and most use none of those, so they are kept in the element's block of rare fields, which costs nothing until one is
+/// used.
 class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   QAV_DECLARE_CLASS(NyxDicGenericClass, NyxDicGenericWithAttributes);
 
@@ -127,7 +128,7 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   // ---- Volatile attributes ------------------------------------------------------------------------------------------
 
   /// The own `NyxDicVolatile` children, in order of creation.
-  const NyxHashList& volatiles() const { return _Volatiles; }
+  const NyxHashList& volatiles() const { return classDetails().volatiles; }
 
   /// These fail when the class has a volatile attribute of that name itself.
   HRESULT createVolatile(const QAVString* name, const QAVDbBinary* uuid, NyxDicVolatile** created);
@@ -229,7 +230,7 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   /// The discipline whose `createAsClass` made this class; null for any other class, and once that one is removed
   /// until a load brings back one of that name.
   NyxDicDiscipline* fromDiscipline() const;
-  bool isFromDiscipline() const { return static_cast<bool>(_fromDiscipline); }
+  bool isFromDiscipline() const { return static_cast<bool>(classDetails().fromDiscipline); }
   bool isMadeFromNamesake() const override { return isFromDiscipline(); }
   unsigned char IsDiscipline() const { return declaresDiscipline() || isFromDiscipline(); }
 
@@ -253,8 +254,8 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
   HRESULT createMethod(NyxDikMethod** created);
   /// The own methods, in order of creation.
-  QAVOmxIter<NyxDicObj> getMethods() const { return _Methods.Iterator(); }
-  const NyxHashList& methods() const { return _Methods; }
+  QAVOmxIter<NyxDicObj> getMethods() const { return classDetails().methods.Iterator(); }
+  const NyxHashList& methods() const { return classDetails().methods; }
 
   /// The procedure that implements a usage of a method type. Methods are not inherited: the super is asked only by a
   /// customization, a discipline class, and a method that is "AsFather". `*procedure` must be null. Finding nothing is
@@ -383,8 +384,35 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   /// The field of the index record that tells the scopes of an extension.
   virtual QAVUnicodeString indexedScopes() const { return "-"; }
 
-  const NyxHashList& subRelationships() const { return _SubRelationships; }
+  const NyxHashList& subRelationships() const { return classDetails().subRelationships; }
   void collectChildLists(Lists& lists) override;
+
+  /// The children, besides properties and attributes, and the elements of any package that name this class. A kind
+  /// with rare fields of its own derives its block from this one and makes it in `makeDetails`.
+  struct Details : KindDetails {
+    ~Details() override;
+
+    NyxHashList subRelationships;
+    NyxHashList volatiles;
+    NyxHashList methods;
+
+    NyxOrderedSet<NyxDicLink<NyxDicDiscipline>> disciplines;
+    NyxDicLink<NyxDicDiscipline> fromDiscipline;
+    NyxOrderedSet<NyxDicLink<NyxDicMask>> masks;
+    NyxDicLink<NyxDicMask> defaultMask;
+    NyxDicLinkList<NyxDicClassOperation> classOperations;
+    NyxDicLinkList<NyxDicUniqueKey> uniqueKeys;
+
+    std::unique_ptr<NyxDicKnowledgeType> knowledge;  ///< Made by `knowledge`.
+  };
+  virtual std::unique_ptr<Details> makeDetails() const;
+
+  /// Empty fields while the class has no block.
+  const Details& classDetails() const;
+  /// Null while the class has no block.
+  Details* ownClassDetails() const { return static_cast<Details*>(kindDetails()); }
+  /// Makes the block at the first call.
+  Details& editClassDetails();
 
   friend NyxDicDiscipline;
   HRESULT setFromDiscipline(NyxDicDiscipline* discipline);
@@ -423,19 +451,4 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   bool _OBRDerivable : 1 = false;
   bool _OBRExpositionExplicitlyDefined : 1 = false;
   signed char _OBRExposition : 3 = WEMDicOBREXPOSITION_UNDEF;
-
-  // Children, besides properties and attributes.
-  NyxHashList _SubRelationships;
-  NyxHashList _Volatiles;
-  NyxHashList _Methods;
-
-  // Elements of any package that name this class.
-  NyxOrderedSet<NyxDicLink<NyxDicDiscipline>> _Disciplines;
-  NyxDicLink<NyxDicDiscipline> _fromDiscipline;
-  NyxOrderedSet<NyxDicLink<NyxDicMask>> _Masks;
-  NyxDicLink<NyxDicMask> _DefaultMask;
-  NyxDicLinkList<NyxDicClassOperation> _classOperations;
-  NyxDicLinkList<NyxDicUniqueKey> _uniqueKeys;
-
-  std::unique_ptr<NyxDicKnowledgeType> _knowledge;  ///< Made by `knowledge`.
 };

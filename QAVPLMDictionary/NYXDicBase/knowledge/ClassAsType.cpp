@@ -12,16 +12,17 @@
 #include "platform/knowledge/QAVKnowledge.h"
 
 NyxDicKnowledgeType& NyxDicGenericClass::knowledge() {
-  if (!_knowledge) _knowledge = std::make_unique<NyxDicKnowledgeType>(*this);
-  return *_knowledge;
+  std::unique_ptr<NyxDicKnowledgeType>& type = editClassDetails().knowledge;
+  if (!type) type = std::make_unique<NyxDicKnowledgeType>(*this);
+  return *type;
 }
 
 void NyxDicGenericClass::cleanJyrCache() {
-  if (_knowledge) _knowledge->cleanJyrCache();
+  if (const auto& type = classDetails().knowledge) type->cleanJyrCache();
 }
 
 void NyxDicGenericClass::RefreshAttributesIfNecessary() {
-  if (_knowledge) _knowledge->RefreshAttributesIfNecessary();
+  if (const auto& type = classDetails().knowledge) type->RefreshAttributesIfNecessary();
 }
 
 HRESULT NyxDicGenericClass::MlkTrackerPrettyPrint(const IUnknown& object, QAVOmxMlkTrackerInfoPrinter& printer) {

@@ -55,7 +55,8 @@ HRESULT NyxDicGenericClass::AddAutomaticDeploymentExtension(const QAVIType_var& 
 }
 
 bool NyxDicGenericClass::hasAutomaticDeploymentExtension(const QAVUnicodeString& extensionName) const {
-  const NyxDicTypeRules* rules = _knowledge ? _knowledge->findRules() : nullptr;
+  const auto& type = classDetails().knowledge;
+  const NyxDicTypeRules* rules = type ? type->findRules() : nullptr;
   return rules && rules->hasAutomaticExtension(extensionName);
 }
 
@@ -88,7 +89,8 @@ void NyxDicGenericClass::ComputeCoreInformation() {
 }
 
 unsigned char NyxDicGenericClass::IsInstanciable() const {
-  const auto* details = _knowledge ? _knowledge->findDetails() : nullptr;
+  const auto& type = classDetails().knowledge;
+  const auto* details = type ? type->findDetails() : nullptr;
   return details && !details->instanciationMethod.empty();
 }
 

@@ -99,7 +99,8 @@ HRESULT NyxDicGenericClass::ScopesOfAnExtension(QAVListValQAVIType_var& types) c
 // Icon
 
 std::string_view NyxDicGenericClass::ownIconName() const {
-  const auto* details = _knowledge ? _knowledge->findDetails() : nullptr;
+  const auto& type = classDetails().knowledge;
+  const auto* details = type ? type->findDetails() : nullptr;
   if (details && details->iconName) return *details->iconName;
   return ownPropertyOf(*this, QAVHwoPropertiesKeysPrivate::IconName);
 }

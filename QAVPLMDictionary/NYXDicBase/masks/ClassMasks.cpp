@@ -21,20 +21,24 @@ HRESULT NyxDicGenericClass::addMask(NyxDicMask* mask) {
   if (!mask) return NYX_ERROR(_INVALID_INPUT);
   // Nothing would part the two again.
   if (isNull() || mask->isNull()) return E_FAIL;
-  if (_Masks.insert(mask)) return S_OK;
+  if (editClassDetails().masks.insert(mask)) return S_OK;
   NYX_TRACE(0, "Oops !?! '" << mask->GetXNLSTag() << "' is already defined for '" << GetXNLSTag() << "'");
   return S_FALSE;
 }
 
-void NyxDicGenericClass::removeMask(NyxDicMask& mask) { _Masks.erase(NyxDicLink(&mask)); }
+void NyxDicGenericClass::removeMask(NyxDicMask& mask) {
+  if (Details* own = ownClassDetails()) own->masks.erase(NyxDicLink(&mask));
+}
 
 void NyxDicGenericClass::removeMasks() {
-  _Masks.clear();
-  _DefaultMask.reset();
+  Details* const own = ownClassDetails();
+  if (!own) return;
+  own->masks.clear();
+  own->defaultMask.reset();
 }
 
 HRESULT NyxDicGenericClass::BuildDefaultMask() {
-  if (_DefaultMask) return S_FALSE;
+  if (classDetails().defaultMask) return S_FALSE;
   NyxDicPackage* package = getPackage();
   if (!package) return NYX_ERROR("_Package data member is NULL; '" << GetXNLSTag() << "' may be corrupted");
 
@@ -49,13 +53,13 @@ HRESULT NyxDicGenericClass::BuildDefaultMask() {
 
   const HRESULT rc = mask->buildDefaultMask(getAllElements(WEMDicSIMPLE));
   if (FAILED(rc)) return rc;
-  _DefaultMask = mask;
+  editClassDetails().defaultMask = mask;
   if (NyxDicEnvVarMgr::getInstance().dumpDefaultMask()) mask->dump();
   return rc;
 }
 
 NyxDicMask* NyxDicGenericClass::findMask(std::string_view operation) const {
-  for (const NyxDicLink<NyxDicMask>& mask : _Masks) {
+  for (const NyxDicLink<NyxDicMask>& mask : classDetails().masks) {
     if (mask && mask->isForOperation(operation)) return mask.get();
   }
   return nullptr;
@@ -64,7 +68,7 @@ NyxDicMask* NyxDicGenericClass::findMask(std::string_view operation) const {
 HRESULT NyxDicGenericClass::GetMaskForOperation(const QAVUnicodeString& operation, WEMIDicMask** mask) {
   if (const NyxDicMask* own = findMask(operation)) return handOutMask(*own, mask);
   if (FAILED(BuildDefaultMask())) return NYX_ERROR(" Could not assign Default Mask for " << operation);
-  return SUCCEEDED(handOutMask(*_DefaultMask.get(), mask)) ? S_FALSE : E_FAIL;
+  return SUCCEEDED(handOutMask(*classDetails().defaultMask.get(), mask)) ? S_FALSE : E_FAIL;
 }
 
 HRESULT NyxDicGenericClass::GetMask(const QAVUnicodeString* operation, WEMIDicMask** mask) {
@@ -86,6 +90,6 @@ HRESULT NyxDicGenericClass::HasMask(const QAVUnicodeString* operation, unsigned 
 
 HRESULT NyxDicGenericClass::GetMasks(QAVListPtrIUnknown* masks) const {
   if (!masks) return NYX_ERROR(_INVALID_INPUT);
-  const NyxDicObj* refused = mq::replaceByInterfaces(*masks, _Masks);
+  const NyxDicObj* refused = mq::replaceByInterfaces(*masks, classDetails().masks);
   return refused ? NYX_ERROR(" a_Element->bind_Interface failed for object " << *refused) : S_OK;
 }

@@ -33,7 +33,7 @@ bool hasDisciplineClass(NyxDicGenericClass& type, const QAVUnicodeString& name) 
 
 HRESULT NyxDicGenericClass::addDiscipline(NyxDicDiscipline* discipline) {
   if (!discipline || isNull()) return NYX_ERROR(_INVALID_INPUT);
-  if (takePlaceOfRemovedNamesake(*discipline) || _Disciplines.insert(discipline)) return S_OK;
+  if (takePlaceOfRemovedNamesake(*discipline) || editClassDetails().disciplines.insert(discipline)) return S_OK;
   NYX_WARNING(discipline->GetXNLSTag() << " is already defined for " << GetXNLSTag());
   return S_FALSE;
 }
@@ -41,31 +41,35 @@ HRESULT NyxDicGenericClass::addDiscipline(NyxDicDiscipline* discipline) {
 /// A discipline that a removal took leaves its place, which reads as nothing, to the one of its name that a later load
 /// brings: the disciplines of a class that stays keep the order in which they were bound.
 bool NyxDicGenericClass::takePlaceOfRemovedNamesake(NyxDicDiscipline& discipline) {
-  for (const NyxDicLink<NyxDicDiscipline>& listed : _Disciplines) {
+  Details* const own = ownClassDetails();
+  if (!own) return false;
+  for (const NyxDicLink<NyxDicDiscipline>& listed : own->disciplines) {
     if (!listed.isLost() || listed.target()->name() != discipline.name()) continue;
     const NyxDicLink<NyxDicDiscipline> removed = listed;
-    return _Disciplines.replace(removed, NyxDicLink(&discipline));
+    return own->disciplines.replace(removed, NyxDicLink(&discipline));
   }
   return false;
 }
 
 HRESULT NyxDicGenericClass::getDisciplines(QAVListPtrNyxDicObj& disciplines) const {
   disciplines.RemoveAll();
-  for (const auto& discipline : _Disciplines) {
+  for (const auto& discipline : classDetails().disciplines) {
     if (discipline) disciplines.Append(discipline.get());
   }
   return okUnlessEmpty(disciplines);
 }
 
 void NyxDicGenericClass::leaveDisciplines() {
+  Details* const own = ownClassDetails();
+  if (!own) return;
   // They wait in reverse, because a resolution binds the last that waits first: so they come back in their order.
   std::vector<NyxDicDiscipline*> bound;
-  for (const auto& discipline : _Disciplines) {
+  for (const auto& discipline : own->disciplines) {
     if (discipline) bound.push_back(discipline.get());
   }
   std::for_each(bound.rbegin(), bound.rend(), [](NyxDicDiscipline* discipline) { discipline->awaitClassAgain(); });
-  _Disciplines.clear();
-  _fromDiscipline.reset();
+  own->disciplines.clear();
+  own->fromDiscipline.reset();
 }
 
 HRESULT NyxDicGenericClass::IsDisciplineAuthorized(const QAVUnicodeString& name, unsigned char& isAuthorized) {
@@ -102,14 +106,14 @@ HRESULT NyxDicGenericClass::IsDisciplineAuhtorized(const QAVString& name, unsign
 
 HRESULT NyxDicGenericClass::setFromDiscipline(NyxDicDiscipline* discipline) {
   if (!discipline) return NYX_ERROR(_INVALID_INPUT);
-  _fromDiscipline = discipline;
+  editClassDetails().fromDiscipline = discipline;
   return S_OK;
 }
 
-NyxDicDiscipline* NyxDicGenericClass::fromDiscipline() const { return _fromDiscipline.get(); }
+NyxDicDiscipline* NyxDicGenericClass::fromDiscipline() const { return classDetails().fromDiscipline.get(); }
 
 bool NyxDicGenericClass::hasLostLinks() const {
-  return NyxDicGenericWithAttributes::hasLostLinks() || _fromDiscipline.isLost();
+  return NyxDicGenericWithAttributes::hasLostLinks() || classDetails().fromDiscipline.isLost();
 }
 
 HRESULT NyxDicGenericClass::bindLostLinks() {
@@ -119,10 +123,10 @@ HRESULT NyxDicGenericClass::bindLostLinks() {
 
 /// The discipline set it, and names nothing: the one of the removed one's name takes its place.
 bool NyxDicGenericClass::bindFromDisciplineAgain() {
-  if (!_fromDiscipline.isLost()) return true;
+  const NyxDicLink<NyxDicDiscipline>& bound = classDetails().fromDiscipline;
+  if (!bound.isLost()) return true;
   const NyxDictionary* const model = dictionary();
-  auto* const found =
-      model ? nyx_element_cast<NyxDicDiscipline>(model->namesakeOf(*_fromDiscipline.target())) : nullptr;
+  auto* const found = model ? nyx_element_cast<NyxDicDiscipline>(model->namesakeOf(*bound.target())) : nullptr;
   return found && SUCCEEDED(setFromDiscipline(found));
 }
 

@@ -37,7 +37,7 @@ HRESULT handOutProcedureOf(NyxDicGenericClass& type, const QAVString& methodType
 // ---- Classes and extensions -----------------------------------------------------------------------------------------
 
 HRESULT NyxDicGenericClass::createMethod(NyxDikMethod** created) {
-  return NyxDikMethod::createIn(*this, _Methods, created);
+  return NyxDikMethod::createIn(*this, editClassDetails().methods, created);
 }
 
 HRESULT NyxDicGenericClass::getProcedureForMethodUsage(const QAVString& methodType, const QAVString& usage,

@@ -53,19 +53,19 @@ HRESULT appendDownloadableAttributesOf(const NyxDicClassOperation& classOperatio
 HRESULT NyxDicGenericClass::addClassOperation(NyxDicClassOperation* operation) {
   if (!operation) {
     NYX_ERROR("Input argument classOperation is NULL !");
-  } else if (!isNull() &&
-             (_classOperations.insert(*operation) || _classOperations.find(operation->name()) == operation)) {
-    return S_OK;
+  } else if (!isNull()) {
+    NyxDicLinkList<NyxDicClassOperation>& operations = editClassDetails().classOperations;
+    if (operations.insert(*operation) || operations.find(operation->name()) == operation) return S_OK;
   }
   return NYX_ERROR("Process failed for this='" << GetXNLSTag() << "'");
 }
 
 void NyxDicGenericClass::removeClassOperation(const NyxDicClassOperation& operation) {
-  _classOperations.erase(operation);
+  if (Details* own = ownClassDetails()) own->classOperations.erase(operation);
 }
 
 NyxDicClassOperation* NyxDicGenericClass::getClassOperation(const NyxDicIdentificator& operation) const {
-  return _classOperations.find(NyxDicClassOperation::nameFor(name(), operation));
+  return classDetails().classOperations.find(NyxDicClassOperation::nameFor(name(), operation));
 }
 
 HRESULT NyxDicGenericClass::getAttributesForOperation(const QAVString& operation,

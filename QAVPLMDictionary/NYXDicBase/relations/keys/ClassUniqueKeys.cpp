@@ -10,20 +10,23 @@
 
 HRESULT NyxDicGenericClass::addUniqueKey(NyxDicUniqueKey* key) {
   if (!key || isNull()) return NYX_ERROR(_INVALID_INPUT);
-  if (!_uniqueKeys.insertInLoadOrder(*key) && _uniqueKeys.find(key->name()) != key) {
+  NyxDicLinkList<NyxDicUniqueKey>& keys = editClassDetails().uniqueKeys;
+  if (!keys.insertInLoadOrder(*key) && keys.find(key->name()) != key) {
     NYX_ERROR("'" << GetXNLSTag() << "' has a key named like '" << key->GetXNLSTag() << "' already");
   }
   return S_OK;
 }
 
-void NyxDicGenericClass::removeUniqueKey(const NyxDicUniqueKey& key) { _uniqueKeys.erase(key); }
+void NyxDicGenericClass::removeUniqueKey(const NyxDicUniqueKey& key) {
+  if (Details* own = ownClassDetails()) own->uniqueKeys.erase(key);
+}
 
-NyxDicUniqueKey* NyxDicGenericClass::firstUniqueKey() const { return _uniqueKeys.first(); }
+NyxDicUniqueKey* NyxDicGenericClass::firstUniqueKey() const { return classDetails().uniqueKeys.first(); }
 
 QAVOmxIter<NyxDicObj> NyxDicGenericClass::getUniqueKeys(bool ownOnly) const {
   std::vector<NyxDicObj*> lastFirst;
   for (const NyxDicGenericClass* level = this; level; level = ownOnly ? nullptr : level->getSuperGenericClass()) {
-    const std::vector<NyxDicUniqueKey*> own = level->_uniqueKeys.elements();
+    const std::vector<NyxDicUniqueKey*> own = level->classDetails().uniqueKeys.elements();
     lastFirst.insert(lastFirst.end(), own.rbegin(), own.rend());
   }
   return QAVOmxIter<NyxDicObj>({lastFirst.rbegin(), lastFirst.rend()});

@@ -24,13 +24,13 @@ HRESULT appendPathsOf(const NyxDicGenericClass& owner, Interfaces& interfaces, u
 
 HRESULT NyxDicGenericClass::createSubRelationship(const QAVString* name, const QAVDbBinary* uuid,
                                                   NyxDicPath** created) {
-  return createListedChild({name, uuid}, _SubRelationships, *this, created);
+  return createListedChild({name, uuid}, editClassDetails().subRelationships, *this, created);
 }
 
 HRESULT NyxDicGenericClass::getSubRelationships(QAVListPtrNyxDicObj& paths, unsigned char inherited) const {
   const NyxDicGenericClass* level = this;
   while (const NyxDicGenericClass* super = level->getSuperGenericClass()) {
-    for (NyxDicObj* path : level->_SubRelationships) paths.Append(path);
+    for (NyxDicObj* path : level->classDetails().subRelationships) paths.Append(path);
     if (!inherited) break;
     level = super;
   }
@@ -51,8 +51,9 @@ HRESULT NyxDicGenericClass::GetSubRelationshipByName(const QAVUnicodeString& nam
                                                      WEMIDicSubRelationship** found) const {
   if (!found) return E_FAIL;
   *found = nullptr;
-  if (!getSuperGenericClass() || _SubRelationships.empty()) return S_FALSE;
-  const NyxDicObj* path = _SubRelationships.Search(name.view());
+  const NyxHashList& paths = classDetails().subRelationships;
+  if (!getSuperGenericClass() || paths.empty()) return S_FALSE;
+  const NyxDicObj* path = paths.Search(name.view());
   return path ? mq::bind_Interface(path, found) : S_OK;
 }
 
