@@ -1,7 +1,9 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicAttributeList.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <new>
+#include <span>
 
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
@@ -12,8 +14,6 @@ namespace {
 /// Up to this length a run is copied rather than shared, and searched from where the hash places the name rather than
 /// bisected.
 constexpr std::size_t kShortRun = 128;
-
-unsigned char fingerprintOf(std::uint32_t hash) { return static_cast<unsigned char>(hash >> 24); }
 
 /// Where the attribute of a name of that hash should lie in a run of `count`.
 std::size_t expectedPlace(std::uint32_t hash, std::uint32_t count) {
@@ -32,9 +32,14 @@ bool precedes(const NyxDicGenericAttribute* attribute, const NyxDicGenericAttrib
 std::string_view textOf(std::string_view name) { return name; }
 std::string_view textOf(const NyxDicIdentificator& name) { return name.view(); }
 
-std::size_t blockSize(std::uint32_t count) { return sizeof(NyxDicAttributeList::Attribute*) * count + count; }
-
 }  // namespace
+
+NyxDicAttributeList::Entry::Entry(Attribute* attribute, std::uint32_t hash) {
+  const auto address = reinterpret_cast<std::uintptr_t>(attribute);
+  // A platform whose addresses take the top bits would lose the attributes; no platform the library builds for does.
+  if ((address & ~kAddressMask) != 0) std::abort();
+  _word = address | std::uint64_t{fingerprintOf(hash)} << kAddressBits;
+}
 
 NyxDicGenericAttribute* NyxDicAttributeList::find(std::string_view name) const {
   return _run ? find(name, nyxHashText(name)) : nullptr;
@@ -57,12 +62,13 @@ NyxDicGenericAttribute* NyxDicAttributeList::find(const Name& name, std::uint32_
 std::vector<NyxDicGenericAttribute*> NyxDicAttributeList::inNameOrder() const {
   std::vector<Attribute*> ordered;
   if (_run && !_run->older) {
-    ordered.assign(_run->attributes(), _run->attributes() + _size);
+    ordered.reserve(_size);
+    for (const Entry& entry : std::span(_run->entries(), _size)) ordered.push_back(entry.attribute());
   } else {
     Entries entries;
     for (const Run* run = _run.get(); run; run = run->older.get()) entries = run->mergedUnder(entries);
     ordered.reserve(entries.size());
-    for (const Entry& entry : entries) ordered.push_back(entry.attribute);
+    for (const Entry& entry : entries) ordered.push_back(entry.attribute());
   }
   std::ranges::sort(ordered, {}, [](const Attribute* attribute) { return attribute->name().view(); });
   return ordered;
@@ -78,7 +84,7 @@ NyxDicAttributeList NyxDicAttributeList::extendedWith(std::vector<Addition> addi
   });
   Entries entries;
   entries.reserve(additions.size());
-  for (const auto& [attribute, hash] : additions) entries.push_back({attribute, fingerprintOf(hash)});
+  for (const auto& [attribute, hash] : additions) entries.emplace_back(attribute, hash);
 
   Run* older = _run.get();
   for (; older && older->size <= std::max(kShortRun, 2 * entries.size()); older = older->older.get()) {
@@ -95,17 +101,14 @@ NyxDicAttributeList NyxDicAttributeList::extendedWith(std::vector<Addition> addi
 
 QAVRef<NyxDicAttributeList::Run> NyxDicAttributeList::Run::make(const Entries& entries, QAVRef<Run> older) {
   const auto count = static_cast<std::uint32_t>(entries.size());
-  auto* run = new (QAVOmxMemoryManager::Alloc(sizeof(Run) + blockSize(count))) Run{1, count, std::move(older)};
-  for (std::uint32_t at = 0; at < count; ++at) {
-    run->attributes()[at] = entries[at].attribute;
-    run->fingerprints()[at] = entries[at].fingerprint;
-  }
+  auto* run = new (QAVOmxMemoryManager::Alloc(bytesFor(count))) Run{1, count, std::move(older)};
+  std::ranges::copy(entries, run->entries());
   return QAVRef<Run>::adopt(run);
 }
 
 void NyxDicAttributeList::Run::Release() {
   if (--references > 0) return;
-  const std::size_t bytes = sizeof(Run) + blockSize(size);
+  const std::size_t bytes = bytesFor(size);
   this->~Run();
   QAVOmxMemoryManager::Free(this, bytes);
 }
@@ -113,24 +116,21 @@ void NyxDicAttributeList::Run::Release() {
 template <class Name>
 NyxDicGenericAttribute* NyxDicAttributeList::Run::find(const Name& name, std::uint32_t hash,
                                                        std::uint32_t count) const {
-  Attribute* const* const first = attributes();
+  const Entry* const first = entries();
   if (count > kShortRun) {
-    const auto* const found = std::partition_point(first, first + count, [&](const Attribute* attribute) {
-      return isPlacedBefore(attribute->name(), hash, textOf(name));
+    const auto* const found = std::partition_point(first, first + count, [&](const Entry& entry) {
+      return isPlacedBefore(entry.attribute()->name(), hash, textOf(name));
     });
-    return found != first + count && (*found)->name() == name ? *found : nullptr;
+    return found != first + count && found->attribute()->name() == name ? found->attribute() : nullptr;
   }
 
-  // `count` comes from the list rather than from this header, so that the pointer where the name should lie is asked
-  // for before the fingerprints arrive.
+  // `count` comes from the list rather than from this header, so that the first read is the line of the entry.
   std::size_t at = expectedPlace(hash, count);
-  __builtin_prefetch(first + at);
-  const auto* const prints = reinterpret_cast<const unsigned char*>(first + count);
-  const unsigned char print = fingerprintOf(hash);
-  while (at > 0 && prints[at - 1] >= print) --at;
-  while (at < count && prints[at] < print) ++at;
-  for (; at < count && prints[at] == print; ++at) {
-    if (first[at]->name() == name) return first[at];
+  const std::uint16_t print = Entry::fingerprintOf(hash);
+  while (at > 0 && first[at - 1].fingerprint() >= print) --at;
+  while (at < count && first[at].fingerprint() < print) ++at;
+  for (; at < count && first[at].fingerprint() == print; ++at) {
+    if (first[at].attribute()->name() == name) return first[at].attribute();
   }
   return nullptr;
 }
@@ -138,19 +138,21 @@ NyxDicGenericAttribute* NyxDicAttributeList::Run::find(const Name& name, std::ui
 NyxDicAttributeList::Entries NyxDicAttributeList::Run::mergedUnder(const Entries& newer) const {
   Entries merged;
   merged.reserve(size + newer.size());
-  const unsigned char* const prints = fingerprints();
+  const Entry* const own = entries();
   std::size_t at = 0;
   const auto keepUpTo = [&](std::size_t end) {
-    for (; at < end; ++at) merged.push_back({attributes()[at], prints[at]});
+    for (; at < end; ++at) merged.push_back(own[at]);
   };
   for (const Entry& entry : newer) {
-    // The fingerprints are the top bytes of the hashes that order the run, so they place the entry among all but the
+    // The fingerprints are the top bits of the hashes that order the run, so they place the entry among all but the
     // few that share its fingerprint, and only those need their attribute and its name read.
-    const auto [sharing, after] = std::equal_range(prints + at, prints + size, entry.fingerprint);
-    const std::size_t end = after - prints;
-    keepUpTo(std::lower_bound(attributes() + (sharing - prints), attributes() + end, entry.attribute, precedes) -
-             attributes());
-    if (at < end && attributes()[at]->name() == entry.attribute->name()) ++at;
+    const Entry* const sharing =
+        std::ranges::lower_bound(own + at, own + size, entry.fingerprint(), {}, &Entry::fingerprint);
+    const Entry* const after =
+        std::ranges::upper_bound(sharing, own + size, entry.fingerprint(), {}, &Entry::fingerprint);
+    const std::size_t end = after - own;
+    keepUpTo(std::ranges::lower_bound(sharing, after, entry.attribute(), precedes, &Entry::attribute) - own);
+    if (at < end && own[at].attribute()->name() == entry.attribute()->name()) ++at;
     merged.push_back(entry);
   }
   keepUpTo(size);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -12,12 +13,12 @@ class NyxDicIdentificator;
 /// All the attributes of a class, own and inherited: distinct names. A list never changes once made, so copies share
 /// its storage. It holds no references to the attributes.
 ///
-/// A list of ordinary size is one run of nine bytes an attribute behind a header of sixteen, in the order of the hashes
-/// of their names. Hashes spread evenly, so a name's hash tells where its attribute lies, within a few places: a search
-/// asks for that pointer while it reads the fingerprints around the same place, rather than one after the other. A
-/// longer list is a short run of its own over the runs that it shares with its super class. Each run is less than half
-/// as long as the next, so a deep or wide hierarchy costs neither quadratic memory nor a long search. The list itself
-/// is sixteen bytes.
+/// A list of ordinary size is one run of eight bytes an attribute behind a header of sixteen, in the order of the
+/// hashes of their names. Hashes spread evenly, so a name's hash tells where its attribute lies, within a few places: a
+/// search reads the entries around that place, each the attribute's address with a fingerprint of its name beside it in
+/// one word, and reads the name of an attribute only where the fingerprint matches. A longer list is a short run of its
+/// own over the runs that it shares with its super class. Each run is less than half as long as the next, so a deep or
+/// wide hierarchy costs neither quadratic memory nor a long search. The list itself is sixteen bytes.
 class NyxDicAttributeList {
  public:
   using Attribute = NyxDicGenericAttribute;
@@ -40,10 +41,7 @@ class NyxDicAttributeList {
 
  private:
   struct Run;
-  struct Entry {
-    Attribute* attribute;
-    unsigned char fingerprint;  ///< One byte of the hash of its name.
-  };
+  class Entry;
   using Entries = std::vector<Entry>;
 
   template <class Name>
@@ -55,22 +53,39 @@ class NyxDicAttributeList {
   std::uint32_t _size = 0;  ///< Of the newest run.
 };
 
-/// One block of the pool: this header, `size` attributes, then a fingerprint of each, the top byte of its name's hash.
-/// Counts are not atomic.
+/// An attribute of a run: its address in the low 48 bits of a word, which is all that user space addresses take on the
+/// platforms the library builds for, and the top 16 bits of its name's hash above them.
+class NyxDicAttributeList::Entry {
+ public:
+  Entry(Attribute* attribute, std::uint32_t hash);
+
+  Attribute* attribute() const { return reinterpret_cast<Attribute*>(_word & kAddressMask); }
+  std::uint16_t fingerprint() const { return static_cast<std::uint16_t>(_word >> kAddressBits); }
+
+  static std::uint16_t fingerprintOf(std::uint32_t hash) { return static_cast<std::uint16_t>(hash >> 16); }
+
+ private:
+  static constexpr int kAddressBits = 48;
+  static constexpr std::uint64_t kAddressMask = (std::uint64_t{1} << kAddressBits) - 1;
+
+  std::uint64_t _word;
+};
+
+/// One block of the pool: this header, then `size` entries. Counts are not atomic.
 struct NyxDicAttributeList::Run {
   std::uint32_t references = 1;
   std::uint32_t size = 0;
   QAVRef<Run> older;  ///< The runs shared with the super class, or null.
 
   static QAVRef<Run> make(const Entries& entries, QAVRef<Run> older);
+  /// The bytes of a block of `count` entries.
+  static std::size_t bytesFor(std::uint32_t count) { return sizeof(Run) + sizeof(Entry) * count; }
 
   void AddRef() { ++references; }
   void Release();
 
-  Attribute* const* attributes() const { return reinterpret_cast<Attribute* const*>(this + 1); }
-  Attribute** attributes() { return reinterpret_cast<Attribute**>(this + 1); }
-  const unsigned char* fingerprints() const { return reinterpret_cast<const unsigned char*>(attributes() + size); }
-  unsigned char* fingerprints() { return reinterpret_cast<unsigned char*>(attributes() + size); }
+  const Entry* entries() const { return reinterpret_cast<const Entry*>(this + 1); }
+  Entry* entries() { return reinterpret_cast<Entry*>(this + 1); }
 
   /// `count` is this run's size, as the list that holds the run knows it.
   template <class Name>
