@@ -53,6 +53,8 @@ bool QAVBaseUnknown::IsEqual(const QAVBaseUnknown* other) const { return other &
 
 std::optional<std::uint32_t> QAVBaseUnknown::forwarderNumber() const { return std::nullopt; }
 
+bool QAVBaseUnknown::isSureAnswerFor(const IID&) const { return false; }
+
 void QAVBaseUnknown::leaveObject() { delete this; }
 
 void QAVBaseUnknown::attach(QAVBaseUnknown& satellite) {

@@ -49,6 +49,8 @@ class QAVBaseUnknown : public IUnknown {
 
   /// The number of the registration that made this object, when it is a forwarder (see `QAVInterfaceRegistry`).
   virtual std::optional<std::uint32_t> forwarderNumber() const;
+  /// Whether this object is a forwarder that every query of its object for that interface gives.
+  virtual bool isSureAnswerFor(const IID& iid) const;
   /// Tells a satellite that its object is gone.
   virtual void leaveObject();
   void attach(QAVBaseUnknown& satellite);

@@ -29,9 +29,10 @@ class QAVForwarder : public Interface {
 
   /// The factory of the registration of `Forwarder`, a class derived from this one.
   template <class Forwarder>
-  static QAVBaseUnknown* createForwarder(QAVBaseUnknown& object, std::uint32_t entryNumber) {
+  static QAVBaseUnknown* createForwarder(QAVBaseUnknown& object, std::uint32_t entryNumber, bool isSureAnswer) {
     QAVForwarder* forwarder = new Forwarder;
     forwarder->_entryNumber = entryNumber;
+    forwarder->_isSureAnswer = isSureAnswer;
     forwarder->_object = &object;
     return forwarder;
   }
@@ -41,10 +42,13 @@ class QAVForwarder : public Interface {
 
  private:
   std::optional<std::uint32_t> forwarderNumber() const final { return _entryNumber; }
+  bool isSureAnswerFor(const IID& iid) const final { return _isSureAnswer && iid == Interface::ClassId(); }
 
   // The number fills the padding of the base: a forwarder takes 32 bytes, and a query reads its fields from one cache
   // line more often than it would from 40.
-  std::uint32_t _entryNumber = 0;
+  std::uint32_t _entryNumber : 31 = 0;
+  /// The search would give this forwarder for its interface whatever was asked before (see `QAVInterfaceRegistry`).
+  std::uint32_t _isSureAnswer : 1 = 0;
   QAVBaseUnknown* _object = nullptr;
 };
 

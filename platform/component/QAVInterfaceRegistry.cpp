@@ -13,10 +13,10 @@ struct QAVRegisteredEntry : QAVInterfaceEntry {
 
   bool appliesTo(QAVBaseUnknown& object) const { return !condition || condition(object); }
 
-  /// Whether the search would give this entry for every object of that class and every query for that interface: it
-  /// is the first of the object's own class for that very interface, and it holds without a condition.
-  bool isAlwaysTheAnswer(const QAVMetaClass& objectClass, const IID& iid) const {
-    return implementation == &objectClass && !condition && isFirstForItsInterface && interface->GetClassId() == iid;
+  /// Whether the search would give this entry for every object of that class and every query for its interface: it is
+  /// the first of the object's own class for that very interface, and it holds without a condition.
+  bool isAlwaysTheAnswerFor(const QAVMetaClass& objectClass) const {
+    return implementation == &objectClass && !condition && isFirstForItsInterface;
   }
 };
 
@@ -63,17 +63,18 @@ QAVBaseUnknown* QAVInterfaceRegistry::forwarderWhose(QAVBaseUnknown& object, Tes
 }
 
 QAVBaseUnknown* QAVInterfaceRegistry::forwarderOf(QAVBaseUnknown& object, const IID& iid) {
-  // Most queries ask again for a forwarder that the object has already. One that the search is sure to give is the
-  // answer without a search.
-  const QAVMetaClass& objectClass = *object.GetMetaObject();
-  const auto isSureAnswer = [&](const QAVRegisteredEntry& made) { return made.isAlwaysTheAnswer(objectClass, iid); };
-  if (QAVBaseUnknown* known = forwarderWhose(object, isSureAnswer)) return known;
+  // Most queries ask again for a forwarder that the object has already. One that the search is sure to give knows it
+  // from its making, and is the answer without a search.
+  for (QAVBaseUnknown* satellite = object._satellites; satellite; satellite = satellite->_satellites) {
+    if (satellite->isSureAnswerFor(iid)) return satellite;
+  }
 
+  const QAVMetaClass& objectClass = *object.GetMetaObject();
   const QAVRegisteredEntry* entry = find(object, objectClass, iid);
   if (!entry) return nullptr;
   const auto isFound = [&](const QAVRegisteredEntry& made) { return &made == entry; };
   if (QAVBaseUnknown* made = forwarderWhose(object, isFound)) return made;
-  QAVBaseUnknown* forwarder = entry->createForwarder(object, entry->number);
+  QAVBaseUnknown* forwarder = entry->createForwarder(object, entry->number, entry->isAlwaysTheAnswerFor(objectClass));
   object.attach(*forwarder);
   return forwarder;
 }

@@ -10,8 +10,9 @@
 /// Says that a class, and every class whose metaclass derives from it, answers an interface through a forwarder.
 /// `QAVAnswer` makes one.
 struct QAVInterfaceEntry {
-  /// Makes the forwarder of the registration of that number, which the forwarder keeps.
-  using Factory = QAVBaseUnknown* (*)(QAVBaseUnknown& object, std::uint32_t number);
+  /// Makes the forwarder of the registration of that number, which the forwarder keeps, with whether every later query
+  /// for its interface is sure to give it.
+  using Factory = QAVBaseUnknown* (*)(QAVBaseUnknown& object, std::uint32_t number, bool isSureAnswer);
   using Condition = bool (*)(QAVBaseUnknown& object);
 
   const QAVMetaClass* implementation;
