@@ -62,13 +62,7 @@ QAVBaseUnknown* QAVInterfaceRegistry::forwarderWhose(QAVBaseUnknown& object, Tes
   return nullptr;
 }
 
-QAVBaseUnknown* QAVInterfaceRegistry::forwarderOf(QAVBaseUnknown& object, const IID& iid) {
-  // Most queries ask again for a forwarder that the object has already. One that the search is sure to give knows it
-  // from its making, and is the answer without a search.
-  for (QAVBaseUnknown* satellite = object._satellites; satellite; satellite = satellite->_satellites) {
-    if (satellite->isSureAnswerFor(iid)) return satellite;
-  }
-
+QAVBaseUnknown* QAVInterfaceRegistry::searchedForwarderOf(QAVBaseUnknown& object, const IID& iid) {
   const QAVMetaClass& objectClass = *object.GetMetaObject();
   const QAVRegisteredEntry* entry = find(object, objectClass, iid);
   if (!entry) return nullptr;
