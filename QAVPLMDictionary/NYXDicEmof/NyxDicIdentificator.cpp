@@ -49,9 +49,14 @@ NyxDicIdentificator::NyxDicIdentificator(const NyxDicIdentificator& first, const
     : NyxDicIdentificator(first.asQUS() + second.view() + third.view() + fourth.view()) {}
 
 void NyxDicIdentificator::destroy(Block* block) {
-  const std::size_t size = block->size();
-  char* memory = reinterpret_cast<char*>(block) - (Block::isLong(size) ? sizeof(std::uint32_t) : 0);
-  QAVOmxMemoryManager::Free(memory, Block::allocationSize(size));
+  if (block->length == Block::longText) [[unlikely]]
+    return destroyLong(block);
+  QAVOmxMemoryManager::Free(block, Block::allocationSize(block->length));
+}
+
+void NyxDicIdentificator::destroyLong(Block* block) {
+  QAVOmxMemoryManager::Free(reinterpret_cast<char*>(block) - sizeof(std::uint32_t),
+                            Block::allocationSize(block->longSize()));
 }
 
 unsigned short NyxDicIdentificator::hash() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <utility>
 
@@ -68,10 +69,10 @@ class NyxDicIdentificator {
   bool operator==(const NyxDicIdentificator& other) const {
     return _block == other._block || (fullHash() == other.fullHash() && view() == other.view());
   }
-  bool operator==(std::string_view text) const { return view() == text; }
-  bool operator==(const char* text) const { return view() == (text ? text : ""); }
-  bool operator==(const QAVUnicodeString& text) const { return view() == text.view(); }
-  bool operator==(const QAVString& text) const { return view() == text.view(); }
+  bool operator==(std::string_view text) const { return isText(text); }
+  bool operator==(const char* text) const { return isText(text ? text : ""); }
+  bool operator==(const QAVUnicodeString& text) const { return isText(text.view()); }
+  bool operator==(const QAVString& text) const { return isText(text.view()); }
   bool operator<(const NyxDicIdentificator& other) const { return view() < other.view(); }
 
   void dump(QAVOmxTextStream& stream) const;
@@ -89,7 +90,7 @@ class NyxDicIdentificator {
 
     char* text() { return reinterpret_cast<char*>(this + 1); }
     std::size_t size() const { return length != longText ? length : longSize(); }
-    std::size_t longSize() const;
+    [[gnu::noinline]] std::size_t longSize() const;
 
     /// The block, the text and its NUL, and a long length.
     static std::size_t allocationSize(std::size_t textSize);
@@ -99,7 +100,16 @@ class NyxDicIdentificator {
 
   NyxDicIdentificator(std::string_view text, std::uint32_t hash);
 
+  /// Compares the length of the block first, which tells a short text from any other but a long one.
+  bool isText(std::string_view text) const {
+    if (!_block) return text.empty();
+    if (_block->length == Block::longText) [[unlikely]]
+      return view() == text;
+    return _block->length == text.size() && std::memcmp(_block->text(), text.data(), text.size()) == 0;
+  }
+
   static void destroy(Block* block);
+  [[gnu::noinline]] static void destroyLong(Block* block);
 
   Block* _block = nullptr;
 };

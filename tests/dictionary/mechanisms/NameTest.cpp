@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentity.h"
 #include "platform/system/QAVDbBinary.h"
@@ -50,5 +52,8 @@ TEST(Name, KeepsTextsOfEveryLength) {
     EXPECT_EQ(std::strlen(name.c_str()), length) << length;
     EXPECT_EQ(copy, NyxDicIdentificator(text)) << length;
     EXPECT_NE(name, NyxDicIdentificator(text.substr(1))) << length;
+    // A long text and its first 65,535 bytes have the same length in the block.
+    EXPECT_EQ(name, std::string_view(text)) << length;
+    EXPECT_NE(name, std::string_view(text).substr(0, std::min<std::size_t>(length - 1, 0xFFFF))) << length;
   }
 }
