@@ -7,33 +7,33 @@
 
 namespace {
 
-HRESULT queueUuidReference(NyxDicXMLNode& node, std::string_view tag, const QAVUnicodeString& uuid) {
+HRESULT queueUuidReference(NyxDicXMLNode& node, std::string_view tag, std::string_view uuid) {
   if (!node.element()) return node.error(_INVALID_INPUT);
-  return node.dictionary().addPendingReference(tag, *node.element(), uuid);
+  return node.dictionary().addPendingReference(tag, *node.element(), QAVUnicodeString(uuid));
 }
 
 }  // namespace
 
-HRESULT ProcessAttribute_Set(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_Set(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
   auto* element = node.element<NyxDicElement>();
   return element ? element->setAttribute(name, value) : node.error(_INVALID_INPUT);
 }
 
-HRESULT ProcessAttribute_Ignore(NyxDicXMLNode&, const QAVUnicodeString&, const QAVUnicodeString&) { return S_OK; }
+HRESULT ProcessAttribute_Ignore(NyxDicXMLNode&, std::string_view, std::string_view) { return S_OK; }
 
-HRESULT ProcessAttribute_Unknown(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString&) {
+HRESULT ProcessAttribute_Unknown(NyxDicXMLNode& node, std::string_view, std::string_view) {
   return node.error(" Unknown attribute {attribute}");
 }
 
-HRESULT ProcessAttribute_Property(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_Property(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
   auto* element = node.element<NyxDicElement>();
   if (!element) return node.error(_INVALID_INPUT);
-  const QAVString narrowName(name.view());
-  const QAVString narrowValue(value.view());
+  const QAVString narrowName(name);
+  const QAVString narrowValue(value);
   return element->setProperty(&narrowName, &narrowValue);
 }
 
-HRESULT ProcessAttribute_Obsolete(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString&) {
+HRESULT ProcessAttribute_Obsolete(NyxDicXMLNode& node, std::string_view name, std::string_view) {
   const NyxDicObj* element = node.element();
   if (!element) return node.error(_INVALID_INPUT);
   if (!node.isChecked()) {
@@ -42,31 +42,31 @@ HRESULT ProcessAttribute_Obsolete(NyxDicXMLNode& node, const QAVUnicodeString& n
   }
   NYX_TRACE(0, "*** WARNING *** '" << name << "' is a deprecated tag. It MUST now be removed !" << node.location());
   node.dictionary().logCheckError("DeprecatedTagAndLocation", element->GetXNLSTag(),
-                                  QAVListValQAVUnicodeString{name, node.location()});
+                                  QAVListValQAVUnicodeString{QAVUnicodeString(name), node.location()});
   return S_FALSE;
 }
 
-HRESULT ProcessAttribute_NotYetImplemented(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString&) {
+HRESULT ProcessAttribute_NotYetImplemented(NyxDicXMLNode& node, std::string_view name, std::string_view) {
   if (!node.element()) return node.error(_INVALID_INPUT);
   NYX_WARNING(" Attribut: " << name << ", Element: " << node.element()->GetNLSTag());
   return E_FAIL;
 }
 
-HRESULT ProcessAttribute_ResetValueRef(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_ResetValueRef(NyxDicXMLNode& node, std::string_view, std::string_view value) {
   return queueUuidReference(node, "ResetValueRef", value);
 }
 
-HRESULT ProcessAttribute_TargetRef(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_TargetRef(NyxDicXMLNode& node, std::string_view, std::string_view value) {
   return queueUuidReference(node, "TargetRef", value);
 }
 
-HRESULT ProcessAttribute_XxxName(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_XxxName(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
   if (!node.element()) return node.error(_INVALID_INPUT);
   if (!node.handler().isBuildTime() && !node.handler().isSolveRefByName()) return S_OK;
   return node.dictionary().addPendingXxxName(name, *node.element(), value);
 }
 
-HRESULT processAttribute_TargetName(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+HRESULT processAttribute_TargetName(NyxDicXMLNode& node, std::string_view, std::string_view value) {
   if (!node.element()) return node.error(_INVALID_INPUT);
   if (node.kind() == WEMDicSUBCLAUSE) return ProcessAttribute_Set(node, "TargetNames", value);
   return node.dictionary().addPendingTargetName(node.element(), value);

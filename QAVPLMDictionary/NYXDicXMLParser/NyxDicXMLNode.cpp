@@ -22,7 +22,7 @@ std::string_view valueOf(const QAVSAXAttribute* attribute) { return attribute ? 
 
 /// Copies a text of the start tag into a buffer that the nodes reuse. The text lies in the parser's own buffers, never
 /// in the copy, so emptying and appending will do: a general assignment, which allows for an overlap, costs more than
-/// the copy itself for texts as short as these, and every attribute of the file passes here.
+/// the copy itself for texts as short as these, and every element of the file passes here.
 template <class Text>
 Text& copyInto(Text& buffer, std::string_view text) {
   buffer.clear();
@@ -105,8 +105,7 @@ HRESULT NyxDicXMLNode::applyAttributes(const NyxDicElementRecipe& recipe) {
     const bool isIdentity = &attribute == _nameAttribute || &attribute == _uuidAttribute;
     const NyxDicAttributeProcessor process = processorOf(recipe, attribute.qualifiedName, isIdentity);
     if (!process) continue;
-    const HRESULT rc = process(*this, copyInto(_buffers.attributeName, attribute.qualifiedName),
-                               copyInto(_buffers.attributeValue, attribute.value));
+    const HRESULT rc = process(*this, attribute.qualifiedName, attribute.value);
     if (SUCCEEDED(rc)) continue;
     refuse(Refusal::Attribute, recipe, recipe.messages.refusedAttribute);
     return rc;
@@ -120,6 +119,10 @@ HRESULT NyxDicXMLNode::refuse(Refusal refusal, const NyxDicElementRecipe& recipe
 }
 
 std::string_view NyxDicXMLNode::value(std::string_view attribute) const { return _attributes.valueOf(attribute); }
+
+std::string_view NyxDicXMLNode::lastAttributeMet() const {
+  return _attributesMet ? _attributes.all()[_attributesMet - 1].qualifiedName : std::string_view();
+}
 
 bool NyxDicXMLNode::hasMet(std::string_view attribute) const {
   const auto met = _attributes.all().first(_attributesMet);
@@ -176,7 +179,7 @@ QAVUnicodeString NyxDicXMLNode::expand(std::string_view word) const {
   if (word == "tag") return _tag;
   if (word == "name") return QAVUnicodeString(name().view());
   if (word == "uuid") return uuidText();
-  if (word == "attribute") return _buffers.attributeName;
+  if (word == "attribute") return QAVUnicodeString(lastAttributeMet());
   if (word.starts_with('@')) return QAVUnicodeString(value(word.substr(1)));
   if (word == "element") return _element ? _element->GetXNLSTag() : "";
   if (word == "parent") return _parent ? _parent->GetXNLSTag() : "";

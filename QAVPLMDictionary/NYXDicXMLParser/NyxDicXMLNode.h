@@ -14,11 +14,10 @@ struct QAVSAXAttribute;
 
 /// Treats one XML attribute of a node whose element has been created. A failure ends the element. The common ones are
 /// in AttributeProcessors.h.
-using NyxDicAttributeProcessor = HRESULT (*)(NyxDicXMLNode& node, const QAVUnicodeString& name,
-                                             const QAVUnicodeString& value);
+using NyxDicAttributeProcessor = HRESULT (*)(NyxDicXMLNode& node, std::string_view name, std::string_view value);
 
 /// Hands the attribute to the element's `setAttribute`.
-HRESULT ProcessAttribute_Set(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value);
+HRESULT ProcessAttribute_Set(NyxDicXMLNode& node, std::string_view name, std::string_view value);
 
 /// What sets one kind of XML element apart from the others. `NyxDicXMLNode::build` does the rest: it reads and checks
 /// the identity, checks the parent, has the element created, and hands it the other attributes.
@@ -117,8 +116,6 @@ class NyxDicXMLNode {
   struct Buffers {
     QAVString name;
     QAVUnicodeString uuid;
-    QAVUnicodeString attributeName;
-    QAVUnicodeString attributeValue;
   };
 
   NyxDicXMLNode(NyxDicXMLSAX2Handler& handler, Buffers& buffers, const QAVUnicodeString& uri,
@@ -209,6 +206,8 @@ class NyxDicXMLNode {
   HRESULT applyAttributes(const NyxDicElementRecipe& recipe);
   HRESULT refuse(Refusal refusal, const NyxDicElementRecipe& recipe, const char* message);
   QAVUnicodeString expand(std::string_view word) const;
+  /// The name of the attribute that is being applied, or of the last one that was.
+  std::string_view lastAttributeMet() const;
 
   NyxDicXMLSAX2Handler& _handler;
   Buffers& _buffers;

@@ -1,5 +1,7 @@
 // How an attribute takes the XML attributes and the properties of its declaration.
 
+#include <type_traits>
+
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeInternals.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/AttributeWords.h"
 #include "QAVPLMDictionary/NYXDicBase/attributes/EnumAsRange.h"
@@ -18,11 +20,11 @@ namespace {
 /// One XML attribute, and the element that it is given to.
 struct Declared {
   NyxDicAttribute& attribute;
-  const QAVUnicodeString& tag;
-  const QAVUnicodeString& value;
+  std::string_view tag;
+  std::string_view value;
 
   int numberOr(int fallback) const {
-    value.ConvertToNum(&fallback);
+    qav::text::parseNumber(value, fallback);
     return fallback;
   }
 };
@@ -34,17 +36,26 @@ HRESULT readFlag(const Declared& declared) {
   return (declared.attribute.*set)(isYes(declared.value));
 }
 
-template <HRESULT (NyxDicAttribute::*set)(const QAVUnicodeString&)>
+/// A setter that only reads the text takes the view itself; one that keeps a text of its own is handed that text.
+template <auto set>
 HRESULT readText(const Declared& declared) {
-  return (declared.attribute.*set)(declared.value);
+  if constexpr (std::is_invocable_v<decltype(set), NyxDicAttribute&, std::string_view>) {
+    return (declared.attribute.*set)(declared.value);
+  } else {
+    return (declared.attribute.*set)(QAVUnicodeString(declared.value));
+  }
 }
 
 template <HRESULT (NyxDicAttribute::*set)(const QAVUnicodeString*)>
 HRESULT readTextOf(const Declared& declared) {
-  return (declared.attribute.*set)(&declared.value);
+  const QAVUnicodeString value(declared.value);
+  return (declared.attribute.*set)(&value);
 }
 
-HRESULT readSemantics(const Declared& declared) { return declared.attribute.SetSemantics(&declared.value); }
+HRESULT readSemantics(const Declared& declared) {
+  const QAVUnicodeString semantics(declared.value);
+  return declared.attribute.SetSemantics(&semantics);
+}
 
 HRESULT keepAsProperty(const Declared& declared) {
   return declared.attribute.NyxDicGenericAttribute::setAttribute(declared.tag, declared.value);
@@ -136,7 +147,8 @@ HRESULT readScope(const Declared& declared) {
 
 /// The end of the lines that complain about a tag.
 QAVUnicodeString usageOf(const Declared& declared) {
-  return " tag '" + declared.tag + "' is used in the definition of '" + declared.attribute.GetXNLSTag() + "'";
+  return " tag '" + QAVUnicodeString(declared.tag) + "' is used in the definition of '" +
+         declared.attribute.GetXNLSTag() + "'";
 }
 
 /// A reference by uuid still works. It is reported as an error only where the current model is being checked.
@@ -148,17 +160,18 @@ HRESULT readUuidReference(const Declared& declared) {
   if (!dictionary) return E_FAIL;
 
   if (package->isCurrentModel() && dictionary->isPackageToBeChecked(attribute.GetPackageName())) {
-    logCheckError(attribute, "ObsoleteTag", {tag, dictionary->getReleaseLevel()});
+    logCheckError(attribute, "ObsoleteTag", {QAVUnicodeString(tag), dictionary->getReleaseLevel()});
     NYX_ERROR("Obsolete" << usageOf(declared));
   } else {
     NYX_WARNING("Presumably obsolete" << usageOf(declared));
   }
-  return (attribute.*defer)(value);
+  return (attribute.*defer)(QAVUnicodeString(value));
 }
 
 HRESULT readCustomerExposition(const Declared& declared) {
   NYX_WARNING("Deprecated" << usageOf(declared));
-  if (isStrictlyChecked(declared.attribute)) logCheckError(declared.attribute, "DeprecatedTag", {declared.tag});
+  if (isStrictlyChecked(declared.attribute))
+    logCheckError(declared.attribute, "DeprecatedTag", {QAVUnicodeString(declared.tag)});
   return S_OK;
 }
 
@@ -167,7 +180,7 @@ HRESULT readMandatory(const Declared& declared) {
   if (!attribute.getPackage()) return E_FAIL;
   if (mayDeclareMandatory(attribute)) return attribute.SetMandatory(isYes(value));
   if (isStrictlyChecked(attribute)) {
-    logCheckError(attribute, "DeprecatedTag", {tag});
+    logCheckError(attribute, "DeprecatedTag", {QAVUnicodeString(tag)});
     return NYX_ERROR("Deprecated" << usageOf(declared));
   }
   NYX_WARNING("Deprecated" << usageOf(declared));
@@ -230,18 +243,18 @@ constexpr Word<TagReader> kRelationshipTags[] = {
 
 }  // namespace
 
-HRESULT NyxDicAttribute::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicAttribute::setAttribute(std::string_view tag, std::string_view value) {
   const HRESULT rc = isSimple()         ? setAttributeForSimple(tag, value)
                      : isRelationship() ? setAttributeForRelationship(tag, value)
                                         : NyxDicGenericAttribute::setAttribute(tag, value);
   return FAILED(rc) ? reportFailedTag(*this, tag, value) : rc;
 }
 
-HRESULT NyxDicAttribute::setAttributeForSimple(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicAttribute::setAttributeForSimple(std::string_view tag, std::string_view value) {
   return codeOf(kSimpleTags, tag).value_or(keepAsProperty)({*this, tag, value});
 }
 
-HRESULT NyxDicAttribute::setAttributeForRelationship(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicAttribute::setAttributeForRelationship(std::string_view tag, std::string_view value) {
   return codeOf(kRelationshipTags, tag).value_or(keepAsProperty)({*this, tag, value});
 }
 

@@ -137,8 +137,8 @@ HRESULT bindDefaultByUuid(NyxDicAttribute& attribute, const QAVUnicodeString& uu
 
 }  // namespace
 
-HRESULT NyxDicAttribute::deferTargetName(const QAVUnicodeString& name) {
-  _TargetName = NyxDicIdentificator::shared(name.view());
+HRESULT NyxDicAttribute::deferTargetName(std::string_view name) {
+  _TargetName = NyxDicIdentificator::shared(name);
   return enqueue(*this, &NyxDictionary::addPendingRefBy_TargetName);
 }
 

@@ -55,9 +55,9 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
 
   /// Applies one XML attribute; one that this kind does not know becomes a property. A refusal is recorded as the check
   /// error "FailedToProcessTag".
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
-  HRESULT setAttributeForSimple(const QAVUnicodeString& tag, const QAVUnicodeString& value);
-  HRESULT setAttributeForRelationship(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
+  HRESULT setAttributeForSimple(std::string_view tag, std::string_view value);
+  HRESULT setAttributeForRelationship(std::string_view tag, std::string_view value);
 
   /// Knows the type, the exposure and the flags of a simple attribute. `E_NOTIMPL` on a relationship.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
@@ -70,7 +70,7 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   // References. A declaration may name elements that are not loaded yet: a `defer` operation keeps the text and queues
   // the attribute, and the dictionary calls the matching `solve` operation at the end of the load.
 
-  HRESULT deferTargetName(const QAVUnicodeString& name);
+  HRESULT deferTargetName(std::string_view name);
   HRESULT deferTargetRef(const QAVUnicodeString& uuid);
   HRESULT deferDefaultValueName(const QAVUnicodeString& name);
   HRESULT deferDefaultValueRef(const QAVUnicodeString& uuid);

@@ -44,11 +44,14 @@ QAVUnicodeString NyxDicVolatile::GetNLSValue() const {
 
 // Reading and writing
 
-HRESULT NyxDicVolatile::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicVolatile::setAttribute(std::string_view tag, std::string_view value) {
   for (const Field& field : kFields) {
-    if (tag == field.tag) return copyVolatileText(&value, &(this->*field.text));
+    if (tag != field.tag) continue;
+    (this->*field.text).assign(value);
+    return S_OK;
   }
-  return tag == "ServerAccessor" ? createProperty(tag, value, nullptr) : NyxDicElement::setAttribute(tag, value);
+  if (tag != "ServerAccessor") return NyxDicElement::setAttribute(tag, value);
+  return createProperty(QAVUnicodeString(tag), QAVUnicodeString(value), nullptr);
 }
 
 HRESULT NyxDicVolatile::getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const {

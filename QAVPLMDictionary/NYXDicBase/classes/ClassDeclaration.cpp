@@ -17,22 +17,22 @@ const char* identificationWord(bool isExplicit) { return isExplicit ? "Explicit"
 
 }  // namespace
 
-HRESULT NyxDicClass::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicClass::setAttribute(std::string_view tag, std::string_view value) {
   const std::optional<HRESULT> rc = readOwnTag(tag, value);
   return reportTag(rc ? *rc : NyxDicClassOrExtension::setAttribute(tag, value), tag, value);
 }
 
-std::optional<HRESULT> NyxDicClass::readOwnTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+std::optional<HRESULT> NyxDicClass::readOwnTag(std::string_view tag, std::string_view value) {
   if (tag == "Abbreviation" || tag == "InstantiationOwnerTypes") {
-    (tag == "Abbreviation" ? editDetails().abbreviation : editDetails().instantiationOwnerTypes) = value;
+    (tag == "Abbreviation" ? editDetails().abbreviation : editDetails().instantiationOwnerTypes).assign(value);
     // An empty value is accepted, but cannot be told from a missing one when it is read back.
     if (value.empty()) NYX_ERROR("Check if getAttribute('" << tag << "') has been implemented !");
   } else if (tag == "AggregatableTypes") {
-    if (!value.empty()) editDetails().aggregatableTypes = value;
+    if (!value.empty()) editDetails().aggregatableTypes.assign(value);
   } else if (tag == "CreateInstName") {
     if (value.empty()) return S_OK;
     if (!dictionary()) return E_FAIL;
-    editDetails().createInstName = value;
+    editDetails().createInstName.assign(value);
     return dictionary()->addPendingCreateInstanceName(this, value);
   } else if (tag == "Extensible") {
     NYX_TRACE(1, "--- WARNING --- '" << GetXNLSTag() << "': Isn't '" << tag << "' tag supposed to be obsolete?");

@@ -17,7 +17,7 @@ class NyxDicClass : public NyxDicClassOrExtension {
 
   // ---- Declaration, writing and removal -----------------------------------------------------------------------------
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   /// Counts "Abbreviation", "AggregatableTypes" and "InstantiationOwnerTypes" as properties, and never fails.
@@ -142,7 +142,7 @@ class NyxDicClass : public NyxDicClassOrExtension {
   Details* ownDetails() const;
   Details& editDetails();
   /// None for a tag that is not the class's own.
-  std::optional<HRESULT> readOwnTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  std::optional<HRESULT> readOwnTag(std::string_view tag, std::string_view value);
   void listCreateInstName(NyxDicXMLAttributes& attributes) const;
   void solveCreateInstName();
   bool bindInstanceClassAgain(NyxDictionary& model);

@@ -40,11 +40,11 @@ NyxDicGenericClass::Details& NyxDicGenericClass::editClassDetails() {
 
 // XML attributes
 
-HRESULT NyxDicGenericClass::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicGenericClass::setAttribute(std::string_view tag, std::string_view value) {
   return reportTag(readTag(tag, value), tag, value);
 }
 
-HRESULT NyxDicGenericClass::readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicGenericClass::readTag(std::string_view tag, std::string_view value) {
   if (tag == "Specializable") return readSpecializable(tag, value);
   if (tag == "OBRExposition") return readOBRExposition(value);
   if (tag == "CustomerExtensible") {
@@ -61,7 +61,7 @@ HRESULT NyxDicGenericClass::readTag(const QAVUnicodeString& tag, const QAVUnicod
   return S_OK;
 }
 
-HRESULT NyxDicGenericClass::readSpecializable(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicGenericClass::readSpecializable(std::string_view tag, std::string_view value) {
   if (!isAlwaysSpecializable()) {
     _Specializable = value == "Yes";
     return S_OK;
@@ -70,12 +70,12 @@ HRESULT NyxDicGenericClass::readSpecializable(const QAVUnicodeString& tag, const
     NYX_TRACE(0, "--- WARNING --- Useless tag '" << tag << "' is used in the definition of '" << GetXNLSTag() << "'");
     return S_OK;
   }
-  dictionary()->logCheckError("UselessTag", GetXNLSTag(), tag);
+  dictionary()->logCheckError("UselessTag", GetXNLSTag(), QAVUnicodeString(tag));
   NYX_ERROR("Useless tag '" << tag << "' is used in the definition of '" << GetXNLSTag() << "'");
   return S_FALSE;
 }
 
-HRESULT NyxDicGenericClass::readOBRExposition(const QAVUnicodeString& value) {
+HRESULT NyxDicGenericClass::readOBRExposition(std::string_view value) {
   addExplicitParameter(NyxDicAttribute::ExplicitOBRExposition);
   const auto level = AttributeWords::codeOf(AttributeWords::kOBRExpositions, value);
   return level ? SetOBRExposition(*level) : E_FAIL;

@@ -34,7 +34,7 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
   // ---- Declaration, children and removal ----------------------------------------------------------------------------
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 
@@ -430,9 +430,9 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
  private:
   HRESULT _FindByNameAndExactType(const QAVUnicodeString& name, bool byLabel, QAVAttributeInfos*& found,
                                   QAVIAttributesDescription_var* exactType);
-  HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
-  HRESULT readSpecializable(const QAVUnicodeString& tag, const QAVUnicodeString& value);
-  HRESULT readOBRExposition(const QAVUnicodeString& value);
+  HRESULT readTag(std::string_view tag, std::string_view value);
+  HRESULT readSpecializable(std::string_view tag, std::string_view value);
+  HRESULT readOBRExposition(std::string_view value);
   HRESULT checkSubRelationships();
   bool bindFromDisciplineAgain();
   bool takePlaceOfRemovedNamesake(NyxDicDiscipline& discipline);

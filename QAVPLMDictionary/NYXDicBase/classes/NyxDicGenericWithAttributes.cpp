@@ -71,7 +71,7 @@ bool NyxDicGenericWithAttributes::isPublic() const {
   return isExposed;
 }
 
-HRESULT NyxDicGenericWithAttributes::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicGenericWithAttributes::setAttribute(std::string_view tag, std::string_view value) {
   if (tag == "Abstract") return SetAbstract(value == "Yes");
   if (tag == "CustomerExposition") {
     if (value == kProgrammerOnly) return SetCustomerExposition(WEMDicCUSTOMEREXPOSITION_PROGRAMMERONLY);
@@ -81,15 +81,14 @@ HRESULT NyxDicGenericWithAttributes::setAttribute(const QAVUnicodeString& tag, c
   if (tag == "SuperName") {
     NyxDictionary* const registry = dictionary();
     if (!registry) return reportTag(E_FAIL, tag, value);
-    _SuperName = value;
+    _SuperName = NyxDicIdentificator(value);
     _isSuperNameKept = false;
     return reportTag(registry->addPendingSuperName(this, value), tag, value);
   }
   return reportTag(NyxDicElement::setAttribute(tag, value), tag, value);
 }
 
-HRESULT NyxDicGenericWithAttributes::reportTag(HRESULT rc, const QAVUnicodeString& tag,
-                                               const QAVUnicodeString& value) const {
+HRESULT NyxDicGenericWithAttributes::reportTag(HRESULT rc, std::string_view tag, std::string_view value) const {
   if (FAILED(rc)) reportFailedTag(*this, tag, value);
   return rc;
 }

@@ -150,7 +150,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
 
   // ---- XML attributes, properties and children ----------------------------------------------------------------------
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 
@@ -191,7 +191,7 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
 
   /// Gives `rc`, the result of reading an XML attribute, after `reportFailedTag` when it is a failure. Each class that
   /// passes an attribute on to its base reports the failure again.
-  HRESULT reportTag(HRESULT rc, const QAVUnicodeString& tag, const QAVUnicodeString& value) const;
+  HRESULT reportTag(HRESULT rc, std::string_view tag, std::string_view value) const;
 
   void collectChildLists(Lists& lists) override;
   void collectForeignLists(Lists& lists) override;

@@ -344,15 +344,15 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT AddPendingUseNames(WEMIDicPackage* package, const QAVUnicodeString& name);
   /// The same for callers that hold the element itself.
   HRESULT addPendingReference(std::string_view tag, NyxDicObj& element, const QAVUnicodeString& uuid);
-  HRESULT addPendingXxxName(std::string_view tag, NyxDicObj& element, const QAVUnicodeString& name);
+  HRESULT addPendingXxxName(std::string_view tag, NyxDicObj& element, std::string_view name);
 
   /// These fail for a null element.
-  HRESULT addPendingTargetName(NyxDicObj* element, const QAVUnicodeString& name);
+  HRESULT addPendingTargetName(NyxDicObj* element, std::string_view name);
   HRESULT addPendingTargetRef(NyxDicObj* element, const QAVUnicodeString& uuid);
-  HRESULT addPendingSuperName(NyxDicObj* element, const QAVUnicodeString& name);
-  HRESULT addPendingScopeNames(NyxDicObj* element, const QAVUnicodeString& names);
+  HRESULT addPendingSuperName(NyxDicObj* element, std::string_view name);
+  HRESULT addPendingScopeNames(NyxDicObj* element, std::string_view names);
   HRESULT addPendingReusedSimple(NyxDicObj* element, const QAVUnicodeString& name);
-  HRESULT addPendingCreateInstanceName(NyxDicObj* element, const QAVUnicodeString& name);
+  HRESULT addPendingCreateInstanceName(NyxDicObj* element, std::string_view name);
   HRESULT addPendingUseNames(NyxDicPackage* package, const QAVUnicodeString& name);
   HRESULT addPendingUseScopes(NyxDicPackage* package, const QAVUnicodeString& name);
   /// `S_FALSE` when the package does not wait for that name.

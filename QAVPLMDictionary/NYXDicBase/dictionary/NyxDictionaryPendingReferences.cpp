@@ -145,7 +145,7 @@ HRESULT NyxDictionary::AddPendingXxxName(const QAVUnicodeString& tag, WEMIDicEle
   return source ? addPendingXxxName(tag, *source, name) : E_FAIL;
 }
 
-HRESULT NyxDictionary::addPendingXxxName(std::string_view tag, NyxDicObj& element, const QAVUnicodeString& name) {
+HRESULT NyxDictionary::addPendingXxxName(std::string_view tag, NyxDicObj& element, std::string_view name) {
   const ReferenceTag* row = findReferenceTag(kNameTags, tag);
   if (!row) return refuseReferenceTag(tag);
   if (row->isReportedWhenTraced) reportObsoleteReference();
@@ -172,7 +172,7 @@ HRESULT NyxDictionary::AddPendingReferenceByName(const QAVUnicodeString& tag, WE
 
 // With the text of the reference
 
-HRESULT NyxDictionary::addPendingTargetName(NyxDicObj* element, const QAVUnicodeString& name) {
+HRESULT NyxDictionary::addPendingTargetName(NyxDicObj* element, std::string_view name) {
   return pushPendingName((*_pending)[Queue::TargetRef], element, name);
 }
 
@@ -183,11 +183,11 @@ HRESULT NyxDictionary::addPendingTargetRef(NyxDicObj* element, const QAVUnicodeS
   return S_OK;
 }
 
-HRESULT NyxDictionary::addPendingSuperName(NyxDicObj* element, const QAVUnicodeString& name) {
+HRESULT NyxDictionary::addPendingSuperName(NyxDicObj* element, std::string_view name) {
   return pushPendingName((*_pending)[Queue::SuperRef], element, name);
 }
 
-HRESULT NyxDictionary::addPendingScopeNames(NyxDicObj* element, const QAVUnicodeString& names) {
+HRESULT NyxDictionary::addPendingScopeNames(NyxDicObj* element, std::string_view names) {
   return pushPendingName((*_pending)[Queue::ScopeRefs], element, names);
 }
 
@@ -195,7 +195,7 @@ HRESULT NyxDictionary::addPendingReusedSimple(NyxDicObj* element, const QAVUnico
   return pushPendingName((*_pending)[Queue::ReusedSimple], element, name);
 }
 
-HRESULT NyxDictionary::addPendingCreateInstanceName(NyxDicObj* element, const QAVUnicodeString& name) {
+HRESULT NyxDictionary::addPendingCreateInstanceName(NyxDicObj* element, std::string_view name) {
   return pushPendingName((*_pending)[Queue::CreateInstRef], element, name);
 }
 

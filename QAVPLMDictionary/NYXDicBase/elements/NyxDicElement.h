@@ -81,10 +81,11 @@ class NyxDicElement : public NyxDicNamed {
   virtual HRESULT getPropertyNamesAndValues(QAVListValQAVUnicodeString& names, QAVListValQAVUnicodeString& values,
                                             unsigned char) const;
 
-  // XML attributes as the reader gives them. A class handles its own and passes the rest on to these.
+  // XML attributes as the reader gives them. A class handles its own and passes the rest on to these. The texts of
+  // `setAttribute` lie in the reader's buffers and last only for the call: an element copies what it keeps.
 
   /// Keeps the attribute as a property. A name given twice fails, and the first value stays.
-  virtual HRESULT setAttribute(const QAVUnicodeString& name, const QAVUnicodeString& value);
+  virtual HRESULT setAttribute(std::string_view name, std::string_view value);
 
   /// Knows "Name" only.
   virtual HRESULT getAttribute(const QAVUnicodeString& name, QAVUnicodeString& value) const;

@@ -153,16 +153,16 @@ HRESULT NyxDicElement::getPropertyNamesAndValues(QAVListValQAVUnicodeString& nam
   return names.empty() ? E_FAIL : S_OK;
 }
 
-HRESULT NyxDicElement::setAttribute(const QAVUnicodeString& name, const QAVUnicodeString& value) {
+HRESULT NyxDicElement::setAttribute(std::string_view name, std::string_view value) {
   NYX_TRACE(1, "--- INFO --- Creating a Property for the unexpected tag '"
                    << name << "=\"" << value << "\"' declared by '" << GetXNLSTag() << "'");
-  if (NyxDicProperty* property = addProperty(NyxDicIdentity(name))) {
-    storePropertyValue(*property, value);
+  if (NyxDicProperty* property = addProperty(NyxDicIdentity(NyxDicIdentificator(name)))) {
+    storePropertyValue(*property, QAVUnicodeString(value));
     return S_OK;
   }
 
-  const QAVUnicodeString failure =
-      "Failed to process tag/Property " + name + "='" + value + "' while processing '" + GetXNLSTag() + "'";
+  const QAVUnicodeString failure = "Failed to process tag/Property " + QAVUnicodeString(name) + "='" + value +
+                                   "' while processing '" + GetXNLSTag() + "'";
   // A class may have derived this property from its other attributes already.
   if (kind() != WEMDicCLASS || name != QAVHwoPropertiesKeysPrivate::InstantiationType) return NYX_ERROR(failure);
   NYX_WARNING(failure);

@@ -222,9 +222,7 @@ HRESULT NyxDicAttributeMask::listXMLAttributes(NyxDicXMLAttributes& attributes) 
   return S_OK;
 }
 
-HRESULT NyxDicAttributeMask::setAttribute(const QAVUnicodeString&, const QAVUnicodeString&) {
-  return NYX_ERROR("NOT IMPLEMENTED");
-}
+HRESULT NyxDicAttributeMask::setAttribute(std::string_view, std::string_view) { return NYX_ERROR("NOT IMPLEMENTED"); }
 
 HRESULT NyxDicAttributeMask::getAttribute(const QAVUnicodeString&, QAVUnicodeString&) const {
   return NYX_ERROR("NOT IMPLEMENTED");

@@ -95,7 +95,7 @@ class NyxDicAttributeMask : public NyxDicFakeElement {
 
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   /// Both always fail: a package file can give an attribute mask nothing but its name and uuid.
-  HRESULT setAttribute(const QAVUnicodeString& name, const QAVUnicodeString& value);
+  HRESULT setAttribute(std::string_view name, std::string_view value);
   HRESULT getAttribute(const QAVUnicodeString& name, QAVUnicodeString& value) const;
 
   /// Its attribute, its help enumeration, its chosen enumerators and its default enumerator.

@@ -35,7 +35,7 @@ NyxDicPackage::NyxDicPackage(NyxDictionary& dictionary, const QAVString* name, c
 
 // The declaration
 
-HRESULT NyxDicPackage::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicPackage::setAttribute(std::string_view tag, std::string_view value) {
   std::optional<HRESULT> rc = _declaration.read(*this, tag, value);
   if (!rc) {
     NYX_TRACE(1, "--- INFO --- Creating a Property for the unexpected tag '" << tag << "=\"" << value << "\"'");
@@ -164,15 +164,15 @@ HRESULT NyxDicPackage::addProperty(const QAVUnicodeString& name, const QAVUnicod
   return storeProperty(name, value);
 }
 
-HRESULT NyxDicPackage::storeProperty(const QAVUnicodeString& name, const QAVUnicodeString& value) {
-  const QAVString narrowName(name.view());
-  const QAVString narrowValue(value.view());
+HRESULT NyxDicPackage::storeProperty(std::string_view name, std::string_view value) {
+  const QAVString narrowName(name);
+  const QAVString narrowValue(value);
   if (SUCCEEDED(createProperty(&narrowName, &narrowValue, nullptr))) return S_OK;
   return NYX_ERROR("NyxDicPackage::createProperty ( '" << name << "', '" << value << "' ) failed");
 }
 
 QAVUnicodeString NyxDicPackage::getPropertyValue(const QAVUnicodeString& name) const {
-  const auto* property = _children[NyxDicPackageChildren::Properties].find<NyxDicProperty>(name.view());
+  const auto* property = _children[NyxDicPackageChildren::Properties].find<NyxDicProperty>(name);
   if (property) return property->getValue();
   NYX_WARNING(" Property " << name << " does not exist for " << *this);
   return {};

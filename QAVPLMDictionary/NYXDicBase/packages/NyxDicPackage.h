@@ -55,7 +55,7 @@ class NyxDicPackage : public NyxDicNamed {
   // The declaration
 
   /// Takes an XML attribute of the root element. An unknown one becomes a property.
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT setAttribute(std::string_view tag, std::string_view value);
 
   /// Does not look at the properties.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const;
@@ -411,7 +411,7 @@ class NyxDicPackage : public NyxDicNamed {
     return *found ? S_OK : whenAbsent;
   }
 
-  HRESULT storeProperty(const QAVUnicodeString& name, const QAVUnicodeString& value);
+  HRESULT storeProperty(std::string_view name, std::string_view value);
 
   NyxDictionary* _dictionary;
   NyxDicPackageDeclaration _declaration;

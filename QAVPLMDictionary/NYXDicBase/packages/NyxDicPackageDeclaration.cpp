@@ -49,7 +49,7 @@ int NyxDicPackageDeclaration::modelVersion() const {
 }
 
 std::optional<HRESULT> NyxDicPackageDeclaration::read(NyxDicPackage& package, std::string_view tag,
-                                                      const QAVUnicodeString& value) {
+                                                      std::string_view value) {
   if (tag == kUseNamesTag) return readUseNames(package, value);
   if (tag == kUseScopesTag) return readUseScopes(package, value);
   if (tag == kUseProceduresTag) return readUseProcedures(package, value);
@@ -58,13 +58,13 @@ std::optional<HRESULT> NyxDicPackageDeclaration::read(NyxDicPackage& package, st
     return S_OK;
   }
   if (tag == kBelongsToModelerTag) {
-    belongsToModeler = value;
+    belongsToModeler.assign(value);
     return S_OK;
   }
   return std::nullopt;
 }
 
-HRESULT NyxDicPackageDeclaration::readUseNames(NyxDicPackage& package, const QAVUnicodeString& value) {
+HRESULT NyxDicPackageDeclaration::readUseNames(NyxDicPackage& package, std::string_view value) {
   const auto names = parsePackageNames(kUseNamesTag, value);
   if (!names) return E_FAIL;
 
@@ -76,7 +76,7 @@ HRESULT NyxDicPackageDeclaration::readUseNames(NyxDicPackage& package, const QAV
   });
 }
 
-HRESULT NyxDicPackageDeclaration::readUseScopes(NyxDicPackage& package, const QAVUnicodeString& value) const {
+HRESULT NyxDicPackageDeclaration::readUseScopes(NyxDicPackage& package, std::string_view value) const {
   if (isCurrentModel())
     return NYX_ERROR("Illegal tag '" << kUseScopesTag << "' is used in '" << package.GetXNLSTag() << "'");
   const auto names = parsePackageNames(kUseScopesTag, value);
@@ -87,11 +87,11 @@ HRESULT NyxDicPackageDeclaration::readUseScopes(NyxDicPackage& package, const QA
   });
 }
 
-HRESULT NyxDicPackageDeclaration::readUseProcedures(NyxDicPackage& package, const QAVUnicodeString& value) {
+HRESULT NyxDicPackageDeclaration::readUseProcedures(NyxDicPackage& package, std::string_view value) {
   const auto names = parsePackageNames(kUseProceduresTag, value);
   if (!names) return E_FAIL;
 
-  useProcedures = value;
+  useProcedures.assign(value);
   return queueEach(package, *names, [](NyxDictionary& dictionary, const QAVUnicodeString& name) {
     return dictionary.addProcedurePackageToBeLoaded(name + kProcedureFileEnding);
   });

@@ -34,7 +34,7 @@ struct NyxDicPackageDeclaration {
 
   /// Takes one XML attribute of `package`, and queues the packages that it names with the dictionary. No value for a
   /// tag that is not part of the declaration.
-  std::optional<HRESULT> read(NyxDicPackage& package, std::string_view tag, const QAVUnicodeString& value);
+  std::optional<HRESULT> read(NyxDicPackage& package, std::string_view tag, std::string_view value);
 
   /// Gives an XML attribute back; `E_FAIL` for those that are not kept as text. No value for an unknown tag.
   std::optional<HRESULT> get(std::string_view tag, QAVUnicodeString& value) const;
@@ -44,7 +44,7 @@ struct NyxDicPackageDeclaration {
             std::vector<QAVUnicodeString> prerequisites) const;
 
  private:
-  HRESULT readUseNames(NyxDicPackage& package, const QAVUnicodeString& value);
-  HRESULT readUseScopes(NyxDicPackage& package, const QAVUnicodeString& value) const;
-  HRESULT readUseProcedures(NyxDicPackage& package, const QAVUnicodeString& value);
+  HRESULT readUseNames(NyxDicPackage& package, std::string_view value);
+  HRESULT readUseScopes(NyxDicPackage& package, std::string_view value) const;
+  HRESULT readUseProcedures(NyxDicPackage& package, std::string_view value);
 };

@@ -192,10 +192,10 @@ WEMDicSUBCLAUSEBEHAVIOR NyxDicSubClause::behavior(const char* property) const {
 
 // Declaration, writing and removal
 
-HRESULT NyxDicSubClause::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicSubClause::setAttribute(std::string_view tag, std::string_view value) {
   HRESULT rc = S_OK;
   if (tag == "Name") {
-    rc = setName(value);
+    rc = setName(NyxDicIdentificator(value));
   } else if (tag == "TargetName") {
     rc = declareTargets(value);
   } else if (tag == "TargetNames") {

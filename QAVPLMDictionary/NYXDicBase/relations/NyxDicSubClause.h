@@ -65,7 +65,7 @@ class NyxDicSubClause : public NyxDicElement {
   // ---- Declaration, writing and removal -----------------------------------------------------------------------------
 
   /// Takes the targets in both forms that `listXMLAttributes` gives.
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   /// "TargetName" with the targets that are bound; when there is none, "TargetNames" with the declared names.
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;

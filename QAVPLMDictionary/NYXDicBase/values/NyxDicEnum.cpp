@@ -225,11 +225,11 @@ HRESULT NyxDicEnum::IsExposedForPurpose(WEMDicCUSTOMEREXPOSITIONPURPOSE purpose,
 
 // Reading, writing and removal
 
-HRESULT NyxDicEnum::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicEnum::setAttribute(std::string_view tag, std::string_view value) {
   return checkReadBack(*this, tag, value, readAttribute(tag, value));
 }
 
-HRESULT NyxDicEnum::readAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicEnum::readAttribute(std::string_view tag, std::string_view value) {
   if (tag == kCustomerExpositionTag) {
     const auto exposition = parseCustomerExposition(value);
     return exposition ? SetCustomerExposition(*exposition) : E_FAIL;

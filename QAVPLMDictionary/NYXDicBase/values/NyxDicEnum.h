@@ -116,7 +116,7 @@ class NyxDicEnum : public NyxDicElement {
 
   // Reading, writing and removal
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
@@ -138,7 +138,7 @@ class NyxDicEnum : public NyxDicElement {
   /// Makes the enumerator the default when it is listed and its value is below the default's.
   void proposeAsDefault(NyxDicEnumerator& enumerator);
 
-  HRESULT readAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT readAttribute(std::string_view tag, std::string_view value);
   HRESULT setPrimitive(NyxDicPrimitive* primitive);
   NyxDicPrimitive* findPrimitive(WEMDicPRIMITIVEType code) const;
 

@@ -26,9 +26,9 @@ HRESULT NyxDicRangeClause::createRangeSubClause(const NyxDicIdentity& identity, 
   return clause ? S_OK : NYX_ERROR("Could not create element " << identity << " in '" << GetXNLSTag() << "'");
 }
 
-HRESULT NyxDicRangeClause::setAttribute(const QAVUnicodeString& name, const QAVUnicodeString& value) {
+HRESULT NyxDicRangeClause::setAttribute(std::string_view name, std::string_view value) {
   if (name.empty() || value.empty()) return E_FAIL;
-  if (_xmlAttrNames.insert({name, value})) return S_OK;
+  if (_xmlAttrNames.insert({QAVUnicodeString(name), QAVUnicodeString(value)})) return S_OK;
   return NYX_ERROR("_xmlAttrNames data member already contains an attribute named " << name);
 }
 

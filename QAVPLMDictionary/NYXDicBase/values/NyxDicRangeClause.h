@@ -36,7 +36,7 @@ class NyxDicRangeClause : public NyxDicClauseOwner {
   // XML attributes. They are kept as given, "Name" included, and never become properties.
 
   /// Refuses an empty name or value, and a name that the clause has already.
-  HRESULT setAttribute(const QAVUnicodeString& name, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view name, std::string_view value) override;
 
   /// `S_FALSE` and the empty text when the clause has no such attribute.
   HRESULT getAttribute(const QAVUnicodeString& name, QAVUnicodeString& value) const override;

@@ -82,9 +82,9 @@ HRESULT NyxDikFunction::bindSignature() {
 
 // Reading, writing and removal
 
-HRESULT NyxDikFunction::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDikFunction::setAttribute(std::string_view tag, std::string_view value) {
   if (tag != kSignatureHrefTag) return NyxDicElement::setAttribute(tag, value);
-  _signatureHref = value;
+  _signatureHref.assign(value);
   return dictionary() ? dictionary()->addPendingRefBy_href(*this) : E_FAIL;
 }
 

@@ -36,7 +36,7 @@ class NyxDikFunction : public NyxDicElement {
   /// Finds the signature, loading its file if need be.
   HRESULT solveHref();
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;

@@ -17,7 +17,7 @@ HRESULT NyxDikImplementation::getLanguage(QAVString& language) const {
   return giveUnlessEmpty(_code.language, language);
 }
 
-HRESULT NyxDikImplementation::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDikImplementation::setAttribute(std::string_view tag, std::string_view value) {
   return _code.set(tag, value) ? S_OK : NyxDicElement::setAttribute(tag, value);
 }
 

@@ -77,7 +77,7 @@ HRESULT NyxDikMethod::bindMethodType() {
 
 // Reading, writing and removal
 
-HRESULT NyxDikMethod::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDikMethod::setAttribute(std::string_view tag, std::string_view value) {
   if (tag == _ImplementationTypeATT) {
     const NyxDicImplementationType type = parseImplementationType(value);
     if (type == NyxDicImplementationType::NotSet) return E_FAIL;
@@ -86,7 +86,7 @@ HRESULT NyxDikMethod::setAttribute(const QAVUnicodeString& tag, const QAVUnicode
   }
   if (tag != kMethodTypeHrefTag) return NyxDicElement::setAttribute(tag, value);
 
-  _realizeMethodTypeHref = value;
+  _realizeMethodTypeHref.assign(value);
   setName(NyxDikHref::nameFrom(value));
   return dictionary() ? dictionary()->addPendingRefBy_href(*this) : E_FAIL;
 }

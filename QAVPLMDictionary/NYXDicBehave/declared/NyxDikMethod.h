@@ -40,7 +40,7 @@ class NyxDikMethod : public NyxDicElement {
   /// Binds the method type, loading its file if need be. Nothing changes on failure.
   HRESULT solveHref();
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;

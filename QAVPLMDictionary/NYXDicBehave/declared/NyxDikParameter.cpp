@@ -36,9 +36,9 @@ bool storeIfAny(std::optional<Value> value, Value& field) {
   return value.has_value();
 }
 
-std::optional<int> numberAtLeast(int least, const QAVUnicodeString& text) {
+std::optional<int> numberAtLeast(int least, std::string_view text) {
   int number = 0;
-  if (!text.ConvertToNum(&number) || number < least) return std::nullopt;
+  if (!qav::text::parseNumber(text, number) || number < least) return std::nullopt;
   return number;
 }
 
@@ -51,7 +51,7 @@ HRESULT giveWord(std::string_view word, QAVUnicodeString& value) {
 
 }  // namespace
 
-HRESULT NyxDikParameter::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDikParameter::setAttribute(std::string_view tag, std::string_view value) {
   HRESULT rc = S_OK;
   if (const std::optional<bool> isAccepted = readOwnAttribute(tag, value); !isAccepted.has_value()) {
     rc = NyxDicElement::setAttribute(tag, value);
@@ -61,7 +61,7 @@ HRESULT NyxDikParameter::setAttribute(const QAVUnicodeString& tag, const QAVUnic
   return SUCCEEDED(rc) ? rc : NYX_ERROR("Error was encountered while processing '" << GetXNLSTag() << "'");
 }
 
-std::optional<bool> NyxDikParameter::readOwnAttribute(std::string_view tag, const QAVUnicodeString& value) {
+std::optional<bool> NyxDikParameter::readOwnAttribute(std::string_view tag, std::string_view value) {
   if (tag == kDirectionTag) return storeIfAny(AttributeWords::codeOf(kDirections, value), _direction);
   if (tag == kDataTypeTag) return storeIfAny(AttributeWords::codeOf(kDataTypes, value), _dataType);
   if (tag == kLowerTag) return storeIfAny(numberAtLeast(0, value), _lower);

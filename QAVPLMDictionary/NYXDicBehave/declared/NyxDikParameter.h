@@ -15,7 +15,7 @@ class NyxDikParameter : public NyxDicElement {
   NyxDikParameter() : NyxDicElement(WEMDicPARAMETER) {}
 
   /// A value that is refused leaves the former one in place.
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
 
   /// A number that was not given reads "-1"; a direction or a data type that was not given is a failure.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
@@ -28,7 +28,7 @@ class NyxDikParameter : public NyxDicElement {
   static constexpr int kUnbounded = -1;
 
   /// Whether the value is accepted; nothing for an attribute that is not the parameter's own.
-  std::optional<bool> readOwnAttribute(std::string_view tag, const QAVUnicodeString& value);
+  std::optional<bool> readOwnAttribute(std::string_view tag, std::string_view value);
 
   Direction _direction = NoDirection;
   DataType _dataType = NoDataType;

@@ -69,22 +69,22 @@ HRESULT NyxDikProcedureForUsage::makeLocalProcedure() {
 
 // Reading, writing and removal
 
-HRESULT NyxDikProcedureForUsage::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDikProcedureForUsage::setAttribute(std::string_view tag, std::string_view value) {
   if (_code.set(tag, value)) return S_OK;
   if (tag == kUsedProcedureHrefTag) return setUsedProcedureHref(value);
   if (tag != kUsageHrefTag) return NyxDicElement::setAttribute(tag, value);
 
-  _usageHref = value;
+  _usageHref.assign(value);
   setName(NyxDikHref::nameFrom(value));
   return dictionary() ? dictionary()->addPendingRefBy_href(*this) : E_FAIL;
 }
 
-HRESULT NyxDikProcedureForUsage::setUsedProcedureHref(const QAVUnicodeString& href) {
-  _usedProcedureHref = href;
+HRESULT NyxDikProcedureForUsage::setUsedProcedureHref(std::string_view href) {
+  _usedProcedureHref.assign(href);
   // Only the file is queued: the reference itself is solved along with that of the usage.
-  const std::size_t hash = href.view().find('#');
+  const std::size_t hash = href.find('#');
   if (hash == 0 || hash == std::string_view::npos) return S_OK;
-  const QAVUnicodeString fileName(href.view().substr(0, hash));
+  const QAVUnicodeString fileName(href.substr(0, hash));
   return dictionary() ? dictionary()->addProcedurePackageToBeLoaded(fileName) : E_FAIL;
 }
 

@@ -25,14 +25,14 @@ class NyxDikProcedureForUsage : public NyxDicElement {
   /// Binds the usage and then the procedure, loading their files if need be.
   HRESULT solveHref();
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
   HRESULT FlushAll() override;
 
  private:
-  HRESULT setUsedProcedureHref(const QAVUnicodeString& href);
+  HRESULT setUsedProcedureHref(std::string_view href);
   HRESULT bindUsage();
   HRESULT bindProcedure();
   HRESULT makeLocalProcedure();

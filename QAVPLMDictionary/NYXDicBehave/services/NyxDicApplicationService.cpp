@@ -18,8 +18,9 @@ HRESULT NyxDicApplicationService::SetReleaseLevel(const char* level) {
   return S_OK;
 }
 
-HRESULT NyxDicApplicationService::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
-  const HRESULT rc = tag == kReleaseLevelTag ? SetReleaseLevel(value.c_str()) : NyxDicElement::setAttribute(tag, value);
+HRESULT NyxDicApplicationService::setAttribute(std::string_view tag, std::string_view value) {
+  const HRESULT rc = tag == kReleaseLevelTag ? SetReleaseLevel(QAVUnicodeString(value).c_str())
+                                             : NyxDicElement::setAttribute(tag, value);
   return checkReadBack(*this, tag, value, rc);
 }
 

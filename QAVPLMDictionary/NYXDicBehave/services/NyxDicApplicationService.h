@@ -14,7 +14,7 @@ class NyxDicApplicationService : public NyxDicElement {
   HRESULT GetReleaseLevel(const char*& level) const;
   HRESULT SetReleaseLevel(const char* level);
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 

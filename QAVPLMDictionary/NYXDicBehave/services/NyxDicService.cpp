@@ -99,11 +99,11 @@ HRESULT NyxDicService::SetWriteAccess(unsigned char writes) {
 
 // Reading, writing and removal
 
-HRESULT NyxDicService::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicService::setAttribute(std::string_view tag, std::string_view value) {
   return checkReadBack(*this, tag, value, readAttribute(tag, value));
 }
 
-HRESULT NyxDicService::readAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicService::readAttribute(std::string_view tag, std::string_view value) {
   if (tag == kWriteAccessTag) return SetWriteAccess(AttributeWords::isYes(value));
   if (tag != kSecurityPatternTag) return NyxDicElement::setAttribute(tag, value);
   const auto pattern = AttributeWords::codeOf(kSecurityPatterns, value);

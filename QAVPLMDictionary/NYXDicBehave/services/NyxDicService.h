@@ -32,7 +32,7 @@ class NyxDicService : public NyxDicServiceElement {
   HRESULT GetWriteAccess(unsigned char* writes) const;
   HRESULT SetWriteAccess(unsigned char writes);
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override { return writeCacheElement(writer, properties()); }
@@ -43,7 +43,7 @@ class NyxDicService : public NyxDicServiceElement {
   void childRemoved(const NyxDicObj& child) override;
 
  private:
-  HRESULT readAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT readAttribute(std::string_view tag, std::string_view value);
 
   WEMDicSECURITYPATTERN _securityPattern = WEMDicSECURITYPATTERN_NONE;
   unsigned char _writeAccess = false;

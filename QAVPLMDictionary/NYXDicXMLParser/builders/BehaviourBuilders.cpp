@@ -16,8 +16,8 @@ namespace {
 
 // References. Such an element creates nothing: its attributes go to its parent, "href" as "<tag>_href".
 
-HRESULT forwardToParent(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
-  const QAVUnicodeString forwardedName = name == "href" ? node.tag() + "_href" : name;
+HRESULT forwardToParent(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
+  const QAVUnicodeString forwardedName = name == "href" ? node.tag() + "_href" : QAVUnicodeString(name);
   const HRESULT rc = ProcessAttribute_Set(node, forwardedName, value);
   if (FAILED(rc)) node.error("Failed to process attribute '" + forwardedName + "' for element '{element}'; ");
   return rc;

@@ -23,8 +23,7 @@ HRESULT ProcessNode_Mask(NyxDicXMLNode& node) {
   });
 }
 
-HRESULT ProcessAttribute_OfAttributeMask(NyxDicXMLNode& node, const QAVUnicodeString& name,
-                                         const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_OfAttributeMask(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
   return node.element<NyxDicAttributeMask>()->setAttribute(name, value);
 }
 
@@ -51,30 +50,29 @@ QAVRef<NyxDicUsingAttributeMaskExt> maskEntryOf(const NyxDicXMLNode& node) {
   return QAVMakeRef<NyxDicUsingAttributeMaskExt>(mask, mask->entryCount());
 }
 
-HRESULT ProcessAttribute_AccessMode(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_AccessMode(NyxDicXMLNode& node, std::string_view, std::string_view value) {
   const auto mode = AttributeWords::codeOf(AttributeWords::kAccessModes, value);
   return maskEntryOf(node)->SetAccessMode(mode.value_or(WEMDicACCESSMODE_READWRITE));
 }
 
-HRESULT ProcessAttribute_Mandatory(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_Mandatory(NyxDicXMLNode& node, std::string_view, std::string_view value) {
   return maskEntryOf(node)->SetMandatory(AttributeWords::isYes(value));
 }
 
 /// As lenient as `atoi`.
-HRESULT ProcessAttribute_Order(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
-  return maskEntryOf(node)->SetOrder(static_cast<int>(std::strtol(value.c_str(), nullptr, 10)));
+HRESULT ProcessAttribute_Order(NyxDicXMLNode& node, std::string_view, std::string_view value) {
+  return maskEntryOf(node)->SetOrder(static_cast<int>(std::strtol(QAVUnicodeString(value).c_str(), nullptr, 10)));
 }
 
-HRESULT ProcessAttribute_EntryTargetRef(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_EntryTargetRef(NyxDicXMLNode& node, std::string_view, std::string_view value) {
   return node.dictionary().pendingReferences().addMaskTarget(*node.parent<NyxDicMask>(), maskEntryOf(node).get(),
-                                                             value);
+                                                             QAVUnicodeString(value));
 }
 
 /// The dictionary queues names for elements only, so this fails in the modes that do not ignore the name.
-HRESULT ProcessAttribute_EntryTargetName(NyxDicXMLNode& node, const QAVUnicodeString& name,
-                                         const QAVUnicodeString& value) {
+HRESULT ProcessAttribute_EntryTargetName(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
   if (!node.handler().isBuildTime() && !node.handler().isSolveRefByName()) return S_OK;
-  return node.dictionary().AddPendingXxxName(name, maskEntryOf(node).get(), value);
+  return node.dictionary().AddPendingXxxName(QAVUnicodeString(name), maskEntryOf(node).get(), QAVUnicodeString(value));
 }
 
 HRESULT ProcessNode_UsingAttributeMask(NyxDicXMLNode& node) {

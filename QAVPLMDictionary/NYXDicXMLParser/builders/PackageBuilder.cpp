@@ -21,27 +21,29 @@ HRESULT createPackageElement(NyxDicXMLNode& node) {
   return node.setElement(package);
 }
 
-HRESULT setPackageAttribute(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
-  if (name == "xmlns" || name.view().starts_with("xmlns:")) return S_OK;
+HRESULT setPackageAttribute(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
+  if (name == "xmlns" || name.starts_with("xmlns:")) return S_OK;
   return node.element<NyxDicPackage>()->setAttribute(name, value);
 }
 
-HRESULT setPackageModelerType(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
-  return node.element<NyxDicPackage>()->SetModelerType(&value);
+HRESULT setPackageModelerType(NyxDicXMLNode& node, std::string_view, std::string_view value) {
+  const QAVUnicodeString type(value);
+  return node.element<NyxDicPackage>()->SetModelerType(&type);
 }
 
-HRESULT setPackageModelerName(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
-  return node.element<NyxDicPackage>()->SetModelerName(&value);
+HRESULT setPackageModelerName(NyxDicXMLNode& node, std::string_view, std::string_view value) {
+  const QAVUnicodeString modeler(value);
+  return node.element<NyxDicPackage>()->SetModelerName(&modeler);
 }
 
-HRESULT ignoreAlmostObsoleteTag(NyxDicXMLNode&, const QAVUnicodeString& name, const QAVUnicodeString&) {
+HRESULT ignoreAlmostObsoleteTag(NyxDicXMLNode&, std::string_view name, std::string_view) {
   NYX_WARNING("Almost obsolete tag: " << name);
   return S_FALSE;
 }
 
 bool loadsPrerequisites() { return !NyxDicEnvVarMgr::getInstance().prereqPackagesNoLoad(); }
 
-HRESULT setAndQueueUsedPackages(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
+HRESULT setAndQueueUsedPackages(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
   const HRESULT rc = setPackageAttribute(node, name, value);
   if (FAILED(rc) || !loadsPrerequisites()) return rc;
   QAVListValQAVUnicodeString packages;
@@ -51,10 +53,11 @@ HRESULT setAndQueueUsedPackages(NyxDicXMLNode& node, const QAVUnicodeString& nam
   return S_OK;
 }
 
-HRESULT setAndQueueModeler(NyxDicXMLNode& node, const QAVUnicodeString& name, const QAVUnicodeString& value) {
+HRESULT setAndQueueModeler(NyxDicXMLNode& node, std::string_view name, std::string_view value) {
   const HRESULT rc = setPackageAttribute(node, name, value);
   if (FAILED(rc) || !loadsPrerequisites() || value == kProductPackage) return rc;
-  return node.handler().queues().AddPackageToBeProcessed_Secondary(value, node.element<NyxDicPackage>()->name().view());
+  return node.handler().queues().AddPackageToBeProcessed_Secondary(QAVUnicodeString(value),
+                                                                   node.element<NyxDicPackage>()->name().view());
 }
 
 HRESULT ProcessNode_Package(NyxDicXMLNode& node) {

@@ -48,8 +48,9 @@ HRESULT ProcessNode_Enum(NyxDicXMLNode& node) {
 }
 
 /// Files rely on the leniency of `atoi`: "12abc" is 12, and a text without digits is 0.
-HRESULT ProcessAttribute_EnumeratorValue(NyxDicXMLNode& node, const QAVUnicodeString&, const QAVUnicodeString& value) {
-  return node.element<NyxDicEnumerator>()->SetValue(static_cast<int>(std::strtol(value.c_str(), nullptr, 10)));
+HRESULT ProcessAttribute_EnumeratorValue(NyxDicXMLNode& node, std::string_view, std::string_view value) {
+  return node.element<NyxDicEnumerator>()->SetValue(
+      static_cast<int>(std::strtol(QAVUnicodeString(value).c_str(), nullptr, 10)));
 }
 
 HRESULT ProcessNode_Enumerator(NyxDicXMLNode& node) {

@@ -33,13 +33,13 @@ bool isExposedBeyondPackage(WEMDicCUSTOMEREXPOSITION own, WEMDicCUSTOMEREXPOSITI
 
 // XML attributes
 
-HRESULT NyxDicDiscipline::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicDiscipline::setAttribute(std::string_view tag, std::string_view value) {
   return checkReadBack(*this, tag, value, readTag(tag, value));
 }
 
-HRESULT NyxDicDiscipline::readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicDiscipline::readTag(std::string_view tag, std::string_view value) {
   if (tag == "TypeNames") {
-    AddClass(value);
+    AddClass(QAVUnicodeString(value));
     return dictionary() ? dictionary()->addPendingRefBy_TypeNames(*this) : E_FAIL;
   }
   if (tag == "CreationMode") return SetCreationMode(AttributeWords::isYes(value));

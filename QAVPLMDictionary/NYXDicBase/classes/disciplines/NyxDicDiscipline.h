@@ -24,7 +24,7 @@ class NyxDicDiscipline : public NyxDicElement {
 
   // ---- Declaration, writing and removal -----------------------------------------------------------------------------
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   /// "IsCusto" and "OBRExposition" are never written.
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
@@ -112,7 +112,7 @@ class NyxDicDiscipline : public NyxDicElement {
   void collectChildLists(Lists& lists) override;
 
  private:
-  HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT readTag(std::string_view tag, std::string_view value);
   QAVUnicodeString typeNames() const;
   HRESULT checkExposition() const;
 

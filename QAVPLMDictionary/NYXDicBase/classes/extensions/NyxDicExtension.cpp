@@ -13,13 +13,13 @@ QAVUnicodeString NyxDicExtension::GetTag() const { return _isCustomerExtension ?
 
 // XML attributes
 
-HRESULT NyxDicExtension::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicExtension::setAttribute(std::string_view tag, std::string_view value) {
   return reportTag(readTag(tag, value), tag, value);
 }
 
-HRESULT NyxDicExtension::readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicExtension::readTag(std::string_view tag, std::string_view value) {
   if (tag == "ScopeNames") {
-    _ScopeNames = value;
+    _ScopeNames.assign(value);
     return dictionary() ? dictionary()->addPendingScopeNames(this, value) : E_FAIL;
   }
   if (tag == "Usage") {

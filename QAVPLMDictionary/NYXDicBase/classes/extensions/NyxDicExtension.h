@@ -26,7 +26,7 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   unsigned char IsCustomerExtension() const { return _isCustomerExtension; }
   QAVUnicodeString GetTag() const override;
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   /// Also knows "ScopeNames", as declared, and "Usage". The constant form, which property lookups fall back on, does
   /// not.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value);
@@ -119,7 +119,7 @@ class NyxDicExtension : public NyxDicClassOrExtension {
   void collectForeignLists(Lists& lists) override;
 
  private:
-  HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT readTag(std::string_view tag, std::string_view value);
 
   HRESULT addScopeBehind(const QAVBaseUnknown* scope);
   HRESULT solveScopeName(const QAVUnicodeString& scopeName);

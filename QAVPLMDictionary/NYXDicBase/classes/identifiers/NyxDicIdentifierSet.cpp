@@ -146,10 +146,10 @@ HRESULT NyxDicIdentifierSet::checkNoRepeatedAttribute() const {
 
 // Reading, writing and removal
 
-HRESULT NyxDicIdentifierSet::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicIdentifierSet::setAttribute(std::string_view tag, std::string_view value) {
   NyxDictionary* const model = dictionary();
   if (tag == kIdentifierNamesTag) {
-    _IdentifierNames = value;
+    _IdentifierNames.assign(value);
     return model ? model->addPendingRefBy_IdentifierNames(*this) : E_FAIL;
   }
   if (tag != kIdentifierUuidsTag) return NyxDicClassElement::setAttribute(tag, value);

@@ -44,7 +44,7 @@ HRESULT NyxDicAttributeOperation::bindLostLinks() {
   return S_OK;
 }
 
-HRESULT NyxDicAttributeOperation::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicAttributeOperation::setAttribute(std::string_view tag, std::string_view value) {
   const auto rc = readOperationTarget(*this, _targetName, tag, value);
   return rc ? *rc : NyxDicElement::setAttribute(tag, value);
 }

@@ -25,7 +25,7 @@ class NyxDicAttributeOperation : public NyxDicElement {
   /// attribute is not told.
   HRESULT solveTargetName();
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   /// "TargetName" alone; fails without an attribute.
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;

@@ -90,7 +90,7 @@ HRESULT NyxDicClassOperation::getDownloadableAttributeOperations(QAVListPtrNyxDi
 
 // Reading, writing and removal
 
-HRESULT NyxDicClassOperation::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicClassOperation::setAttribute(std::string_view tag, std::string_view value) {
   const auto rc = readOperationTarget(*this, _targetName, tag, value);
   return rc ? *rc : NyxDicElement::setAttribute(tag, value);
 }

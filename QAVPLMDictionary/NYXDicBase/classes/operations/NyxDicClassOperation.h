@@ -46,7 +46,7 @@ class NyxDicClassOperation : public NyxDicElement {
 
   // Reading, writing and removal
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   /// "TargetName" alone; fails without a class.
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;

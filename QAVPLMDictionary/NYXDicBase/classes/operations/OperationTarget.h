@@ -10,8 +10,8 @@ inline constexpr char kOperationTargetTag[] = "TargetName";
 
 /// Reads "TargetName" into `targetName` and queues `source` for the end of the load; passes over the obsolete
 /// "TargetRef". None for any other tag.
-std::optional<HRESULT> readOperationTarget(NyxDicElement& source, QAVUnicodeString& targetName,
-                                           const QAVUnicodeString& tag, const QAVUnicodeString& value);
+std::optional<HRESULT> readOperationTarget(NyxDicElement& source, QAVUnicodeString& targetName, std::string_view tag,
+                                           std::string_view value);
 
 /// The name of the owner; empty without one.
 NyxDicIdentificator ownerNameOf(const NyxDicElement& element);

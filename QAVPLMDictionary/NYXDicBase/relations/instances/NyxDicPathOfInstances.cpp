@@ -87,11 +87,11 @@ HRESULT NyxDicPathOfInstances::acceptOwner(const NyxDicObj* owner) const {
   return owner && owner->kind() == WEMDicSRPATTERNCONSTRAINT ? S_OK : E_FAIL;
 }
 
-HRESULT NyxDicPathOfInstances::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicPathOfInstances::setAttribute(std::string_view tag, std::string_view value) {
   if (tag == "MinDepth") {
-    value.ConvertToNum(&_minDepth);
+    qav::text::parseNumber(value, _minDepth);
   } else if (tag == "MaxDepth") {
-    value.ConvertToNum(&_maxDepth);
+    qav::text::parseNumber(value, _maxDepth);
   } else if (tag == "EndsWithAMovable") {
     _endsWithAMovable = value == "true";
   } else {

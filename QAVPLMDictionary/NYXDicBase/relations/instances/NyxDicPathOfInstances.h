@@ -43,7 +43,7 @@ class NyxDicPathOfInstances : public NyxDicElement {
 
   HRESULT acceptOwner(const NyxDicObj* owner) const override;
   /// "EndsWithAMovable" is spelt "true", not "Yes".
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   /// The kinds of step are alternatives in a package file: only the first that is present is listed. A cache has all.
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;

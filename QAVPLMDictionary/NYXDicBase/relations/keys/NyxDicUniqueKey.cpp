@@ -122,20 +122,20 @@ HRESULT NyxDicUniqueKey::GetUKAttributes(QAVListValWEMIDicSimple_var& attributes
 
 // Declaration, writing and removal
 
-HRESULT NyxDicUniqueKey::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicUniqueKey::setAttribute(std::string_view tag, std::string_view value) {
   NyxDictionary* const model = dictionary();
   if (!model) return E_FAIL;
 
   if (tag == "ClassName") {
-    _className = value;
+    _className.assign(value);
     return model->addPendingRefBy_ClassName(*this);
   }
   if (tag == "AttributeNames") {
-    _attributeNames = value;
+    _attributeNames.assign(value);
     return model->addPendingRefBy_AttributeNames(*this);
   }
   if (tag == "ExtensionName") {
-    _extensionName = value;
+    _extensionName.assign(value);
   } else if (tag == "IncludesComposer") {
     if (AttributeWords::isYes(value)) _isIncludingComposer = true;
   } else if (tag != "Uuid") {

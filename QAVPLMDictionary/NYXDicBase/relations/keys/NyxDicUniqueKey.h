@@ -31,7 +31,7 @@ class NyxDicUniqueKey : public NyxDicElement {
   HRESULT GetUKAttributes(QAVListValWEMIDicSimple_var& attributes) const;
   unsigned char IsIncludingComposer() const { return _isIncludingComposer; }
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   /// Gives the key's own XML attributes as declared. The constant form, which property lookups fall back on, does not
   /// know them.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value);

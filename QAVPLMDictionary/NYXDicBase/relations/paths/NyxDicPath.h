@@ -76,7 +76,7 @@ class NyxDicPath : public NyxDicGenericWithAttributes, public NyxDicConstraintOw
   // Reading, checking, writing and removal
 
   HRESULT acceptOwner(const NyxDicObj* owner) const override;
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   /// `E_NOTIMPL` for any tag that is not the path's own, "Name" included.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
 
@@ -106,8 +106,8 @@ class NyxDicPath : public NyxDicGenericWithAttributes, public NyxDicConstraintOw
   static constexpr int kUnbounded = -1;
 
   /// Empty for a tag that is not the path's own.
-  std::optional<HRESULT> readOwnTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
-  HRESULT reportObsoleteTag(const QAVUnicodeString& tag) const;
+  std::optional<HRESULT> readOwnTag(std::string_view tag, std::string_view value);
+  HRESULT reportObsoleteTag(std::string_view tag) const;
   HRESULT bindRoleByName();
   HRESULT bindRoleByUuid();
   const NyxDicEnumerator* findLostRole() const;

@@ -19,8 +19,8 @@ namespace {
 
 /// Keeps `code` as it is when the value is none of the words.
 template <class Code, std::size_t count>
-HRESULT readWord(const PathWords::Word<Code> (&words)[count], const QAVUnicodeString& tag,
-                 const QAVUnicodeString& value, Code& code) {
+HRESULT readWord(const PathWords::Word<Code> (&words)[count], std::string_view tag, std::string_view value,
+                 Code& code) {
   const auto read = AttributeWords::codeOf(words, value);
   if (!read) return NYX_ERROR("Invalid value: " << tag << "='" << value << "'");
   code = *read;
@@ -122,15 +122,15 @@ QAVUnicodeString NyxDicPathType::targetNames() const {
 
 // Reading, writing and removal
 
-HRESULT NyxDicPathType::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicPathType::setAttribute(std::string_view tag, std::string_view value) {
   return reportTag(readTag(tag, value), tag, value);
 }
 
-HRESULT NyxDicPathType::readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicPathType::readTag(std::string_view tag, std::string_view value) {
   if (tag == "SynchroSensitivity") return readWord(PathWords::kSynchroSensitivities, tag, value, _synchroSensitivity);
   if (tag == "Protection") return readWord(PathWords::kProtections, tag, value, _protection);
   if (tag == "TargetNames") {
-    _declaredTargetNames = value;
+    _declaredTargetNames.assign(value);
     return dictionary() ? dictionary()->addPendingRefBy_TargetNames(*this) : E_FAIL;
   }
 

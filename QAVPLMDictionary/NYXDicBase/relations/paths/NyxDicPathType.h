@@ -39,7 +39,7 @@ class NyxDicPathType : public NyxDicGenericWithAttributes {
 
   // Reading, writing and removal
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   /// "TargetNames" gives the names of the targets, or the declared text while there is none.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
@@ -52,7 +52,7 @@ class NyxDicPathType : public NyxDicGenericWithAttributes {
   HRESULT bindLostLinks() override;
 
  private:
-  HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
+  HRESULT readTag(std::string_view tag, std::string_view value);
   /// Empty for a tag that is no characteristic.
   std::string_view characteristicWord(std::string_view tag) const;
   QAVUnicodeString targetNames() const;

@@ -18,8 +18,8 @@ namespace {
 constexpr NyxExplicitlyValuatedParameter kExplicitLower = 1;
 constexpr NyxExplicitlyValuatedParameter kExplicitUpper = 2;
 
-int numberOr(int fallback, const QAVUnicodeString& text) {
-  text.ConvertToNum(&fallback);
+int numberOr(int fallback, std::string_view text) {
+  qav::text::parseNumber(text, fallback);
   return fallback;
 }
 
@@ -41,7 +41,7 @@ PropertyPlace placeInCacheOfPath(const NyxDicProperty& property) {
 
 // Reading
 
-HRESULT NyxDicPath::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicPath::setAttribute(std::string_view tag, std::string_view value) {
   if (!dictionary()) return E_FAIL;
   if (tag == "TargetName") return S_OK;
   if (tag == "TargetRef") return reportObsoleteTag(tag);
@@ -51,10 +51,13 @@ HRESULT NyxDicPath::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeSt
   return FAILED(*rc) ? *rc : checkReadBack(*this, tag, value, *rc);
 }
 
-std::optional<HRESULT> NyxDicPath::readOwnTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+std::optional<HRESULT> NyxDicPath::readOwnTag(std::string_view tag, std::string_view value) {
   if (tag == "Type") return NyxDicGenericWithAttributes::setAttribute("SuperName", value);
   if (tag == "MultiValuated") return SetMultiValuated(AttributeWords::isYes(value));
-  if (tag == "Semantics") return SetSemantics(&value);
+  if (tag == "Semantics") {
+    const QAVUnicodeString semantics(value);
+    return SetSemantics(&semantics);
+  }
   if (tag == "Protection") {
     const auto protection = AttributeWords::codeOf(PathWords::kProtections, value);
     return protection ? SetProtection(*protection) : E_FAIL;
@@ -66,26 +69,29 @@ std::optional<HRESULT> NyxDicPath::readOwnTag(const QAVUnicodeString& tag, const
     return tag == "Lower" ? SetLower(numberOr(kDefaultLower, value)) : SetUpper(numberOr(kUnbounded, value));
   }
   if (tag == "RoleName") {
-    _RoleName = value;
+    _RoleName.assign(value);
     return dictionary()->addPendingRefBy_RoleName(*this);
   }
   if (tag == "RoleRef") {
     if (FAILED(reportObsoleteTag(tag))) return E_FAIL;
-    _RoleRef = value;
+    _RoleRef.assign(value);
     return dictionary()->addPendingRefBy_RoleRef(*this);
   }
   return std::nullopt;
 }
 
 /// An error in a checked package of the current model, and else a warning.
-HRESULT NyxDicPath::reportObsoleteTag(const QAVUnicodeString& tag) const {
-  const auto line = [&] { return "Obsolete tag '" + tag + "' is used in the definition of '" + GetXNLSTag() + "'"; };
+HRESULT NyxDicPath::reportObsoleteTag(std::string_view tag) const {
+  const auto line = [&] {
+    return "Obsolete tag '" + QAVUnicodeString(tag) + "' is used in the definition of '" + GetXNLSTag() + "'";
+  };
   NyxDictionary& model = *dictionary();
   if (!getPackage()->isCurrentModel() || !model.isPackageToBeChecked(GetPackageName())) {
     NYX_WARNING(line());
     return S_OK;
   }
-  model.logCheckError("ObsoleteTag", GetXNLSTag(), QAVListValQAVUnicodeString{tag, model.getReleaseLevel()});
+  model.logCheckError("ObsoleteTag", GetXNLSTag(),
+                      QAVListValQAVUnicodeString{QAVUnicodeString(tag), model.getReleaseLevel()});
   return NYX_ERROR(line());
 }
 

@@ -24,16 +24,16 @@ const char* NyxDicSRContextConstraint::contextTypeWord() const {
   return IsExplicit() ? "Explicit" : IsUserDefined() ? "UserDefined" : "Implicit";
 }
 
-HRESULT NyxDicSRContextConstraint::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
-  if (tag == "Name") return setName(value);
+HRESULT NyxDicSRContextConstraint::setAttribute(std::string_view tag, std::string_view value) {
+  if (tag == "Name") return setName(NyxDicIdentificator(value));
   if (tag == "ContextType") {
     _contextType = value == "Explicit"      ? ContextType::Explicit
                    : value == "UserDefined" ? ContextType::UserDefined
                                             : ContextType::Implicit;
   } else if (tag == "ContextDefinition") {
-    _definition = value;
+    _definition.assign(value);
   } else if (tag == "ValidityCheck") {
-    _validityCheck = value;
+    _validityCheck.assign(value);
   } else {
     return NyxDicElement::setAttribute(tag, value);
   }

@@ -33,9 +33,9 @@ HRESULT NyxDicSemanticRelation::GetPatternConstraint(const QAVString& name, WEMI
   return bindIfPresent(patternConstraints().Search(&name), found);
 }
 
-HRESULT NyxDicSemanticRelation::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicSemanticRelation::setAttribute(std::string_view tag, std::string_view value) {
   if (tag == "AllowedTargetPath") {
-    _allowedTargetPath = value;
+    _allowedTargetPath.assign(value);
   } else if (tag == "MinorSensitive") {
     _isMinorSensitive = AttributeWords::isYes(value);
   } else {

@@ -25,7 +25,7 @@ class NyxDicSemanticRelation : public NyxDicElement, public NyxDicConstraintOwne
   HRESULT GetContextConstraint(const QAVString& name, WEMIDicSRContextConstraint** found) const;
   HRESULT GetPatternConstraint(const QAVString& name, WEMIDicSRPatternConstraint** found) const;
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;

@@ -23,7 +23,7 @@ constexpr AttributeWords::Word<NyxDicColumn::Indexing> kIndexings[] = {
 };
 
 template <class Words, class Code>
-HRESULT readColumnWord(const Words& words, const QAVUnicodeString& tag, const QAVUnicodeString& value, Code& field) {
+HRESULT readColumnWord(const Words& words, std::string_view tag, std::string_view value, Code& field) {
   const auto code = AttributeWords::codeOf(words, value);
   if (!code) return NYX_ERROR("Unexpected input argument: " << tag << "='" << value << "'");
   field = *code;
@@ -32,24 +32,24 @@ HRESULT readColumnWord(const Words& words, const QAVUnicodeString& tag, const QA
 
 }  // namespace
 
-HRESULT NyxDicColumn::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicColumn::setAttribute(std::string_view tag, std::string_view value) {
   const HRESULT rc = readTag(tag, value);
   QAVUnicodeString readBack;
-  getAttribute(tag, readBack, /*report=*/true);
+  getAttribute(QAVUnicodeString(tag), readBack, /*report=*/true);
   return rc;
 }
 
-HRESULT NyxDicColumn::readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicColumn::readTag(std::string_view tag, std::string_view value) {
   if (tag == "Type") return readColumnWord(kColumnTypes, tag, value, _type);
   if (tag == "Indexing") return readColumnWord(kIndexings, tag, value, _indexing);
   if (tag == "MaxLength") return readMaxLength(value);
 
   if (tag == "DefaultValue") {
-    _defaultValue = value;
+    _defaultValue.assign(value);
   } else if (tag == "DefaultSelectColumn") {
-    _defaultSelectColumn = value;
+    _defaultSelectColumn.assign(value);
   } else if (tag == "DefaultSelectable") {
-    _defaultSelectable = value;
+    _defaultSelectable.assign(value);
   } else if (tag == "NullAllowed") {
     _isNullAllowed = AttributeWords::isYes(value);
   } else {
@@ -58,9 +58,9 @@ HRESULT NyxDicColumn::readTag(const QAVUnicodeString& tag, const QAVUnicodeStrin
   return S_OK;
 }
 
-HRESULT NyxDicColumn::readMaxLength(const QAVUnicodeString& value) {
+HRESULT NyxDicColumn::readMaxLength(std::string_view value) {
   int length = 0;
-  value.ConvertToNum(&length);
+  qav::text::parseNumber(value, length);
   if (length > 0) _maxLength = length;
   if (length != 0) return S_OK;
 

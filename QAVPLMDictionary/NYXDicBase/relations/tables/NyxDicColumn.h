@@ -23,7 +23,7 @@ class NyxDicColumn : public NyxDicElement {
   NyxDicColumn() : NyxDicElement(WEMDicCOLUMN) {}
 
   /// A refused value leaves the former one. An attribute that then has no value gives an error line, but no failure.
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   /// Gives the column's own XML attributes, which the virtual form does not know. With `report` an empty value is an
   /// error.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value, unsigned char report) const;
@@ -32,8 +32,8 @@ class NyxDicColumn : public NyxDicElement {
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 
  private:
-  HRESULT readTag(const QAVUnicodeString& tag, const QAVUnicodeString& value);
-  HRESULT readMaxLength(const QAVUnicodeString& value);
+  HRESULT readTag(std::string_view tag, std::string_view value);
+  HRESULT readMaxLength(std::string_view value);
   HRESULT spellTag(const QAVUnicodeString& tag, QAVUnicodeString& value) const;
 
   ValueType _type = Untyped;

@@ -35,7 +35,7 @@ HRESULT NyxDicFlatTable::GetColumns(QAVListValWEMIDicColumn_var& columns, unsign
   return ToExternalWorld(columns, columnList(fromSubTable));
 }
 
-HRESULT NyxDicFlatTable::setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) {
+HRESULT NyxDicFlatTable::setAttribute(std::string_view tag, std::string_view value) {
   if (tag == "AddOnly") {
     _isAddOnly = AttributeWords::isYes(value);
     return S_OK;
@@ -43,7 +43,7 @@ HRESULT NyxDicFlatTable::setAttribute(const QAVUnicodeString& tag, const QAVUnic
   const HRESULT rc = NyxDicElement::setAttribute(tag, value);
   // Reading it back tells the author, by an error line, of an attribute that is kept as a mere property.
   QAVUnicodeString readBack;
-  getAttribute(tag, readBack);
+  getAttribute(QAVUnicodeString(tag), readBack);
   return rc;
 }
 

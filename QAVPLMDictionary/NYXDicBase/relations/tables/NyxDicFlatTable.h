@@ -24,7 +24,7 @@ class NyxDicFlatTable : public NyxDicElement {
   HRESULT getColumns(QAVListPtrNyxDicColumn& columns, unsigned char fromSubTable) const;
   HRESULT GetColumns(QAVListValWEMIDicColumn_var& columns, unsigned char fromSubTable) const;
 
-  HRESULT setAttribute(const QAVUnicodeString& tag, const QAVUnicodeString& value) override;
+  HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   /// An empty value is an error.
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
