@@ -26,6 +26,8 @@ struct QAVInterfaceEntry {
 ///
 /// The choice never depends on earlier queries. Classes are tried from the object's own to its farthest base; within a
 /// class the entry for that very interface wins, then the first registered for an interface that derives from it.
+/// A forwarder learns from its making whether it is the sure answer for the class its object has then, so an object is
+/// not queried while its constructors or destructors run.
 class QAVInterfaceRegistry {
  public:
   static void add(const QAVInterfaceEntry& entry);

@@ -56,12 +56,11 @@ const NyxDicElementRecipe kSimpleRecipe = {
                  .notCreated = kSimpleNotCreated},
 };
 
-NyxDicElementRecipe withParents(NyxDicElementRecipe recipe, std::initializer_list<WEMDicTYPE> parents) {
-  recipe.parents = parents;
+const NyxDicElementRecipe kGlobalSimpleRecipe = [] {
+  NyxDicElementRecipe recipe = kSimpleRecipe;
+  recipe.parents = kGlobalAttributeOwners;
   return recipe;
-}
-
-const NyxDicElementRecipe kGlobalSimpleRecipe = withParents(kSimpleRecipe, kGlobalAttributeOwners);
+}();
 
 HRESULT ProcessNode_Simple(NyxDicXMLNode& node, bool isGlobal) {
   const HRESULT rc = node.build(isGlobal ? kGlobalSimpleRecipe : kSimpleRecipe);
