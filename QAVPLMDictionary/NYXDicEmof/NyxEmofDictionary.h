@@ -52,7 +52,8 @@ class NyxEmofDictionary {
   HRESULT addElementWithHrefToSolve(NyxDicEmofElement* element);
   /// Binds every waiting reference. An element that fails makes the result `E_FAIL`, and waits for the next call.
   HRESULT solvePendingReferences();
-  /// For a load that failed before it bound what its files wait for: later loads still try it, and fail for none of it.
+  /// For a load that failed before it bound what its files wait for: the next resolution tries it once more, and fails
+  /// for none of it.
   void excuseWaitingReferences();
 
   virtual HRESULT FlushAll();

@@ -24,7 +24,7 @@ void NyxDicLoadTransaction::undo() {
     _dictionary.removeFailedPackage(&packageName);
   }
   if (_isResolved) _dictionary.pendingReferences().noteRemoval();
-  // The behaviour files that the load read stay, and what they still wait for must not fail the next load.
+  // The behaviour files that were read stay, and what they still wait for fails no later load.
   if (_scope.isOutermost()) _dictionary.behaveDictionary().excuseWaitingReferences();
   _scope.abandon();
 }

@@ -184,7 +184,7 @@ TEST(BehaviourLoading, AReferenceThatLeadsNowhereFailsTheLoadThatBroughtItAndNoL
       EXPECT_EQ(loadPackages("Q"), S_OK);
       EXPECT_EQ(theBehaviour().solvePendingReferences(), S_OK);
     });
-    EXPECT_THAT(outcome.errors, HasSubstr("did not find any element"));
+    EXPECT_THAT(outcome.errors, HasSubstr("getElementByID('Nowhere') did not find any element"));
   }
 }
 
