@@ -15,6 +15,11 @@ enum class NyxDicModelerType : unsigned char {
   Specialization,
 };
 
+/// A customization, or a specialization, which is one too.
+constexpr bool isCustomization(NyxDicModelerType type) {
+  return type == NyxDicModelerType::Custo || type == NyxDicModelerType::Specialization;
+}
+
 /// The XML namespace of the current declaration model. Every other namespace belongs to an older model.
 inline constexpr std::string_view kCurrentModelNamespace = "RODIvoviriradOzuvoru";
 

@@ -63,7 +63,7 @@ HRESULT NyxDicPackage::GetModelerType(QAVUnicodeString& type) const {
 HRESULT NyxDicPackage::SetModelerType(const QAVUnicodeString* type) {
   const auto parsed = type ? parseModelerType(*type) : std::nullopt;
   if (!parsed) return E_FAIL;
-  _declaration.modelerType = *parsed;
+  setKindField(static_cast<std::int32_t>(*parsed));
   return S_OK;
 }
 
@@ -228,7 +228,7 @@ HRESULT NyxDicPackage::listXMLAttributes(NyxDicXMLAttributes& attributes) const 
   QAVListValQAVUnicodeString prerequisites;
   GetDirectPrereqPackageNames(prerequisites);
   GetDeclaredPrereqPackageNames(prerequisites);
-  _declaration.list(attributes, name().view(), std::move(prerequisites.items()));
+  _declaration.list(attributes, name().view(), modelerType(), std::move(prerequisites.items()));
   return S_OK;
 }
 

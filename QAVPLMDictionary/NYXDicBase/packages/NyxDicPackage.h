@@ -67,7 +67,9 @@ class NyxDicPackage : public NyxDicNamed {
   /// 2 for the four "V2" namespaces, 1 for every other, that of the current model included.
   int getDeclarationModelVersion() const { return _declaration.modelVersion(); }
 
-  NyxDicModelerType modelerType() const { return _declaration.modelerType; }
+  /// Kept in the kind's field of the root rather than with the declaration: the adding to environments asks it of
+  /// every package that it finds, and so reads the line that finding the package has read.
+  NyxDicModelerType modelerType() const { return static_cast<NyxDicModelerType>(kindField()); }
   QAVUnicodeString getModelerType() const { return QAVUnicodeString(modelerTypeName(modelerType())); }
   HRESULT GetModelerType(QAVUnicodeString& type) const;
   HRESULT GetModelerType(QAVUnicodeString* type) const { return type ? GetModelerType(*type) : E_FAIL; }
@@ -76,9 +78,9 @@ class NyxDicPackage : public NyxDicNamed {
   HRESULT SetModelerType(const QAVUnicodeString* type);
 
   /// True for a specialization too.
-  unsigned char IsCusto() const { return _declaration.isCusto(); }
-  unsigned char IsDeployment() const { return _declaration.isDeployment(); }
-  unsigned char IsSpecialization() const { return _declaration.isSpecialization(); }
+  unsigned char IsCusto() const { return isCustomization(modelerType()); }
+  unsigned char IsDeployment() const { return modelerType() == NyxDicModelerType::Deployment; }
+  unsigned char IsSpecialization() const { return modelerType() == NyxDicModelerType::Specialization; }
   bool isIRPC() const { return _declaration.isIRPC; }
 
   /// Has no effect without `NYXDIC_REMEMBER_ModelerName`.

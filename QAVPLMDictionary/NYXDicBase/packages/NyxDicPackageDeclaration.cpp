@@ -113,7 +113,7 @@ std::optional<HRESULT> NyxDicPackageDeclaration::get(std::string_view tag, QAVUn
 }
 
 void NyxDicPackageDeclaration::list(NyxDicXMLAttributes& attributes, std::string_view packageName,
-                                    std::vector<QAVUnicodeString> prerequisites) const {
+                                    NyxDicModelerType modelerType, std::vector<QAVUnicodeString> prerequisites) const {
   const auto addUnlessEmpty = [&](std::string_view tag, std::string_view value) {
     if (!value.empty()) attributes.add(tag, value);
   };
@@ -126,7 +126,8 @@ void NyxDicPackageDeclaration::list(NyxDicXMLAttributes& attributes, std::string
 
   if (modelerType != NyxDicModelerType::Unknown) attributes.add("ModelerType", modelerTypeName(modelerType));
   addUnlessEmpty(kBelongsToModelerTag, belongsToModeler);
-  if (!isCusto() && !isDeployment()) addUnlessEmpty("ModelerName", modelerName);
+  if (!isCustomization(modelerType) && modelerType != NyxDicModelerType::Deployment)
+    addUnlessEmpty("ModelerName", modelerName);
   if (modelerType != NyxDicModelerType::Custo)
     addUnlessEmpty(kCustomerExpositionTag, customerExpositionWord(exposition));
   addUnlessEmpty(kUseNamesTag, concatNameList(QAVListValQAVUnicodeString(std::move(prerequisites))));

@@ -12,6 +12,7 @@ class NyxDicPackage;
 class NyxDicXMLAttributes;
 
 /// What the root element of a package file says about the package, and how its XML attributes are read and listed.
+/// The modeler type, which it also says, is kept by the package itself (see `NyxDicPackage::modelerType`).
 struct NyxDicPackageDeclaration {
   QAVUnicodeString xmlNamespace;
   mutable QAVUnicodeString modelerName;  ///< Declared, or remembered by `getModelerName`.
@@ -20,17 +21,12 @@ struct NyxDicPackageDeclaration {
   QAVUnicodeString fileExtension = "metadata";
   QAVUnicodeString versionReleaseLevel;
   WEMDicCUSTOMEREXPOSITION exposition = WEMDicCUSTOMEREXPOSITION_UNDEF;
-  NyxDicModelerType modelerType = NyxDicModelerType::Unknown;
   bool isExpositionImplied = false;  ///< It was not declared: `GetCustomerExposition` has supplied it.
   bool isIRPC = true;
   bool isXMLUnsafe = false;
 
   bool isCurrentModel() const { return xmlNamespace == kCurrentModelNamespace; }
   int modelVersion() const;
-
-  bool isCusto() const { return modelerType == NyxDicModelerType::Custo || isSpecialization(); }
-  bool isDeployment() const { return modelerType == NyxDicModelerType::Deployment; }
-  bool isSpecialization() const { return modelerType == NyxDicModelerType::Specialization; }
 
   /// Takes one XML attribute of `package`, and queues the packages that it names with the dictionary. No value for a
   /// tag that is not part of the declaration.
@@ -40,7 +36,7 @@ struct NyxDicPackageDeclaration {
   std::optional<HRESULT> get(std::string_view tag, QAVUnicodeString& value) const;
 
   /// Adds the XML attributes. `prerequisites` are the names that "UseNames" must hold, in any order, repeated or not.
-  void list(NyxDicXMLAttributes& attributes, std::string_view packageName,
+  void list(NyxDicXMLAttributes& attributes, std::string_view packageName, NyxDicModelerType modelerType,
             std::vector<QAVUnicodeString> prerequisites) const;
 
  private:
