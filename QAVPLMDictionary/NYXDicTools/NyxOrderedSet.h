@@ -91,6 +91,16 @@ class NyxOrderedSet {
     return true;
   }
 
+  /// Appends an entry whose key the caller knows to be absent, without the search that `insert` makes, and gives it,
+  /// good until the set changes. The entry is filed in the index at the next search: entries appended in a row are
+  /// then filed in one pass, rather than each with a read of the index that would miss the cache.
+  Entry& appendAbsent(Entry entry) {
+    const std::uint32_t hash = hashOf(KeyOf{}(entry));
+    if (!_table) _table = new Table;
+    _table->append(std::move(entry), hash, Table::Filing::Later);
+    return _table->slots.entry(_table->end() - 1);
+  }
+
   /// Inserts the entry ahead of the entries at the end for which `goesAfter` holds, or last when the last one does not
   /// go after it; false, and nothing changes, when its key is present. In a set kept in the order that `goesAfter`
   /// tells, that is ahead of the first entry that goes after it; the search starts from the end, so that entries that
@@ -280,8 +290,14 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   static constexpr std::uint32_t scanLimit = 16;
   static constexpr std::size_t slotSize = sizeof(Entry) + sizeof(std::uint32_t);
 
+  /// Whether `append` files its entry in the index at once or at the next search.
+  enum class Filing { Now, Later };
+
   Slots slots;
-  NyxHashIndex index;
+  /// Once there are more slots than `scanLimit`, the positions of the entries of the slots below `filed`; those above
+  /// are filed by the next search. A search of a set that is filed already changes nothing.
+  mutable NyxHashIndex index;
+  mutable std::uint32_t filed = 0;
   std::uint32_t count = 0;    ///< Slots in use.
   std::uint32_t first = 0;    ///< The first slot in use, or the end.
   std::uint32_t holders = 1;  ///< The set and its walks.
@@ -308,25 +324,28 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   template <class Key>
   std::uint32_t locate(const Key& key, std::uint32_t hash) const {
     const auto matches = [&](std::uint32_t at) { return KeyOf{}(slots.entry(at)) == key; };
-    if (isIndexed()) return index.find(hash, matches);
+    if (isIndexed()) {
+      if (filed < end()) fileTheRest();
+      return index.find(hash, matches);
+    }
     for (std::uint32_t at = first; at < end(); ++at) {
       if (slots.hash(at) == hash && matches(at)) return at;
     }
     return absent;
   }
 
-  void append(Entry entry, std::uint32_t hash) {
+  void append(Entry entry, std::uint32_t hash, Filing filing = Filing::Now) {
     if (slots.size() > 2 * std::size_t{count}) closeHoles();
     if (slots.size() == slots.capacity()) slots.reserve(capacityAfter(slots.size()));
-    const bool wasIndexed = isIndexed();
     slots.push_back(std::move(entry), hash);
     ++count;
-    if (wasIndexed) return index.insert(hash, end() - 1);
-    if (isIndexed()) buildIndex();
+    if (!isIndexed() || filing == Filing::Later) return;
+    if (filed + 1 < end()) return fileTheRest();
+    index.insert(hash, filed++);
   }
 
   void overwrite(std::uint32_t at, Entry entry, std::uint32_t hash) {
-    if (isIndexed()) {
+    if (isFiled(at)) {
       index.erase(slots.hash(at), at);
       index.insert(hash, at);
     }
@@ -335,7 +354,7 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   }
 
   Entry take(std::uint32_t at) {
-    if (isIndexed()) index.erase(slots.hash(at), at);
+    if (isFiled(at)) index.erase(slots.hash(at), at);
     Entry entry = std::exchange(slots.entry(at), Entry{});
     slots.hash(at) = hole;
     --count;
@@ -346,7 +365,7 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
 
   Slots takeAll() {
     auto taken = std::exchange(slots, Slots(isWalked() ? slots.size() : 0));
-    index.clear();
+    forgetIndex();
     count = 0;
     first = end();
     return taken;
@@ -358,13 +377,24 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
     if (isWalked()) return false;
     slots.closeHoles();
     first = 0;
-    index.clear();
-    if (isIndexed()) buildIndex();
+    forgetIndex();
     return true;
   }
 
-  void buildIndex() {
-    for (std::uint32_t at = first; at < end(); at = nextUsed(at + 1)) index.insert(slots.hash(at), at);
+  /// Whether the index holds the slot's position.
+  bool isFiled(std::uint32_t at) const { return isIndexed() && at < filed; }
+
+  /// Out of line, as a search seldom has anything to file.
+  [[gnu::noinline]] void fileTheRest() const {
+    for (; filed < end(); ++filed) {
+      if (!slots.isHole(filed)) index.insert(slots.hash(filed), filed);
+    }
+  }
+
+  /// The next search files every entry again.
+  void forgetIndex() {
+    index.clear();
+    filed = 0;
   }
 };
 

@@ -3,14 +3,27 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
 #include "platform/component/QAVRef.h"
 
+namespace {
+
+/// An entry of the element without texts.
+NyxDicPendingEntry entryWithout(NyxDicObj& element) {
+  NyxDicPendingEntry entry;
+  entry.element = &element;
+  return entry;
+}
+
+}  // namespace
+
 bool NyxDicPendingQueue::contains(const NyxDicObj& element) const {
   return findOf(element, [](const Entry&) { return true; }) != nullptr;
 }
 
 bool NyxDicPendingQueue::add(NyxDicObj& element) {
-  Entry entry;
-  entry.element = &element;
-  return _entries.insert(std::move(entry));
+  if (isNewcomer(element)) {
+    appendNewcomer(entryWithout(element));
+    return true;
+  }
+  return _entries.insert(entryWithout(element));
 }
 
 void NyxDicPendingQueue::pushUuid(NyxDicObj& element, std::string_view uuid) {
@@ -24,6 +37,10 @@ void NyxDicPendingQueue::pushName(NyxDicObj& element, std::string_view name) {
 void NyxDicPendingQueue::append(Entry entry) {
   const NyxDicObj* element = entry.element;
   entry.ordinal = 0;
+  if (isNewcomer(*element)) {
+    appendNewcomer(std::move(entry));
+    return;
+  }
   if (auto* last = _lastOrdinals.find(element)) {
     entry.ordinal = ++last->value;
   } else if (_entries.contains(Key{element, 0})) {
@@ -105,6 +122,7 @@ void NyxDicPendingQueue::clear() {
   _lastOrdinals.clear();
   _distinct.clear();
   _entries.clear();
+  _newest = 0;
 }
 
 NyxDicPendingQueue::Reference NyxDicPendingQueue::Reference::of(const Entry& entry) {
@@ -118,10 +136,18 @@ bool NyxDicPendingQueue::eraseEntry(const Key& key) {
 
 /// The entry is about to get a new text, so it has to be applied again.
 NyxDicPendingEntry& NyxDicPendingQueue::entryOf(NyxDicObj& element) {
+  if (isNewcomer(element)) return appendNewcomer(entryWithout(element));
   add(element);
   Entry& entry = *_entries.find(Key{&element, 0});
   entry.applied = false;
   return entry;
+}
+
+bool NyxDicPendingQueue::isNewcomer(const NyxDicObj& element) const { return element.sequenceNumber() > _newest; }
+
+NyxDicPendingEntry& NyxDicPendingQueue::appendNewcomer(Entry entry) {
+  _newest = entry.element->sequenceNumber();
+  return _entries.appendAbsent(std::move(entry));
 }
 
 std::uint32_t NyxDicPendingQueue::lastOrdinalOf(const NyxDicObj& element) const {

@@ -90,9 +90,14 @@ class NyxDicPendingQueue {
 
   bool eraseEntry(const Key& key);
   Entry& entryOf(NyxDicObj& element);
+  /// Whether the element was made after every element that has been queued here since the queue was last emptied: then
+  /// it has no entry yet, and needs no search to be appended. A load queues the elements that it makes as it goes.
+  bool isNewcomer(const NyxDicObj& element) const;
+  Entry& appendNewcomer(Entry entry);
   std::uint32_t lastOrdinalOf(const NyxDicObj& element) const;
 
   NyxOrderedSet<Entry, KeyOf> _entries;
   NyxOrderedMap<const NyxDicObj*, std::uint32_t> _lastOrdinals;  ///< Only of elements that have had several entries.
   NyxOrderedSet<Reference> _distinct;
+  std::uint32_t _newest = 0;  ///< The greatest `sequenceNumber` of an element queued since the last `clear`.
 };

@@ -56,6 +56,42 @@ TEST(OrderedSet, AgreesWithAVectorUnderRandomChanges) {
   }
 }
 
+// Entries appended without a search are filed in the index only by the next search, whatever changed in between.
+TEST(OrderedSet, FindsWhatWasAppendedUnsearchedAfterAnyChange) {
+  std::mt19937 random(11);
+  for (const unsigned keys : {12u, 60u, 900u}) {
+    SCOPED_TRACE(keys);
+    NyxOrderedSet<unsigned> set;
+    std::vector<unsigned> model;
+    for (int step = 0; step < 20000; ++step) {
+      const unsigned key = random() % keys;
+      const auto place = std::ranges::find(model, key);
+      const bool isPresent = place != model.end();
+      switch (random() % 6) {
+        case 0:
+          ASSERT_EQ(set.erase(key), isPresent);
+          if (isPresent) model.erase(place);
+          break;
+        case 1:
+          if (model.empty()) break;
+          ASSERT_EQ(set.takeFirst(), model.front());
+          model.erase(model.begin());
+          break;
+        case 2: ASSERT_EQ(set.contains(key), isPresent); break;
+        default:
+          if (isPresent) break;
+          ASSERT_EQ(set.appendAbsent(key), key);
+          model.push_back(key);
+      }
+      ASSERT_EQ(set.size(), model.size());
+      if (step % 50 == 0) {
+        ASSERT_EQ(set.snapshot(), model);
+        for (const unsigned present : model) ASSERT_TRUE(set.contains(present));
+      }
+    }
+  }
+}
+
 // A removed entry is marked by a hash of its own, which a key may happen to have as well.
 TEST(OrderedSet, KeepsKeysWhoseHashMarksARemovedEntryElsewhere) {
   struct Key {

@@ -78,6 +78,35 @@ TEST(PendingReferences, KeepOneEntryPerElementOrPerReference) {
                     HasSubstr("while processing 'Package P' (RODIvoviriradOzuvoru) referring to 'Z'")));
 }
 
+// A queue appends an element made after all of its elements without a search; any other is searched for.
+TEST(PendingReferences, AnElementMadeBeforeTheLastOneQueuedIsStillQueuedOnce) {
+  Site().run([] {
+    NyxDictionary& dic = theDictionary();
+    NyxDicPackage& package = addPackage("P");
+    NyxDicClass& older = addClass(package, "Older");
+    NyxDicClass& newer = addClass(package, "Newer");
+
+    for (const auto& [queued, expected] :
+         {std::pair{&newer, S_OK}, std::pair{&older, S_OK}, std::pair{&older, S_FALSE}, std::pair{&newer, S_FALSE}}) {
+      EXPECT_EQ(dic.addPendingRefBy_TargetName(*queued), expected) << queued->getName().view();
+    }
+    EXPECT_EQ(queue(NyxDicQueue::RefBy_TargetName).size(), 2u);
+
+    EXPECT_EQ(dic.addPendingSuperName(&newer, "A"), S_OK);
+    EXPECT_EQ(dic.addPendingSuperName(&older, "B"), S_OK);
+    EXPECT_EQ(dic.addPendingSuperName(&newer, "C"), S_OK);
+    EXPECT_THAT(entriesOf(NyxDicQueue::SuperRef), ElementsAre("Newer||C", "Older||B"));
+
+    for (const char* name : {"A", "B"}) EXPECT_EQ(dic.addPendingUseNames(&package, name), S_OK);
+    EXPECT_THAT(entriesOf(NyxDicQueue::UseNames), ElementsAre("P||A", "P||B"));
+
+    queue(NyxDicQueue::SuperRef).clear();
+    EXPECT_EQ(dic.addPendingSuperName(&older, "D"), S_OK);
+    EXPECT_EQ(dic.addPendingSuperName(&older, "E"), S_OK);
+    EXPECT_THAT(entriesOf(NyxDicQueue::SuperRef), ElementsAre("Older||E"));
+  });
+}
+
 // Comparing each name with those before it would take minutes.
 TEST(PendingReferences, AScopeIsQueuedOnceAmongManyAndAgainAfterItHasLeft) {
   Site().run([] {
