@@ -70,6 +70,13 @@ class NyxOrderedSet {
   Entry* find(const Key& key) {
     return const_cast<Entry*>(std::as_const(*this).find(key));
   }
+  /// The same, looked for first at the place where a walk met the entry (`Walk::place`): an entry found again while it
+  /// is still there costs no search of the index.
+  template <class Key>
+  Entry* find(const Key& key, std::uint32_t place) {
+    if (_table && _table->holds(place, key)) return &_table->slots.entry(place);
+    return find(key);
+  }
 
   /// The entry at a position counted from 0, which must be below `size()`. Constant time, except for the first call
   /// after a removal.
@@ -313,6 +320,11 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   }
 
   bool isWalked() const { return holders > 1; }
+
+  template <class Key>
+  bool holds(std::uint32_t at, const Key& key) const {
+    return at < end() && !slots.isHole(at) && KeyOf{}(slots.entry(at)) == key;
+  }
   bool isIndexed() const { return slots.size() > scanLimit; }
   std::uint32_t end() const { return slots.size(); }
 
@@ -422,6 +434,8 @@ class NyxOrderedSet<Entry, KeyOf>::Walk {
   const Entry& current() const { return _table->slots.entry(_at); }
   /// The hash that the entry is filed under: that of its key, or 1 for a key whose hash is 0.
   std::uint32_t hash() const { return _table->slots.hash(_at); }
+  /// Where the entry lies in the set, until the set closes its holes, which it never does under a walk.
+  std::uint32_t place() const { return _at; }
   Walk& operator++() {
     _at = _table->nextUsed(_at + 1);
     return *this;

@@ -83,6 +83,7 @@ HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESUL
     for (auto at = _entries.begin(); at != _entries.end(); ++at) {
       if (ahead != _entries.end()) ++ahead;
       if (ahead != _entries.end()) __builtin_prefetch(ahead.current().element);
+      _visitedPlace = at.place();
       if (!goesOnAfter(*at, ++position)) break;
     }
     return result;
@@ -100,11 +101,11 @@ HRESULT NyxDicPendingQueue::walk(Direction direction, const std::function<HRESUL
 }
 
 void NyxDicPendingQueue::markWaiting(const Entry& entry) {
-  if (Entry* queued = _entries.find(KeyOf{}(entry))) queued->applied = false;
+  if (Entry* queued = _entries.find(KeyOf{}(entry), _visitedPlace)) queued->applied = false;
 }
 
 void NyxDicPendingQueue::markApplied(const Entry& entry) {
-  if (Entry* queued = _entries.find(KeyOf{}(entry))) queued->applied = true;
+  if (Entry* queued = _entries.find(KeyOf{}(entry), _visitedPlace)) queued->applied = true;
 }
 
 void NyxDicPendingQueue::erase(const Entry& entry) { eraseEntry(KeyOf{}(entry)); }

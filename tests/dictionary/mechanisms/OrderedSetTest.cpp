@@ -127,6 +127,27 @@ TEST(OrderedSet, AWalkSkipsWhatIsRemovedAndReachesWhatIsAdded) {
   EXPECT_THAT(seen, ElementsAre(0, 1, 98, 99, 100));
 }
 
+TEST(OrderedSet, AnEntryIsFoundAtTheWalksPlaceOrElseBySearch) {
+  auto numbers = numbersBelow(40);
+  std::vector<std::uint32_t> places;
+  for (auto at = numbers.begin(); at != numbers.end(); ++at) places.push_back(at.place());
+  ASSERT_EQ(places.size(), 40u);
+  for (int number = 0; number < 40; ++number) {
+    ASSERT_NE(numbers.find(number, places[number]), nullptr);
+    EXPECT_EQ(*numbers.find(number, places[number]), number);
+  }
+  EXPECT_EQ(*numbers.find(5, places[6]), 5);
+  EXPECT_EQ(numbers.find(40, places[6]), nullptr);
+
+  // Removing most entries closes the holes, which moves the others away from their places.
+  numbers.eraseIf([](int number) { return number < 30; });
+  EXPECT_EQ(numbers.at(0), 30);
+  for (int number = 0; number < 40; ++number) {
+    const int* found = numbers.find(number, places[number]);
+    EXPECT_EQ(found ? *found : -1, number < 30 ? -1 : number);
+  }
+}
+
 TEST(OrderedSet, AWalkSurvivesClearingAndDestruction) {
   auto numbers = std::make_unique<NyxOrderedSet<int>>(numbersBelow(50));
   std::vector<int> seen;
