@@ -80,28 +80,15 @@ QAVUuid QAVUuid::generate() {
   return uuid;
 }
 
-namespace {
-
-constexpr std::size_t kSeriesPrefixSize = QAVUuid::byteCount - sizeof(std::uint32_t);
-
-const QAVUuid& seriesPrefix() {
+const QAVUuid& QAVUuid::seriesPrefix() {
   static const QAVUuid prefix = QAVUuid::generate();
   return prefix;
 }
 
-}  // namespace
-
 QAVUuid QAVUuid::ofSeries(std::uint32_t number) {
   QAVUuid uuid = seriesPrefix();
-  std::memcpy(uuid._bytes.data() + kSeriesPrefixSize, &number, sizeof number);
+  std::memcpy(uuid._bytes.data() + seriesPrefixSize, &number, sizeof number);
   return uuid;
-}
-
-std::optional<std::uint32_t> QAVUuid::seriesNumber() const {
-  if (std::memcmp(_bytes.data(), seriesPrefix().data(), kSeriesPrefixSize) != 0) return std::nullopt;
-  std::uint32_t number;
-  std::memcpy(&number, _bytes.data() + kSeriesPrefixSize, sizeof number);
-  return number;
 }
 
 QAVUnicodeString QAVUuid::ComputeHexaDCE() const {

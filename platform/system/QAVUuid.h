@@ -28,8 +28,15 @@ class QAVUuid {
   /// number in the last four bytes. It costs no draw, and `seriesNumber` reads the number back, so a table can file
   /// such uuids by number without hashing them. A forked process goes on with its parent's prefix.
   static QAVUuid ofSeries(std::uint32_t number);
-  /// The number, when the uuid is one of this process's series.
-  std::optional<std::uint32_t> seriesNumber() const;
+  /// The number, when the uuid is one of this process's series. Inline, so that the caller has the number and the
+  /// answer in registers: returned from a call, they are put together in memory and read back whole, which the
+  /// processor cannot forward from the two stores and waits for.
+  std::optional<std::uint32_t> seriesNumber() const {
+    if (std::memcmp(_bytes.data(), seriesPrefix().data(), seriesPrefixSize) != 0) return std::nullopt;
+    std::uint32_t number;
+    std::memcpy(&number, _bytes.data() + seriesPrefixSize, sizeof number);
+    return number;
+  }
 
   /// The first 16 bytes at an address.
   static QAVUuid fromBytes(const void* bytes) {
@@ -58,6 +65,10 @@ class QAVUuid {
   friend std::strong_ordering operator<=>(const QAVUuid&, const QAVUuid&) = default;
 
  private:
+  static constexpr std::size_t seriesPrefixSize = byteCount - sizeof(std::uint32_t);
+  /// The first bytes of the uuids of this process's series.
+  static const QAVUuid& seriesPrefix();
+
   Bytes _bytes{};
 };
 

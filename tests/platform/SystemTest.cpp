@@ -49,6 +49,20 @@ TEST(Uuid, GeneratedOnesAreDistinctRandomUuidsInEveryThread) {
   EXPECT_FALSE(drawn.contains(ofOtherThread));
 }
 
+TEST(Uuid, OnesOfTheSeriesGiveBackTheirNumberAndNoOtherDoes) {
+  for (const std::uint32_t number : {0u, 1u, 0x12345678u, ~0u}) {
+    const QAVUuid numbered = QAVUuid::ofSeries(number);
+    EXPECT_EQ(numbered.seriesNumber(), number);
+    for (const std::size_t changed : {std::size_t{0}, QAVUuid::byteCount - 5}) {
+      QAVUuid::Bytes bytes = numbered.bytes();
+      bytes[changed] ^= 1;
+      EXPECT_EQ(QAVUuid(bytes).seriesNumber(), std::nullopt) << changed;
+    }
+  }
+  EXPECT_EQ(QAVUuid::generate().seriesNumber(), std::nullopt);
+  EXPECT_EQ(QAVUuid().seriesNumber(), std::nullopt);
+}
+
 TEST(Uuid, AForkedProcessDrawsOtherValues) {
   QAVUuid::generate();
   int channel[2];
