@@ -69,7 +69,7 @@ class NyxDicIdentificator {
   bool operator==(const NyxDicIdentificator& other) const {
     return _block == other._block || (fullHash() == other.fullHash() && view() == other.view());
   }
-  bool operator==(std::string_view text) const { return isText(text); }
+  [[gnu::always_inline]] bool operator==(std::string_view text) const { return isText(text); }
   bool operator==(const char* text) const { return isText(text ? text : ""); }
   bool operator==(const QAVUnicodeString& text) const { return isText(text.view()); }
   bool operator==(const QAVString& text) const { return isText(text.view()); }
@@ -100,12 +100,33 @@ class NyxDicIdentificator {
 
   NyxDicIdentificator(std::string_view text, std::uint32_t hash);
 
-  /// Compares the length of the block first, which tells a short text from any other but a long one.
-  bool isText(std::string_view text) const {
+  /// Compares the length of the block first, which tells a short text from any other but a long one. Inlined: it
+  /// confirms the match of every search by name.
+  [[gnu::always_inline]] bool isText(std::string_view text) const {
     if (!_block) return text.empty();
     if (_block->length == Block::longText) [[unlikely]]
       return view() == text;
-    return _block->length == text.size() && std::memcmp(_block->text(), text.data(), text.size()) == 0;
+    return _block->length == text.size() && hasSameBytes(_block->text(), text.data(), text.size());
+  }
+
+  /// Whether two texts of `size` bytes are equal. Names are short, so words are compared inline, the last one
+  /// overlapping the one before it, as `nyxHashText` reads them, rather than through a call of `memcmp`.
+  static bool hasSameBytes(const char* text, const char* other, std::size_t size) {
+    const auto differ = [&]<class Word>(Word, std::size_t offset) {
+      Word word;
+      Word otherWord;
+      std::memcpy(&word, text + offset, sizeof word);
+      std::memcpy(&otherWord, other + offset, sizeof word);
+      return word != otherWord;
+    };
+    if (size >= 8) {
+      for (std::size_t offset = 0; offset + 8 < size; offset += 8) {
+        if (differ(std::uint64_t{}, offset)) return false;
+      }
+      return !differ(std::uint64_t{}, size - 8);
+    }
+    if (size >= 4) return !differ(std::uint32_t{}, 0) && !differ(std::uint32_t{}, size - 4);
+    return size == 0 || (text[0] == other[0] && text[size / 2] == other[size / 2] && text[size - 1] == other[size - 1]);
   }
 
   static void destroy(Block* block);

@@ -51,10 +51,11 @@ NyxDicGenericAttribute* NyxDicAttributeList::find(const NyxDicIdentificator& nam
 
 template <class Name>
 NyxDicGenericAttribute* NyxDicAttributeList::find(const Name& name, std::uint32_t hash) const {
-  if (!_run) return nullptr;
-  if (Attribute* found = _run->find(name, hash, _size)) return found;
-  for (const Run* run = _run->older.get(); run; run = run->older.get()) {
-    if (Attribute* found = run->find(name, hash, run->size)) return found;
+  // The newest run's size is the list's, and an older one's is in the header of the run before it.
+  std::uint32_t count = _size;
+  for (const Run* run = _run.get(); run; run = run->older.get()) {
+    if (Attribute* found = run->find(name, hash, count)) return found;
+    if (run->older) count = run->older->size;
   }
   return nullptr;
 }
@@ -113,9 +114,11 @@ void NyxDicAttributeList::Run::Release() {
   QAVOmxMemoryManager::Free(this, bytes);
 }
 
+// Inlined into the walk of the runs, so that a search sets up one frame.
 template <class Name>
-NyxDicGenericAttribute* NyxDicAttributeList::Run::find(const Name& name, std::uint32_t hash,
-                                                       std::uint32_t count) const {
+[[gnu::always_inline]] inline NyxDicGenericAttribute* NyxDicAttributeList::Run::find(const Name& name,
+                                                                                     std::uint32_t hash,
+                                                                                     std::uint32_t count) const {
   const Entry* const first = entries();
   if (count > kShortRun) {
     const auto* const found = std::partition_point(first, first + count, [&](const Entry& entry) {

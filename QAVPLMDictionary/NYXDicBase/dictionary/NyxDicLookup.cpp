@@ -50,7 +50,7 @@ HRESULT refuseMissingName(int& timesReported) {
 NyxDicLookup::NyxDicLookup(NyxDictionary& dictionary)
     : _dictionary(dictionary), _objectsByName(dictionary.registry().byName()) {}
 
-NyxDicObj* NyxDicLookup::find(Sought sought, const QAVUnicodeString& name, bool loadIfNeeded, bool forConvergenceOnly) {
+const NyxDicLookup::Rule& NyxDicLookup::ruleOf(Sought sought) {
   // In the order of `Sought`.
   static constexpr Rule rules[] = {
       {kindBits(WEMDicCLASS, WEMDicEXTENSION), "Class", "Class", 1, true, false},
@@ -60,21 +60,23 @@ NyxDicObj* NyxDicLookup::find(Sought sought, const QAVUnicodeString& name, bool 
       {kindBits(WEMDicPATHTYPE), "PathType", "PathType", 3, false, true},
       {kindBits(WEMDicSIMPLE), "GlobalSimple", "GlobalSimple name", 3, false, true},
   };
-  const Rule& rule = rules[static_cast<int>(sought)];
+  return rules[static_cast<int>(sought)];
+}
 
+NyxDicObj* NyxDicLookup::findMissing(Sought sought, const QAVUnicodeString& name, bool loadIfNeeded,
+                                     bool forConvergenceOnly) {
   if (name.empty()) {
     refuseNamelessLookup(sought);
     return nullptr;
   }
-  if (NyxDicObj* found = findRegistered(rule, name)) return found;
-
+  const Rule& rule = ruleOf(sought);
   const bool isLoadWanted =
       loadIfNeeded || (forConvergenceOnly && !NyxDicLoadSwitches::get().activateLoadPackageIfNeeded);
   if (!isLoadWanted || !canLoad()) return nullptr;
 
   // The caller's text may belong to something that the load changes.
   const QAVUnicodeString missing = name;  // NOLINT(performance-unnecessary-copy-initialization)
-  NyxDicObj* found = loadPackageOf(rule, missing) ? findRegistered(rule, missing) : nullptr;
+  NyxDicObj* found = loadPackageOf(rule, missing) ? findRegistered(sought, missing) : nullptr;
   if (!found) NYX_WARNING("No " << rule.noun << " was found for name '" << missing << "'");
   return found;
 }
@@ -111,7 +113,8 @@ std::optional<HRESULT> NyxDicLookup::loadOnDemand(const QAVUnicodeString& packag
   return rc;
 }
 
-NyxDicObj* NyxDicLookup::findRegistered(const Rule& rule, const QAVUnicodeString& name) const {
+NyxDicObj* NyxDicLookup::findRegistered(Sought sought, const QAVUnicodeString& name) const {
+  const Rule& rule = ruleOf(sought);
   NyxDicObj* found = nullptr;
   _objectsByName.forEach(name, [&](NyxDicObj& element) {
     if (!(rule.kinds & kindBits(element.kind())) || (found && !rule.lastWins)) return;

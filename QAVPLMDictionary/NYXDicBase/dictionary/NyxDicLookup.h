@@ -29,7 +29,11 @@ class NyxDicLookup {
   void setLocator(const NyxDicTypeLocator* locator) { _locator = locator; }
 
   /// Null for a miss. See `NyxDictionary` for the two flags.
-  NyxDicObj* find(Sought sought, const QAVUnicodeString& name, bool loadIfNeeded, bool forConvergenceOnly);
+  NyxDicObj* find(Sought sought, const QAVUnicodeString& name, bool loadIfNeeded, bool forConvergenceOnly) {
+    // A hit is the search of the registry alone: what a miss needs is out of line.
+    NyxDicObj* const found = name.empty() ? nullptr : findRegistered(sought, name);
+    return found ? found : findMissing(sought, name, loadIfNeeded, forConvergenceOnly);
+  }
   /// Whether the locator knows a type of that name, loaded or not.
   bool isIndexed(const QAVUnicodeString& name) const;
   /// Of several disciplines, the last one registered. Never loads.
@@ -43,7 +47,11 @@ class NyxDicLookup {
  private:
   struct Rule;
 
-  NyxDicObj* findRegistered(const Rule& rule, const QAVUnicodeString& name) const;
+  /// The rule of each `Sought`.
+  static const Rule& ruleOf(Sought sought);
+  NyxDicObj* findRegistered(Sought sought, const QAVUnicodeString& name) const;
+  /// `find` after a miss of the registry, or without a name.
+  NyxDicObj* findMissing(Sought sought, const QAVUnicodeString& name, bool loadIfNeeded, bool forConvergenceOnly);
   bool canLoad() const;
   bool loadPackageOf(const Rule& rule, const QAVUnicodeString& name);
 

@@ -1,5 +1,8 @@
+#include <unordered_map>
+
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicLookup.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "tests/dictionary/registry/Model.h"
 #include "tests/support/model/FixedLocator.h"
 
@@ -87,6 +90,55 @@ TEST(Lookup, TheManagerHandsOutWhatALoadHasBrought) {
     EXPECT_EQ(mgr->GetPackages(&packages, false), S_OK);
     EXPECT_THAT(takeLabels(packages), ElementsAre("Parts", "RELATION_ENUMS", "Parts"));
   });
+}
+
+/// Two names of `length` characters whose hashes agree in the bits of `mask`, found by trying names in turn.
+std::pair<std::string, std::string> namesSharingHashBits(std::size_t length, std::uint32_t mask) {
+  constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  constexpr std::string_view characters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::unordered_map<std::uint32_t, std::string> tried;
+  for (std::uint64_t number = 0; number < 4'000'000; ++number) {
+    std::string name(1, letters[number % letters.size()]);
+    for (std::uint64_t rest = number / letters.size(); name.size() < length; rest /= characters.size())
+      name += characters[rest % characters.size()];
+    if (number / letters.size() > 0 && name.find_first_not_of(characters[0], 1) == std::string::npos) break;
+    const auto [sharing, isNew] = tried.try_emplace(nyxHashText(name) & mask, name);
+    if (!isNew) return {sharing->second, name};
+  }
+  ADD_FAILURE() << "no two names of " << length << " characters share those bits of their hashes";
+  return {};
+}
+
+TEST(Lookup, ANameIsToldFromOneThatSharesItsHashByItsText) {
+  // The registry files classes by the whole hash of the name, and a class's list places its attributes by the top 16
+  // bits of it: only the texts tell these apart, at each length that a comparison of names treats in its own way.
+  std::vector<std::pair<std::string, std::string>> classes, attributes;
+  for (const std::size_t length : {5, 8, 13}) classes.push_back(namesSharingHashBits(length, 0xFFFFFFFF));
+  for (const std::size_t length : {2, 3, 4, 7, 8, 9, 16, 17, 24})
+    attributes.push_back(namesSharingHashBits(length, 0xFFFF0000));
+
+  std::string body = "<Class Name='Holder_'>";
+  for (const auto& [declared, other] : attributes) body += "<Simple Name='" + declared + "' Type='String'/>";
+  body += "</Class>";
+  for (const auto& [declared, other] : classes) body += "<Class Name='" + declared + "'/>";
+  Site site;
+  site.package("P", body);
+  const Outcome outcome = site.run([&] {
+    ASSERT_EQ(theManager()->LoadPackage("P"), S_OK);
+    for (const auto& [declared, other] : classes) {
+      EXPECT_EQ(askForClass(declared.c_str()), S_OK) << declared;
+      EXPECT_EQ(askForClass(other.c_str()), E_FAIL) << other << " shares the hash of " << declared;
+    }
+    WEMIDicClass_var holder;
+    ASSERT_EQ(theManager()->GetClass("Holder_", holder, false), S_OK);
+    for (const auto& [declared, other] : attributes) {
+      WEMIDicSimple_var simple;
+      EXPECT_EQ(holder->GetSimple(declared.c_str(), simple), S_OK) << declared;
+      EXPECT_EQ(holder->GetSimple(other.c_str(), simple), E_FAIL) << other << " shares the fingerprint of " << declared;
+      EXPECT_FALSE(simple);
+    }
+  });
+  EXPECT_EQ(outcome.errors, "");
 }
 
 TEST(Lookup, PrimitivesAndSystemAttributeNames) {
