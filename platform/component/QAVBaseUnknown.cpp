@@ -16,8 +16,18 @@ QAVBaseUnknown::~QAVBaseUnknown() {
 }
 
 HRESULT QAVBaseUnknown::QueryInterface(const IID& iid, void** out) {
+  // The common query, for a forwarder that is sure to answer, sets up no frame for the search.
+  QAVBaseUnknown* const answer = out ? QAVInterfaceRegistry::sureForwarderOf(*this, iid) : nullptr;
+  if (!answer) [[unlikely]]
+    return querySearched(iid, out);
+  *out = answer;
+  AddRef();
+  return S_OK;
+}
+
+HRESULT QAVBaseUnknown::querySearched(const IID& iid, void** out) {
   if (!out) return E_POINTER;
-  QAVBaseUnknown* answer = QAVInterfaceRegistry::forwarderOf(*this, iid);
+  QAVBaseUnknown* answer = QAVInterfaceRegistry::searchedForwarderOf(*this, iid);
   if (!answer && (iid == IID_IUnknown || iid == IID_QAVBaseUnknown || GetMetaObject()->derivesFromInterface(iid))) {
     answer = this;
   }

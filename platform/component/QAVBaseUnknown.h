@@ -47,6 +47,8 @@ class QAVBaseUnknown : public IUnknown {
   friend QAVInterfaceRegistry;
   friend class QAVBaseUnknown_WR;
 
+  /// `QueryInterface` when no forwarder of the object is sure to answer.
+  [[gnu::noinline]] HRESULT querySearched(const IID& iid, void** out);
   /// The number of the registration that made this object, when it is a forwarder (see `QAVInterfaceRegistry`).
   virtual std::optional<std::uint32_t> forwarderNumber() const;
   /// Whether this object is a forwarder that every query of its object for that interface gives.

@@ -14,8 +14,9 @@ class QAVForwarder : public Interface {
 
   using Interface::QueryInterface;
   HRESULT QueryInterface(const IID& iid, void** out) final { return _object->QueryInterface(iid, out); }
-  std::uint32_t AddRef() final { return _object->AddRef(); }
-  std::uint32_t Release() final { return _object->Release(); }
+  // Through `impl()`, so that a count that `Impl` makes final is called without a second dispatch.
+  std::uint32_t AddRef() final { return impl().AddRef(); }
+  std::uint32_t Release() final { return impl().Release(); }
   QAVBaseUnknown* GetImpl() const final { return _object; }
   QAVMetaClass* GetMetaObject() const final { return _object->GetMetaObject(); }
   bool IsNull() const final { return _object->IsNull(); }

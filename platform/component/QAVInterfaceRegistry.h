@@ -32,23 +32,24 @@ class QAVInterfaceRegistry {
  public:
   static void add(const QAVInterfaceEntry& entry);
 
-  /// The object's forwarder for an interface, made on first use, without a reference; null when none is registered.
-  static QAVBaseUnknown* forwarderOf(QAVBaseUnknown& object, const IID& iid) {
-    // Most queries ask again for a forwarder that the object has already. One that the search is sure to give knows it
-    // from its making, and is the answer without a search.
+  /// The object's forwarder for an interface when it has one already that the search is sure to give, without a
+  /// reference; else null. Most queries ask again for such a forwarder, which knows it from its making, and it is the
+  /// answer without a search.
+  static QAVBaseUnknown* sureForwarderOf(QAVBaseUnknown& object, const IID& iid) {
     for (QAVBaseUnknown* satellite = object._satellites; satellite; satellite = satellite->_satellites) {
       if (satellite->isSureAnswerFor(iid)) return satellite;
     }
-    return searchedForwarderOf(object, iid);
+    return nullptr;
   }
+  /// For a query that `sureForwarderOf` does not answer: the object's forwarder for an interface, made on first use,
+  /// without a reference; null when none is registered.
+  static QAVBaseUnknown* searchedForwarderOf(QAVBaseUnknown& object, const IID& iid);
 
   /// The memory of forwarders, which are as many as the objects handed out: blocks of the pool, without a header.
   static void* allocateForwarder(std::size_t size);
   static void freeForwarder(void* forwarder, std::size_t size) noexcept;
 
  private:
-  /// `forwarderOf` for a query that no forwarder of the object is sure to answer.
-  static QAVBaseUnknown* searchedForwarderOf(QAVBaseUnknown& object, const IID& iid);
   static const QAVRegisteredEntry* find(QAVBaseUnknown& object, const QAVMetaClass& objectClass, const IID& iid);
   /// The first forwarder of the object whose registration passes the test, or null.
   template <class Test>

@@ -250,6 +250,10 @@ HRESULT NyxDicGenericWithAttributes::GetSimple(const QAVUnicodeString& name, WEM
     simple = NULL_var;
     return E_FAIL;
   }
+  // A Simple is handed out as the interface of its own kind, which leaves the binding nothing to choose: the handle
+  // asks for it directly. Should the query fail, the binding says why.
+  simple = found;
+  if (simple) return S_OK;
   return SUCCEEDED(mq::bind_Interface(found, simple)) ? S_OK : reportBindingFailure("WEMDicSIMPLE", *found);
 }
 
