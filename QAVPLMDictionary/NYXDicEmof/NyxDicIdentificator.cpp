@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
 
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <new>
 
@@ -11,8 +12,10 @@ NyxDicIdentificator::NyxDicIdentificator(std::string_view text) : NyxDicIdentifi
 
 NyxDicIdentificator::NyxDicIdentificator(std::string_view text, std::uint32_t hash) {
   if (text.empty()) return;
-  char* memory = static_cast<char*>(QAVOmxMemoryManager::Alloc(Block::allocationSize(text.size())));
+  // A comparison reads the length and the text, not the count of references and the hash ahead of them.
   const bool isLong = Block::isLong(text.size());
+  char* memory = static_cast<char*>(
+      QAVOmxMemoryManager::AllocReadFrom(Block::allocationSize(text.size()), offsetof(Block, length)));
   if (isLong) {
     const auto size = static_cast<std::uint32_t>(text.size());
     std::memcpy(memory, &size, sizeof size);

@@ -46,13 +46,16 @@ class BlockPool {
   void* take(std::size_t size) {
     size = blockSize(size);
     if (FreeBlock*& first = freeBlocks(size)) return std::exchange(first, first->next);
-    if (gapBefore(size) + size > _unusedSize) refill(size);
-    if (const std::size_t gap = gapBefore(size)) {
-      giveBack(std::exchange(_unused, _unused + gap), gap);
-      _unusedSize -= gap;
-    }
-    _unusedSize -= size;
-    return std::exchange(_unused, _unused + size);
+    return cut(size, [this, size] { return gapBefore(size); });
+  }
+
+  /// A block from a free list is taken wherever it lies, so that the lists never keep blocks that no one takes.
+  void* take(std::size_t size, std::size_t readFrom) {
+    readFrom = std::min(readFrom, size) / kGrain * kGrain;  // The gap before the block is then a multiple of 8.
+    const std::size_t read = size - readFrom;
+    size = blockSize(size);
+    if (FreeBlock*& first = freeBlocks(size)) return std::exchange(first, first->next);
+    return cut(size, [this, size, readFrom, read] { return gapBefore(size, readFrom, read); });
   }
 
   void giveBack(void* block, std::size_t size) {
@@ -65,12 +68,35 @@ class BlockPool {
     FreeBlock* next;
   };
 
+  /// Cuts a block from the memory not yet used, after the gap that `gapHere` tells for the place at hand.
+  template <class Gap>
+  void* cut(std::size_t size, const Gap& gapHere) {
+    std::size_t gap = gapHere();
+    if (gap + size > _unusedSize) {
+      refill(size);
+      gap = gapHere();
+    }
+    if (gap) {
+      giveBack(std::exchange(_unused, _unused + gap), gap);
+      _unusedSize -= gap;
+    }
+    _unusedSize -= size;
+    return std::exchange(_unused, _unused + size);
+  }
+
   /// A new block whose size is a power of two up to a cache line starts at a multiple of its size, so that it never
   /// spans two lines: such small objects are mostly read whole. The bytes skipped serve smaller blocks.
   std::size_t gapBefore(std::size_t size) const {
     const bool isPowerOfTwo = (size & (size - 1)) == 0;  // Without a call that `std::has_single_bit` may make.
     if (size > kCacheLine || !isPowerOfTwo) return 0;
     return -reinterpret_cast<std::uintptr_t>(_unused) & (size - 1);
+  }
+
+  /// Or else the `read` bytes from `readFrom` on start the next line, if they would span two and fit in one.
+  std::size_t gapBefore(std::size_t size, std::size_t readFrom, std::size_t read) const {
+    if (const std::size_t gap = gapBefore(size)) return gap;
+    const std::size_t readAt = (reinterpret_cast<std::uintptr_t>(_unused) + readFrom) & (kCacheLine - 1);
+    return read <= kCacheLine && readAt + read > kCacheLine ? kCacheLine - readAt : 0;
   }
 
   static std::size_t blockSize(std::size_t size) {
@@ -119,6 +145,11 @@ constinit BlockPool blockPool;
 void* QAVOmxMemoryManager::Alloc(std::size_t size) {
   if (QAV_HEAP_IS_WATCHED) return ::operator new(size);
   return size < kLargePage ? blockPool.take(size) : mapPages(roundUpTo(kLargePage, size), true);
+}
+
+void* QAVOmxMemoryManager::AllocReadFrom(std::size_t size, std::size_t readFrom) {
+  if (QAV_HEAP_IS_WATCHED || size >= kLargePage) return Alloc(size);
+  return blockPool.take(size, readFrom);
 }
 
 void QAVOmxMemoryManager::Free(void* block, std::size_t size) noexcept {

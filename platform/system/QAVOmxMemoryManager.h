@@ -18,6 +18,11 @@ class QAVOmxMemoryManager {
   /// Throws `std::bad_alloc` when there is no memory.
   static void* Alloc(std::size_t size);
 
+  /// A block whose bytes from `readFrom` to its end lie on one cache line where they fit in one, for a small object
+  /// that is read there and seldom before: placed at random, a name's length and text would span two lines once in
+  /// eight. A block that was freed and is taken again lies where it lay.
+  static void* AllocReadFrom(std::size_t size, std::size_t readFrom);
+
   /// `size` is the one that the block was asked with.
   static void Free(void* block, std::size_t size) noexcept;
 };

@@ -57,3 +57,43 @@ TEST(MemoryManager, BlocksOfAPowerOfTwoUpToACacheLineNeverSpanTwoLines) {
     if (block) QAVOmxMemoryManager::Free(block, size);
   }
 }
+
+TEST(MemoryManager, TheBytesThatABlockIsReadFromLieOnOneLineWhereTheyFit) {
+  if (kHeapIsWatched) GTEST_SKIP() << "Under AddressSanitizer the ordinary heap serves every block";
+  struct Asked {
+    std::size_t size;
+    std::size_t readFrom;
+  };
+  // Read parts of several lengths, exactly a line, more than a line, and one that starts within a word. Each has a
+  // block size of its own, as a freed block comes back for the next one of its size.
+  constexpr Asked asked[] = {{71, 8}, {88, 40}, {100, 40}, {80, 16}, {150, 8}, {117, 61}};
+  // Between them, blocks of other sizes that leave the free space at every multiple of 8.
+  constexpr std::size_t between[] = {8, 16, 8, 32, 8};
+  constexpr std::size_t kLine = 64;
+  // Blocks that the tests before this one freed come back first, wherever they lie: keep them out of the way.
+  std::vector<std::pair<void*, std::size_t>> blocks;
+  for (const auto& [size, readFrom] : asked) {
+    for (int i = 0; i < 1000; ++i) blocks.emplace_back(QAVOmxMemoryManager::Alloc(size), size);
+  }
+  const std::size_t placedFrom = blocks.size();
+  for (std::size_t i = 0; i < 100'000; ++i) {
+    const auto [size, readFrom] = asked[i % std::size(asked)];
+    auto* const block = static_cast<char*>(QAVOmxMemoryManager::AllocReadFrom(size, readFrom));
+    if (size - readFrom / 8 * 8 <= kLine) {
+      const auto first = reinterpret_cast<std::uintptr_t>(block + readFrom);
+      const auto last = reinterpret_cast<std::uintptr_t>(block + size - 1);
+      ASSERT_EQ(first / kLine, last / kLine) << size << " bytes read from " << readFrom << ", the " << i;
+    }
+    blocks.emplace_back(block, size);
+    const std::size_t other = between[i % std::size(between)];
+    blocks.emplace_back(QAVOmxMemoryManager::Alloc(other), other);
+    if (i % 5 == 2) {
+      auto& [freed, freedSize] = blocks[placedFrom + i / 2 * 2];
+      QAVOmxMemoryManager::Free(freed, freedSize);
+      freed = nullptr;
+    }
+  }
+  for (const auto& [block, size] : blocks) {
+    if (block) QAVOmxMemoryManager::Free(block, size);
+  }
+}
