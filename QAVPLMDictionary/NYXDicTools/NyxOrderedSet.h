@@ -149,6 +149,14 @@ class NyxOrderedSet {
     _table->take(at);
     return true;
   }
+  /// The same, looked for first at a walk's place, like `find`. An entry appended by `appendAbsent` and removed so
+  /// before any search never costs the index anything.
+  template <class Key>
+  bool erase(const Key& key, std::uint32_t place) {
+    if (!_table || !_table->holds(place, key)) return erase(key);
+    _table->take(place);
+    return true;
+  }
 
   /// Removes every entry for which `condition` holds.
   template <class Condition>

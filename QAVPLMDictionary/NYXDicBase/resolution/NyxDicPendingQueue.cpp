@@ -131,8 +131,10 @@ NyxDicPendingQueue::Reference NyxDicPendingQueue::Reference::of(const Entry& ent
 }
 
 bool NyxDicPendingQueue::eraseEntry(const Key& key) {
-  if (const Entry* entry = _distinct.empty() ? nullptr : _entries.find(key)) _distinct.erase(Reference::of(*entry));
-  return _entries.erase(key);
+  if (const Entry* entry = _distinct.empty() ? nullptr : _entries.find(key, _visitedPlace)) {
+    _distinct.erase(Reference::of(*entry));
+  }
+  return _entries.erase(key, _visitedPlace);
 }
 
 /// The entry is about to get a new text, so it has to be applied again.

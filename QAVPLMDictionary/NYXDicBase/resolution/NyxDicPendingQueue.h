@@ -100,6 +100,7 @@ class NyxDicPendingQueue {
   NyxOrderedMap<const NyxDicObj*, std::uint32_t> _lastOrdinals;  ///< Only of elements that have had several entries.
   NyxOrderedSet<Reference> _distinct;
   std::uint32_t _newest = 0;  ///< The greatest `sequenceNumber` of an element queued since the last `clear`.
-  /// Where the entry of the latest visit of a forward walk lies: the visit marks it applied without a search.
+  /// Where the entry of the latest visit of a forward walk lies: the visit marks it applied, or takes it out, without
+  /// a search.
   mutable std::uint32_t _visitedPlace = 0;
 };

@@ -138,6 +138,11 @@ TEST(OrderedSet, AnEntryIsFoundAtTheWalksPlaceOrElseBySearch) {
   }
   EXPECT_EQ(*numbers.find(5, places[6]), 5);
   EXPECT_EQ(numbers.find(40, places[6]), nullptr);
+  EXPECT_TRUE(numbers.erase(6, places[6]));
+  EXPECT_TRUE(numbers.erase(7, places[6]));
+  EXPECT_FALSE(numbers.erase(7, places[7]));
+  EXPECT_FALSE(numbers.contains(6) || numbers.contains(7));
+  EXPECT_TRUE(numbers.insert(6));
 
   // Removing most entries closes the holes, which moves the others away from their places.
   numbers.eraseIf([](int number) { return number < 30; });
