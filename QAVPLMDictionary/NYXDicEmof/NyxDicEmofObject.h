@@ -114,7 +114,7 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   void setKeepsFirstName(bool keeps) { _keepsFirstName = keeps; }
 
   /// Four bytes for a field of a kind's own, which an object has anyway as the padding after its creation number: an
-  /// attribute keeps its length there. 0 until the kind sets it.
+  /// attribute keeps its length there, a package its modeler type. 0 until the kind sets it.
   std::int32_t kindField() const { return _kindField; }
   void setKindField(std::int32_t value) { _kindField = value; }
 

@@ -51,7 +51,7 @@ NyxDicGenericAttribute* NyxDicAttributeList::find(const NyxDicIdentificator& nam
 
 template <class Name>
 NyxDicGenericAttribute* NyxDicAttributeList::find(const Name& name, std::uint32_t hash) const {
-  // The newest run's size is the list's, and an older one's is in the header of the run before it.
+  // The newest run's size is the list's, and an older one's is in its own header.
   std::uint32_t count = _size;
   for (const Run* run = _run.get(); run; run = run->older.get()) {
     if (Attribute* found = run->find(name, hash, count)) return found;

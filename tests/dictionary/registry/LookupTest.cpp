@@ -92,16 +92,22 @@ TEST(Lookup, TheManagerHandsOutWhatALoadHasBrought) {
   });
 }
 
-/// Two names of `length` characters whose hashes agree in the bits of `mask`, found by trying names in turn.
-std::pair<std::string, std::string> namesSharingHashBits(std::size_t length, std::uint32_t mask) {
+/// Two names of `length` characters whose hashes agree in the bits of `mask`, found by trying names in turn. What
+/// differs among the names tried starts at `at`, and the rest is all 'x', so that the two differ where a comparison
+/// of texts reads the word that holds `at`.
+std::pair<std::string, std::string> namesSharingHashBits(std::size_t length, std::uint32_t mask, std::size_t at = 0) {
   constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
   constexpr std::string_view characters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  constexpr std::size_t kVarying = 5;
   std::unordered_map<std::uint32_t, std::string> tried;
   for (std::uint64_t number = 0; number < 4'000'000; ++number) {
-    std::string name(1, letters[number % letters.size()]);
-    for (std::uint64_t rest = number / letters.size(); name.size() < length; rest /= characters.size())
-      name += characters[rest % characters.size()];
-    if (number / letters.size() > 0 && name.find_first_not_of(characters[0], 1) == std::string::npos) break;
+    std::string varying(1, letters[number % letters.size()]);
+    for (std::uint64_t rest = number / letters.size(); varying.size() < std::min(kVarying, length - at);
+         rest /= characters.size())
+      varying += characters[rest % characters.size()];
+    if (number / letters.size() > 0 && varying.find_first_not_of(characters[0], 1) == std::string::npos) break;
+    std::string name = std::string(at, 'x') + varying;
+    name.resize(length, 'x');
     const auto [sharing, isNew] = tried.try_emplace(nyxHashText(name) & mask, name);
     if (!isNew) return {sharing->second, name};
   }
@@ -113,9 +119,13 @@ TEST(Lookup, ANameIsToldFromOneThatSharesItsHashByItsText) {
   // The registry files classes by the whole hash of the name, and a class's list places its attributes by the top 16
   // bits of it: only the texts tell these apart, at each length that a comparison of names treats in its own way.
   std::vector<std::pair<std::string, std::string>> classes, attributes;
-  for (const std::size_t length : {5, 8, 13}) classes.push_back(namesSharingHashBits(length, 0xFFFFFFFF));
-  for (const std::size_t length : {2, 3, 4, 7, 8, 9, 16, 17, 24})
-    attributes.push_back(namesSharingHashBits(length, 0xFFFF0000));
+  // Each pair differs at its start, and the longer ones also only in a middle word or only in the last one.
+  const std::pair<std::size_t, std::size_t> classNames[] = {{5, 0}, {8, 0}, {13, 0}, {13, 8}, {24, 10}, {24, 19}};
+  const std::pair<std::size_t, std::size_t> attributeNames[] = {{2, 0},  {3, 0},  {4, 0},  {7, 0},   {8, 0},
+                                                                {9, 0},  {9, 4},  {16, 0}, {16, 11}, {17, 0},
+                                                                {17, 9}, {24, 0}, {24, 8}, {24, 19}};
+  for (const auto& [length, at] : classNames) classes.push_back(namesSharingHashBits(length, 0xFFFFFFFF, at));
+  for (const auto& [length, at] : attributeNames) attributes.push_back(namesSharingHashBits(length, 0xFFFF0000, at));
 
   std::string body = "<Class Name='Holder_'>";
   for (const auto& [declared, other] : attributes) body += "<Simple Name='" + declared + "' Type='String'/>";
