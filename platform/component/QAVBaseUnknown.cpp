@@ -67,6 +67,8 @@ bool QAVBaseUnknown::isSureAnswerFor(const IID&) const { return false; }
 
 void QAVBaseUnknown::leaveObject() { delete this; }
 
+void* QAVBaseUnknown::forwarderRoom() { return nullptr; }
+
 void QAVBaseUnknown::attach(QAVBaseUnknown& satellite) {
   QAVBaseUnknown** end = &_satellites;
   while (*end) end = &(*end)->_satellites;

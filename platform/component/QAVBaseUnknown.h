@@ -55,6 +55,8 @@ class QAVBaseUnknown : public IUnknown {
   virtual bool isSureAnswerFor(const IID& iid) const;
   /// Tells a satellite that its object is gone.
   virtual void leaveObject();
+  /// The room just before the object where its class makes one of its forwarders, or null (see `QAVForwarderRoom`).
+  virtual void* forwarderRoom();
   void attach(QAVBaseUnknown& satellite);
 
   static QAVMetaClass _rootMetaClass;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/component/QAVForwarderRoom.h"
 #include "platform/system/QAVOmxMemoryManager.h"
 
 /// Never freed: objects may be queried until the very end of the process.
@@ -68,9 +69,21 @@ QAVBaseUnknown* QAVInterfaceRegistry::searchedForwarderOf(QAVBaseUnknown& object
   if (!entry) return nullptr;
   const auto isFound = [&](const QAVRegisteredEntry& made) { return &made == entry; };
   if (QAVBaseUnknown* made = forwarderWhose(object, isFound)) return made;
-  QAVBaseUnknown* forwarder = entry->createForwarder(object, entry->number, entry->isAlwaysTheAnswerFor(objectClass));
+  const bool isSureAnswer = entry->isAlwaysTheAnswerFor(objectClass);
+  void* const room = isSureAnswer ? freeRoomOf(object) : nullptr;
+  QAVBaseUnknown* forwarder = entry->createForwarder(object, entry->number, isSureAnswer, room);
   object.attach(*forwarder);
   return forwarder;
+}
+
+void* QAVInterfaceRegistry::freeRoomOf(QAVBaseUnknown& object) {
+  void* const room = object.forwarderRoom();
+  // A forwarder in the room finds its object right after it, as the interfaces' common base.
+  if (!room || QAVForwarderRoom::objectAfter(room) != &object) return nullptr;
+  for (const QAVBaseUnknown* satellite = object._satellites; satellite; satellite = satellite->_satellites) {
+    if (satellite == room) return nullptr;
+  }
+  return room;
 }
 
 void* QAVInterfaceRegistry::allocateForwarder(std::size_t size) { return QAVOmxMemoryManager::Alloc(size); }

@@ -11,8 +11,8 @@
 /// `QAVAnswer` makes one.
 struct QAVInterfaceEntry {
   /// Makes the forwarder of the registration of that number, which the forwarder keeps, with whether every later query
-  /// for its interface is sure to give it.
-  using Factory = QAVBaseUnknown* (*)(QAVBaseUnknown& object, std::uint32_t number, bool isSureAnswer);
+  /// for its interface is sure to give it; in the object's room when `room` is not null (see `QAVForwarderRoom`).
+  using Factory = QAVBaseUnknown* (*)(QAVBaseUnknown& object, std::uint32_t number, bool isSureAnswer, void* room);
   using Condition = bool (*)(QAVBaseUnknown& object);
 
   const QAVMetaClass* implementation;
@@ -51,6 +51,8 @@ class QAVInterfaceRegistry {
 
  private:
   static const QAVRegisteredEntry* find(QAVBaseUnknown& object, const QAVMetaClass& objectClass, const IID& iid);
+  /// The object's room for a forwarder while no forwarder is made there, or null.
+  static void* freeRoomOf(QAVBaseUnknown& object);
   /// The first forwarder of the object whose registration passes the test, or null.
   template <class Test>
   static QAVBaseUnknown* forwarderWhose(QAVBaseUnknown& object, Test isWanted);

@@ -4,6 +4,7 @@
 #include "platform/component/QAVBaseUnknown_WR.h"
 #include "platform/component/QAVCreateClassInstance.h"
 #include "platform/component/QAVForwarder.h"
+#include "platform/component/QAVForwarderRoom.h"
 #include "platform/component/QAVHandle.h"
 #include "platform/component/QAVRef.h"
 
@@ -44,6 +45,18 @@ class Ball : public Figure {
   bool labelled = false;
 };
 
+/// Made with room for a forwarder just before it, as the classes that are handed out in inner loops are.
+class Pebble : public Figure {
+  QAV_DECLARE_CLASS(Pebble, Figure);
+
+ public:
+  static void* operator new(std::size_t size) { return QAVForwarderRoom::allocate(size); }
+  static void operator delete(void* object, std::size_t size) { QAVForwarderRoom::free(object, size); }
+
+ private:
+  void* forwarderRoom() override { return QAVForwarderRoom::before(this); }
+};
+
 template <class Interface>
 class ShapeForwarder : public QAVForwarder<Interface, Egg> {
   int size() const override { return this->impl().size; }
@@ -62,6 +75,8 @@ bool isLabelled(QAVBaseUnknown& ball) { return static_cast<Ball&>(ball).labelled
     QAVAnswer<QAVForwarder<ILabel, Figure>, Ball>(isLabelled),
     QAVAnswer<FigureShapeForwarder, Ball>(isLabelled),
     QAVAnswer<FigureShapeForwarder, Ball>(),
+    QAVAnswer<FigureShapeForwarder, Pebble>(),
+    QAVAnswer<QAVForwarder<ILabel, Figure>, Pebble>(),
 });
 
 static_assert(sizeof(Figure) == 3 * sizeof(void*), "a first small field lives in the padding of the base");
@@ -82,6 +97,31 @@ TEST(Component, AForwarderIsMadeOnceAndKeepsItsObjectAlive) {
   EXPECT_EQ(oval->size(), 7);
   EXPECT_TRUE(watcher.GetComponent() == oval);
   oval = NULL_var;
+  EXPECT_FALSE(watcher.GetComponent());
+}
+
+TEST(Component, AForwarderInItsObjectsRoomAnswersAndDiesWithItAsOneFromThePool) {
+  auto pebble = QAVMakeRef<Pebble>();
+  const QAVBaseUnknown_WR watcher(pebble.get());
+  QAVHandle<IShape> shape = pebble.get();
+  QAVHandle<ILabel> label = pebble.get();
+  ASSERT_TRUE(shape && label);
+  // The first forwarder that every query for its interface gives takes the room; the next comes from the pool.
+  void* const room = QAVForwarderRoom::before(pebble.get());
+  EXPECT_EQ(static_cast<void*>(shape.get()), room);
+  EXPECT_NE(static_cast<void*>(label.get()), room);
+  EXPECT_EQ(QAVHandle<IShape>(label).get(), shape.get());
+  EXPECT_EQ(shape->GetImpl(), pebble.get());
+  EXPECT_STREQ(shape->IsA(), "Pebble");
+  EXPECT_TRUE(shape == label);
+
+  EXPECT_EQ(shape->AddRef(), 4u) << "the forwarders share the object's count";
+  EXPECT_EQ(label->Release(), 3u);
+  pebble.reset();
+  EXPECT_EQ(shape->size(), 7);
+  label = NULL_var;
+  EXPECT_TRUE(watcher.GetComponent() == shape);
+  shape = NULL_var;
   EXPECT_FALSE(watcher.GetComponent());
 }
 

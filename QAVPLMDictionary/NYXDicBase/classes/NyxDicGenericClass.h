@@ -2,6 +2,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericWithAttributes.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLinkList.h"
+#include "platform/component/QAVForwarderRoom.h"
 #include "platform/knowledge/types/QAVHwoCoreTypeServices.h"
 #include "platform/knowledge/types/QAVHwoTypeQualification.h"
 
@@ -31,6 +32,11 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
  public:
   ~NyxDicGenericClass() override;
+
+  // Every lookup of a class hands it out, and then calls through its forwarder: each class is made with room for the
+  // forwarder of its own kind just before it.
+  static void* operator new(std::size_t size) { return QAVForwarderRoom::allocate(size); }
+  static void operator delete(void* object, std::size_t size) { QAVForwarderRoom::free(object, size); }
 
   // ---- Declaration, children and removal ----------------------------------------------------------------------------
 
@@ -428,6 +434,8 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   void RefreshAttributesIfNecessary();
 
  private:
+  void* forwarderRoom() final { return QAVForwarderRoom::before(this); }
+
   HRESULT _FindByNameAndExactType(const QAVUnicodeString& name, bool byLabel, QAVAttributeInfos*& found,
                                   QAVIAttributesDescription_var* exactType);
   HRESULT readTag(std::string_view tag, std::string_view value);
