@@ -141,10 +141,14 @@ class NyxOrderedSet {
     return true;
   }
 
-  /// Removes the entry of that key; false when there is none.
+  /// Removes the entry of that key; false when there is none. The oldest entry is looked at first: a set emptied in
+  /// the order in which it was filled (an owner's children, a super's sub classes) then never reads its index, which
+  /// for a large set is a read from memory for each entry.
   template <class Key>
   bool erase(const Key& key) {
-    const std::uint32_t at = locate(key);
+    if (!_table) return false;
+    const std::uint32_t hash = hashOf(key);
+    const std::uint32_t at = _table->isFirst(key, hash) ? _table->first : _table->locate(key, hash);
     if (at == absent) return false;
     _table->take(at);
     return true;
@@ -164,6 +168,14 @@ class NyxOrderedSet {
     for (const Entry& entry : *this) {
       if (condition(entry)) erase(KeyOf{}(entry));
     }
+  }
+
+  /// The oldest entry, or null.
+  const Entry* front() const { return empty() ? nullptr : &_table->slots.entry(_table->first); }
+
+  /// The entry at a walk's place (`Walk::place`), or null once it was removed from there.
+  const Entry* atPlace(std::uint32_t place) const {
+    return _table && place < _table->end() && !_table->slots.isHole(place) ? &_table->slots.entry(place) : nullptr;
   }
 
   /// Removes and gives the oldest entry: the set as a queue.
@@ -333,6 +345,10 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
   bool holds(std::uint32_t at, const Key& key) const {
     return at < end() && !slots.isHole(at) && KeyOf{}(slots.entry(at)) == key;
   }
+  template <class Key>
+  bool isFirst(const Key& key, std::uint32_t hash) const {
+    return first < end() && slots.hash(first) == hash && KeyOf{}(slots.entry(first)) == key;
+  }
   bool isIndexed() const { return slots.size() > scanLimit; }
   std::uint32_t end() const { return slots.size(); }
 
@@ -346,7 +362,8 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
     const auto matches = [&](std::uint32_t at) { return KeyOf{}(slots.entry(at)) == key; };
     if (isIndexed()) {
       if (filed < end()) fileTheRest();
-      return index.find(hash, matches);
+      // Positions below the first entry are those of entries taken from the front, left in the index (see `take`).
+      return index.find(hash, [&](std::uint32_t at) { return at >= first && matches(at); });
     }
     for (std::uint32_t at = first; at < end(); ++at) {
       if (slots.hash(at) == hash && matches(at)) return at;
@@ -373,8 +390,10 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
     slots.hash(at) = hash;
   }
 
+  /// An entry taken from the front stays in the index, where searches pass over it, until the set closes its holes
+  /// and so files the index anew: a set emptied in order never reads it. One taken from elsewhere leaves it at once.
   Entry take(std::uint32_t at) {
-    if (isFiled(at)) index.erase(slots.hash(at), at);
+    if (at != first && isFiled(at)) index.erase(slots.hash(at), at);
     Entry entry = std::exchange(slots.entry(at), Entry{});
     slots.hash(at) = hole;
     --count;

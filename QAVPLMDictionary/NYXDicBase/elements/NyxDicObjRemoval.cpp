@@ -70,11 +70,13 @@ HRESULT NyxDicObj::RemoveFromDictionary(QAVOmxVector<NyxDicObj>& children) {
 
 HRESULT NyxDicObj::RemoveFromDictionary(NyxHashList& children) {
   HRESULT result = S_OK;
-  for (NyxDicObj* child : children) {
+  for (auto walk = children.begin(); walk != std::default_sentinel; ++walk) {
+    NyxDicObj* const child = *walk;
     const auto keepAlive = QAVRef<NyxDicObj>::retain(child);
     if (FAILED(removeListedChild(child))) result = E_FAIL;
-    // At once, since a sibling's flush may search the list, and this child is about to be destroyed.
-    if (child->isNull()) children.erase(*child);
+    // At once, since a sibling's flush may search the list, and this child is about to be destroyed. Its removal
+    // mostly took it from its place already.
+    if (child->isNull()) children.erase(*child, walk.place());
   }
   if (SUCCEEDED(result)) return children.RemoveAll();
   NYX_TRACE(2, "--- ERROR --- RemoveFromDictionary() failed while processing element " << getTypeAndName());

@@ -75,8 +75,17 @@ HRESULT NyxHashList::Remove(const NyxDicObj* namesake) {
 }
 
 bool NyxHashList::erase(const NyxDicObj& element) {
+  // Owners remove their children, and supers lose their sub classes, mostly in the order in which they were listed:
+  // the first entry is then the one, and taking it from the front searches nothing (see `NyxOrderedSet::erase`).
+  if (const auto* first = _entries.front(); first && first->value == &element) return _entries.erase(first->key);
   const auto* entry = findEntry(element);
   return entry && _entries.erase(entry->key);
+}
+
+bool NyxHashList::erase(const NyxDicObj& element, std::uint32_t place) {
+  const auto* entry = _entries.atPlace(place);
+  if (!entry) return false;
+  return entry->value == &element ? _entries.erase(entry->key, place) : erase(element);
 }
 
 HRESULT NyxHashList::RemoveAll() {

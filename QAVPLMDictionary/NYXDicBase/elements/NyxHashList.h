@@ -24,6 +24,8 @@ class NyxHashList {
     /// itself: reading them does not touch the element or its name.
     const NyxDicIdentificator& name() const { return _walk.current().key; }
     std::uint32_t hash() const { return _walk.hash(); }
+    /// Where the element lies in the list (see `NyxOrderedSet::Walk::place`).
+    std::uint32_t place() const { return _walk.place(); }
     Walk& operator++() {
       ++_walk;
       settle();
@@ -107,6 +109,9 @@ class NyxHashList {
 
   /// Removes that very element, silently; false when it is not listed.
   bool erase(const NyxDicObj& element);
+  /// The same, for an element that a walk met at `place` (`Walk::place`): once it has left that place it is not
+  /// listed, and no search says so.
+  bool erase(const NyxDicObj& element, std::uint32_t place);
 
   HRESULT RemoveAll();
 

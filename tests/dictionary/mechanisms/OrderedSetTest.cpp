@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -111,6 +112,37 @@ TEST(OrderedSet, KeepsKeysWhoseHashMarksARemovedEntryElsewhere) {
     for (const Key& key : keys) walked.push_back(key.number);
     ASSERT_EQ(walked.size(), static_cast<std::size_t>(count - 1));
     EXPECT_THAT(std::vector(walked.begin(), walked.begin() + 3), ElementsAre(0, 2, 3));
+  }
+}
+
+// Entries taken from the front are left in the index, under the hash that every key here has; a hole holds a key of 0.
+TEST(OrderedSet, ASetEmptiedFromTheFrontFindsOnlyWhatItHolds) {
+  struct Key {
+    int number;
+    std::uint32_t fullHash() const { return 5; }
+    bool operator==(const Key&) const = default;
+  };
+  for (const bool isWalked : {false, true}) {
+    SCOPED_TRACE(isWalked);
+    NyxOrderedSet<Key> keys;
+    for (int number = 0; number < 100; ++number) ASSERT_TRUE(keys.insert({number}));
+    std::optional<NyxOrderedSet<Key>::Walk> walk;
+    if (isWalked) walk.emplace(keys.begin());
+
+    for (int number = 0; number < 90; ++number) {
+      ASSERT_TRUE(keys.erase(Key{number}));
+      ASSERT_FALSE(keys.contains(Key{0}));
+      ASSERT_FALSE(keys.contains(Key{number}));
+      ASSERT_TRUE(keys.contains(Key{number + 1}));
+    }
+    EXPECT_FALSE(keys.erase(Key{0}));
+    ASSERT_TRUE(keys.insert({0}));
+    EXPECT_FALSE(keys.insert({0}));
+    EXPECT_TRUE(keys.erase(Key{95}));
+    EXPECT_FALSE(keys.contains(Key{95}));
+    std::vector<int> numbers;
+    for (const Key& key : keys.snapshot()) numbers.push_back(key.number);
+    EXPECT_THAT(numbers, ElementsAre(90, 91, 92, 93, 94, 96, 97, 98, 99, 0));
   }
 }
 
