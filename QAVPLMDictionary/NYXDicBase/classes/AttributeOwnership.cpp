@@ -155,8 +155,10 @@ HRESULT NyxDicGenericWithAttributes::compute_AllAttributes() {
 
 /// Takes the super's list as it stands.
 ///
-/// The names of the attributes are read only where they must be compared: their hashes come from the list of the
-/// class's own attributes, which keeps the hash of the name that it files each attribute under.
+/// The names of the attributes are read only where they must be compared: their names and hashes come from the list
+/// of the class's own attributes, which keeps the name that it files each attribute under and its hash. An attribute
+/// that still has the name of its creation is filed under it, which its flags tell without reading its name: that
+/// mostly lies on the attribute's second line, which the rest of a load seldom reads.
 void NyxDicGenericWithAttributes::rebuildAllAttributes() {
   const NyxDicAttributeList none;
   const NyxDicAttributeList& inherited = _SuperClass ? _SuperClass->_AllATTRIBUTES : none;
@@ -167,10 +169,12 @@ void NyxDicGenericWithAttributes::rebuildAllAttributes() {
     // A checked cast to a base class is slow, and only `adoptAttribute` fills this list.
     auto* attribute = static_cast<NyxDicGenericAttribute*>(*listed);
     // The list may know a renamed attribute by its old name, and files a name whose hash is 0 under 1.
-    const bool isFiledUnderItsName = listed.hash() != 1 && listed.name() == attribute->name();
-    const std::uint32_t hash = isFiledUnderItsName ? listed.hash() : attribute->name().fullHash();
+    const bool isFiledUnderItsName =
+        listed.hash() != 1 && (attribute->keepsFirstName() || listed.name() == attribute->name());
+    const NyxDicIdentificator& name = isFiledUnderItsName ? listed.name() : attribute->name();
+    const std::uint32_t hash = isFiledUnderItsName ? listed.hash() : name.fullHash();
     own.push_back({attribute, hash});
-    if (NyxDicGenericAttribute* inheritedNamesake = inherited.find(attribute->name(), hash)) {
+    if (NyxDicGenericAttribute* inheritedNamesake = inherited.find(name, hash)) {
       redefinitions.emplace_back(attribute, inheritedNamesake);
     } else {
       linkRedefinition(*attribute, nullptr);
