@@ -190,6 +190,8 @@ void checkDeclarations(const NyxDictionary& dictionary, const NyxDicLoadTransact
 }
 
 HRESULT createDisciplines(const NyxDictionary& dictionary, const NyxDicLoadTransaction::Packages& packages) {
+  // Otherwise the walk would read every class of the load, long after its check, only to find none declared so.
+  if (!NyxDicGenericClass::isAnyDisciplineDeclared()) return S_OK;
   for (const auto& [name, source] : packages) {
     const NyxDicPackage* package = dictionary.findPackage(name);
     if (!package) continue;

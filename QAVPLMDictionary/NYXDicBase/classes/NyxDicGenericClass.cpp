@@ -52,6 +52,7 @@ HRESULT NyxDicGenericClass::readTag(std::string_view tag, std::string_view value
     _CustomerExtensibleExplicit = true;
   } else if (tag == "Discipline") {
     _Discipline = value == "Yes";
+    if (_Discipline) _isAnyDisciplineDeclared = true;
   } else if (tag == "OBR_Derivable") {
     NYX_TRACE(0, "--- Warning --- this='" << GetXNLSTag() << "' . The " << tag << "='" << value
                                           << "' declaration is supposed to be obsolete");

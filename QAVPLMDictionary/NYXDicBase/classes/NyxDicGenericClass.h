@@ -233,6 +233,8 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
   /// Whether the class is declared with Discipline="Yes".
   bool declaresDiscipline() const { return _Discipline; }
+  /// Whether any class has been declared so in this process: until one is, a load has none to make a discipline of.
+  static bool isAnyDisciplineDeclared() { return _isAnyDisciplineDeclared; }
   /// The discipline whose `createAsClass` made this class; null for any other class, and once that one is removed
   /// until a load brings back one of that name.
   NyxDicDiscipline* fromDiscipline() const;
@@ -435,6 +437,8 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
 
  private:
   void* forwarderRoom() final { return QAVForwarderRoom::before(this); }
+
+  static inline bool _isAnyDisciplineDeclared = false;
 
   HRESULT _FindByNameAndExactType(const QAVUnicodeString& name, bool byLabel, QAVAttributeInfos*& found,
                                   QAVIAttributesDescription_var* exactType);
