@@ -5,8 +5,8 @@
 void NyxDicAdminIndex::insert(NyxDicAdminObj& object) {
   if (!_objects.insert(&object)) return;
   object.AddRef();
-  _byLowerName[mq::string_algo::lower(object.getName())].insert(&object);
-  _byOid[object.getOid()].insert(&object);
+  fileIn(_byLowerName, mq::string_algo::lower(object.getName()), object);
+  fileIn(_byOid, object.getOid(), object);
 }
 
 void NyxDicAdminIndex::erase(NyxDicAdminObj& object) {
@@ -21,12 +21,22 @@ NyxDicAdminObj* NyxDicAdminIndex::named(std::string_view name) const {
 }
 
 NyxDicAdminObj* NyxDicAdminIndex::firstOf(const Table& table, const QAVUnicodeString& key) {
-  const auto entry = table.find(key);
-  return entry == table.end() ? nullptr : *entry->second.begin();
+  const auto* filed = table.find(key);
+  return filed ? filed->value.first : nullptr;
+}
+
+void NyxDicAdminIndex::fileIn(Table& table, const QAVUnicodeString& key, NyxDicAdminObj& object) {
+  if (!table.contains(key)) table.insert({key, {}});
+  Filed& filed = table.find(key)->value;
+  if (filed.all.insert(&object) && !filed.first) filed.first = &object;
 }
 
 void NyxDicAdminIndex::eraseFrom(Table& table, const QAVUnicodeString& key, NyxDicAdminObj* object) {
-  const auto entry = table.find(key);
-  entry->second.erase(object);
-  if (entry->second.empty()) table.erase(entry);
+  Filed& filed = table.find(key)->value;
+  filed.all.erase(object);
+  if (filed.all.empty()) {
+    table.erase(key);
+  } else {
+    filed.first = *filed.all.front();
+  }
 }

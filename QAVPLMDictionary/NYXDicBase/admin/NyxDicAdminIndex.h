@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <unordered_map>
-
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminObj.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 
@@ -26,9 +23,16 @@ class NyxDicAdminIndex {
   NyxDicAdminObj* withOid(const QAVUnicodeString& oid) const { return firstOf(_byOid, oid); }
 
  private:
-  using Table = std::unordered_map<QAVUnicodeString, Objects>;
+  /// The objects of one key, the first of them at hand: a lookup reads the table's bucket and entry, and nothing of
+  /// the set.
+  struct Filed {
+    NyxDicAdminObj* first = nullptr;
+    Objects all;
+  };
+  using Table = NyxOrderedMap<QAVUnicodeString, Filed>;
 
   static NyxDicAdminObj* firstOf(const Table& table, const QAVUnicodeString& key);
+  static void fileIn(Table& table, const QAVUnicodeString& key, NyxDicAdminObj& object);
   static void eraseFrom(Table& table, const QAVUnicodeString& key, NyxDicAdminObj* object);
 
   Objects _objects;
