@@ -85,11 +85,12 @@ class BlockPool {
   }
 
   /// A new block whose size is a power of two up to a cache line starts at a multiple of its size, so that it never
-  /// spans two lines: such small objects are mostly read whole. The bytes skipped serve smaller blocks.
+  /// spans two lines: such small objects are mostly read whole. A larger one, mostly a table, starts a line, so that
+  /// its buckets lie as they would in a line of their own. The bytes skipped serve smaller blocks.
   std::size_t gapBefore(std::size_t size) const {
     const bool isPowerOfTwo = (size & (size - 1)) == 0;  // Without a call that `std::has_single_bit` may make.
-    if (size > kCacheLine || !isPowerOfTwo) return 0;
-    return -reinterpret_cast<std::uintptr_t>(_unused) & (size - 1);
+    if (!isPowerOfTwo) return 0;
+    return -reinterpret_cast<std::uintptr_t>(_unused) & (std::min(size, kCacheLine) - 1);
   }
 
   /// Or else the `read` bytes from `readFrom` on start the next line, if they would span two and fit in one.

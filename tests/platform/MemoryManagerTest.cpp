@@ -58,6 +58,27 @@ TEST(MemoryManager, BlocksOfAPowerOfTwoUpToACacheLineNeverSpanTwoLines) {
   }
 }
 
+TEST(MemoryManager, TablesOfAPowerOfTwoStartALine) {
+  if (kHeapIsWatched) GTEST_SKIP() << "Under AddressSanitizer the ordinary heap serves every block";
+  // Each table follows a block that leaves the free space off a line's boundary; every other one is freed again, so
+  // that the lists serve some of them.
+  constexpr std::size_t tableSizes[] = {128, 256, 1024, 4096, 512 << 10};
+  constexpr std::size_t lineSize = 64;
+  std::vector<std::pair<void*, std::size_t>> blocks;
+  for (std::size_t i = 0; i < 400; ++i) {
+    blocks.emplace_back(QAVOmxMemoryManager::Alloc(24), 24);
+    const std::size_t size = tableSizes[i % std::size(tableSizes)];
+    void* const table = QAVOmxMemoryManager::Alloc(size);
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(table) % lineSize, 0u) << "a table of " << size << " bytes, the " << i;
+    if (i % 2 == 0) {
+      QAVOmxMemoryManager::Free(table, size);
+    } else {
+      blocks.emplace_back(table, size);
+    }
+  }
+  for (const auto& [block, size] : blocks) QAVOmxMemoryManager::Free(block, size);
+}
+
 TEST(MemoryManager, TheBytesThatABlockIsReadFromLieOnOneLineWhereTheyFit) {
   if (kHeapIsWatched) GTEST_SKIP() << "Under AddressSanitizer the ordinary heap serves every block";
   struct Asked {
