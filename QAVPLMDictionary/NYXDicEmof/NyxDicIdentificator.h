@@ -18,7 +18,11 @@ class QAVOmxTextStream;
 /// and two different names are nearly always told apart by their hashes. To search a table with a text at hand, pass
 /// a `std::string_view` rather than build a name. Counts are not atomic.
 class NyxDicIdentificator {
+  struct Block;
+
  public:
+  class Borrowed;
+
   NyxDicIdentificator() = default;
   explicit NyxDicIdentificator(std::string_view text);
   NyxDicIdentificator(const char* text) : NyxDicIdentificator(std::string_view(text ? text : "")) {}
@@ -100,13 +104,14 @@ class NyxDicIdentificator {
 
   NyxDicIdentificator(std::string_view text, std::uint32_t hash);
 
+  [[gnu::always_inline]] bool isText(std::string_view text) const { return isText(_block, text); }
   /// Compares the length of the block first, which tells a short text from any other but a long one. Inlined: it
   /// confirms the match of every search by name.
-  [[gnu::always_inline]] bool isText(std::string_view text) const {
-    if (!_block) return text.empty();
-    if (_block->length == Block::longText) [[unlikely]]
-      return view() == text;
-    return _block->length == text.size() && hasSameBytes(_block->text(), text.data(), text.size());
+  [[gnu::always_inline]] static bool isText(Block* block, std::string_view text) {
+    if (!block) return text.empty();
+    if (block->length == Block::longText) [[unlikely]]
+      return std::string_view(block->text(), block->longSize()) == text;
+    return block->length == text.size() && hasSameBytes(block->text(), text.data(), text.size());
   }
 
   /// Whether two texts of `size` bytes are equal. Names are short, so words are compared inline, the last one
@@ -133,6 +138,22 @@ class NyxDicIdentificator {
   [[gnu::noinline]] static void destroyLong(Block* block);
 
   Block* _block = nullptr;
+};
+
+/// A name that something else keeps alive, by the address of its shared text alone: it counts no reference, so that a
+/// table can keep it in a word beside other bits. It compares with a text as the name does.
+class NyxDicIdentificator::Borrowed {
+ public:
+  explicit Borrowed(const NyxDicIdentificator& name) : _block(name._block) {}
+  static Borrowed at(std::uintptr_t address) { return Borrowed(reinterpret_cast<Block*>(address)); }
+
+  std::uintptr_t address() const { return reinterpret_cast<std::uintptr_t>(_block); }
+  [[gnu::always_inline]] bool operator==(std::string_view text) const { return isText(_block, text); }
+
+ private:
+  explicit Borrowed(Block* block) : _block(block) {}
+
+  Block* _block;
 };
 
 /// A template, so that a plain text is never turned into a name just to be printed.

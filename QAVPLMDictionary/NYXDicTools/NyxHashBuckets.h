@@ -13,8 +13,8 @@
 /// thirds full. A removal pulls the buckets after it back over its place, so that no search steps over a removed
 /// one. An empty table allocates nothing, and the table itself is sixteen bytes.
 ///
-/// `Bucket` has a `std::uint32_t hash`, is empty as it is default-made, and says so by `isEmpty()`. A bucket's address
-/// is good until the table changes.
+/// `Bucket` has a `std::uint32_t hash`, or gives it by `hash()`, is empty as it is default-made, and says so by
+/// `isEmpty()`. A bucket's address is good until the table changes.
 template <class Bucket>
 class NyxHashBuckets {
  public:
@@ -36,7 +36,7 @@ class NyxHashBuckets {
   const Bucket* find(std::uint32_t hash, Matches matches) const {
     if (empty()) return nullptr;
     for (std::size_t at = home(hash); !_buckets[at].isEmpty(); at = next(at)) {
-      if (_buckets[at].hash == hash && matches(_buckets[at])) return &_buckets[at];
+      if (hashOf(_buckets[at]) == hash && matches(_buckets[at])) return &_buckets[at];
     }
     return nullptr;
   }
@@ -57,7 +57,7 @@ class NyxHashBuckets {
     auto hole = static_cast<std::size_t>(&bucket - _buckets);
     const std::size_t mask = _size - 1;
     for (std::size_t at = next(hole); !_buckets[at].isEmpty(); at = next(at)) {
-      const std::size_t displacement = (at - home(_buckets[at].hash)) & mask;
+      const std::size_t displacement = (at - home(hashOf(_buckets[at]))) & mask;
       if (displacement < ((at - hole) & mask)) continue;
       _buckets[hole] = std::move(_buckets[at]);
       hole = at;
@@ -70,11 +70,19 @@ class NyxHashBuckets {
   void clear() { *this = {}; }
 
  private:
+  static std::uint32_t hashOf(const Bucket& bucket) {
+    if constexpr (requires { bucket.hash(); }) {
+      return bucket.hash();
+    } else {
+      return bucket.hash;
+    }
+  }
+
   std::size_t home(std::uint32_t hash) const { return hash & (_size - 1); }
   std::size_t next(std::size_t at) const { return (at + 1) & (_size - 1); }
 
   void place(Bucket bucket) {
-    std::size_t at = home(bucket.hash);
+    std::size_t at = home(hashOf(bucket));
     while (!_buckets[at].isEmpty()) at = next(at);
     _buckets[at] = std::move(bucket);
   }

@@ -1,15 +1,24 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicObjNameIndex.h"
 
+#include <cstdlib>
+
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 
 void NyxDicObjNameIndex::add(const NyxDicIdentificator& name, NyxDicObj& element) {
   remove(element);
+  // The copy that `_nameOf` keeps shares the text that the bucket borrows.
   _nameOf.insert({&element, name});
-  if (Namesakes* namesakes = namesakesOf(name)) {
-    namesakes->others.insert(&element);
-  } else {
-    _byName.insert({&element, name, {}, name.fullHash()});
+  Namesakes* namesakes = namesakesOf(name);
+  if (!namesakes) return _byName.insert({element, name});
+
+  namesakes->setHasOthers(true);
+  if (auto* others = _othersOf.find(name)) {
+    others->value.insert(&element);
+    return;
   }
+  NyxOrderedSet<NyxDicObj*> others;
+  others.insert(&element);
+  _othersOf.insert({name, std::move(others)});
 }
 
 bool NyxDicObjNameIndex::remove(const NyxDicObj& element) {
@@ -17,18 +26,32 @@ bool NyxDicObjNameIndex::remove(const NyxDicObj& element) {
   if (!filed) return false;
 
   Namesakes& namesakes = *namesakesOf(filed->value);
-  if (namesakes.first != &element) {
-    namesakes.others.erase(&element);
-  } else if (const auto next = namesakes.others.takeFirst()) {
-    namesakes.first = *next;
-  } else {
+  if (!namesakes.hasOthers()) {
     _byName.erase(namesakes);
+  } else {
+    auto& others = _othersOf.find(filed->value)->value;
+    if (&namesakes.first() == &element) {
+      NyxDicObj* const next = *others.takeFirst();
+      // The bucket borrows the name that its first element is filed under.
+      namesakes.setFirst(*next, _nameOf.find(next)->value);
+    } else {
+      others.erase(&element);
+    }
+    if (others.empty()) {
+      namesakes.setHasOthers(false);
+      _othersOf.erase(filed->value);
+    }
   }
   return _nameOf.erase(&element);
 }
 
+const NyxOrderedSet<NyxDicObj*>& NyxDicObjNameIndex::othersOf(std::string_view name) const {
+  return _othersOf.find(name)->value;
+}
+
 void NyxDicObjNameIndex::removeAll() {
   _byName.clear();
+  _othersOf.clear();
   _nameOf.clear();
 }
 
@@ -46,4 +69,20 @@ std::vector<NyxDicObj*> NyxDicObjNameIndex::typeIterator(WEMDicTYPE kind) const 
     if (filed.key->kind() == kind) found.push_back(filed.key);
   }
   return found;
+}
+
+// The buckets
+
+void NyxDicObjNameIndex::Namesakes::setFirst(NyxDicObj& first, const NyxDicIdentificator& name) {
+  const std::uint32_t hash = name.fullHash();
+  const bool others = hasOthers();
+  _firstWord = pack(reinterpret_cast<std::uintptr_t>(&first), hash >> kHalfBits);
+  _nameWord = pack(NyxDicIdentificator::Borrowed(name).address(), hash & 0xFFFF);
+  setHasOthers(others);
+}
+
+std::uint64_t NyxDicObjNameIndex::Namesakes::pack(std::uintptr_t address, std::uint32_t high) {
+  // A platform whose addresses take the top bits would lose the elements; no platform the library builds for does.
+  if ((address & ~kAddressMask) != 0) std::abort();
+  return address | std::uint64_t{high} << kAddressBits;
 }

@@ -33,8 +33,10 @@ class NyxDicObjNameIndex {
   void forEach(std::string_view name, Visit visit) const {
     const Namesakes* namesakes = namesakesOf(name);
     if (!namesakes) return;
-    visit(*namesakes->first);
-    for (NyxDicObj* element : namesakes->others) visit(*element);
+    visit(namesakes->first());
+    if (namesakes->hasOthers()) [[unlikely]] {
+      for (NyxDicObj* element : othersOf(name)) visit(*element);
+    }
   }
 
   /// The elements of that name that pass `mq::isOfKind`, in order of insertion.
@@ -43,19 +45,53 @@ class NyxDicObjNameIndex {
   std::vector<NyxDicObj*> typeIterator(WEMDicTYPE kind) const;
 
  private:
-  /// The bucket of a name. Nearly every name has one element, which is then kept without an allocation; a search
-  /// reads the bucket, compares the hash and then the name, and goes from there to the element.
-  struct Namesakes {
-    NyxDicObj* first = nullptr;  ///< Null in an empty bucket.
-    NyxDicIdentificator name;
-    NyxOrderedSet<NyxDicObj*> others;
-    std::uint32_t hash = 0;
+  /// The bucket of a name, sixteen bytes, so that a search seldom reads a second line of the table: the name's first
+  /// element and the name it is filed under, each an address in the low 48 bits of a word, which is all that user space
+  /// addresses take on the platforms the library builds for, with one half of the name's hash above it. A search reads
+  /// the bucket, compares the hash and then the name, and goes from there to the element. Nearly every name has one
+  /// element; a bit of the first word says whether others share it.
+  class Namesakes {
+   public:
+    /// Empty.
+    Namesakes() = default;
+    /// `name`, which `first` is filed under, must outlive the bucket, or its change by `setFirst`.
+    Namesakes(NyxDicObj& first, const NyxDicIdentificator& name) { setFirst(first, name); }
 
-    bool isEmpty() const { return first == nullptr; }
+    bool isEmpty() const { return _firstWord == 0; }
+    /// The name's `fullHash`.
+    std::uint32_t hash() const {
+      return static_cast<std::uint32_t>(_firstWord >> kAddressBits << kHalfBits | _nameWord >> kAddressBits);
+    }
+    [[gnu::always_inline]] bool isNamed(std::string_view name) const {
+      return NyxDicIdentificator::Borrowed::at(_nameWord & kAddressMask) == name;
+    }
+
+    NyxDicObj& first() const { return *reinterpret_cast<NyxDicObj*>(_firstWord & kAddressMask & ~kHasOthers); }
+    bool hasOthers() const { return (_firstWord & kHasOthers) != 0; }
+
+    /// Another element of the same name comes first, filed under `name`, which is equal to the name before.
+    void setFirst(NyxDicObj& first, const NyxDicIdentificator& name);
+    void setHasOthers(bool hasOthers) { _firstWord = hasOthers ? _firstWord | kHasOthers : _firstWord & ~kHasOthers; }
+
+   private:
+    static constexpr int kAddressBits = 48;
+    static constexpr int kHalfBits = 16;
+    static constexpr std::uint64_t kAddressMask = (std::uint64_t{1} << kAddressBits) - 1;
+    /// Elements are aligned, so the lowest bit of their address is free.
+    static constexpr std::uint64_t kHasOthers = 1;
+
+    /// The address with 16 bits above it.
+    static std::uint64_t pack(std::uintptr_t address, std::uint32_t high);
+
+    std::uint64_t _firstWord = 0;
+    std::uint64_t _nameWord = 0;
   };
 
+  /// The elements of a name that has more than one, after its first. Out of line, as few names have them.
+  [[gnu::noinline]] const NyxOrderedSet<NyxDicObj*>& othersOf(std::string_view name) const;
+
   const Namesakes* namesakesOf(std::string_view name, std::uint32_t hash) const {
-    return _byName.find(hash, [name](const Namesakes& namesakes) { return namesakes.name == name; });
+    return _byName.find(hash, [name](const Namesakes& namesakes) { return namesakes.isNamed(name); });
   }
   const Namesakes* namesakesOf(std::string_view name) const { return namesakesOf(name, nyxHashText(name)); }
   Namesakes* namesakesOf(const NyxDicIdentificator& name) {
@@ -63,5 +99,8 @@ class NyxDicObjNameIndex {
   }
 
   NyxHashBuckets<Namesakes> _byName;
+  /// The name that each element is filed under. It keeps alive the names that the buckets borrow.
   NyxOrderedMap<NyxDicObj*, NyxDicIdentificator> _nameOf;
+  /// The elements of a name after its first, for the few names that have them.
+  NyxOrderedMap<NyxDicIdentificator, NyxOrderedSet<NyxDicObj*>> _othersOf;
 };

@@ -143,6 +143,34 @@ TEST(Registry, FollowsChangesOfNameAndUuid) {
   });
 }
 
+TEST(Registry, NamesakesKeepTheirOrderAsTheyComeAndGo) {
+  Site().run([] {
+    for (const char* package : {"P", "Q", "R", "S"}) addClass(addPackage(package), "Part");
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), ElementsAre("P.Part", "Q.Part", "R.Part", "S.Part"));
+
+    EXPECT_EQ(removePackage("P"), S_OK);
+    EXPECT_EQ(removePackage("R"), S_OK);
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), ElementsAre("Q.Part", "S.Part"));
+    addClass(addPackage("P"), "Part");
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), ElementsAre("Q.Part", "S.Part", "P.Part"));
+
+    // The first one renamed by the plain setter is still found under its old name, and goes with its package.
+    EXPECT_EQ(theDictionary().searchByName(WEMDicCLASS, "Part", true).front()->setName("Hidden"), S_OK);
+    EXPECT_EQ(removePackage("Q"), S_OK);
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), ElementsAre("S.Part", "P.Part"));
+
+    const QAVString piece = "Piece";
+    NyxDicObj* second = theDictionary().searchByName(WEMDicCLASS, "Part", true).front();
+    EXPECT_EQ(second->SetName(&piece), S_OK);
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), ElementsAre("P.Part"));
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Piece"), ElementsAre("S.Piece"));
+    EXPECT_EQ(removePackage("P"), S_OK);
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), IsEmpty());
+    addClass(addPackage("Q"), "Part");
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Part"), ElementsAre("Q.Part"));
+  });
+}
+
 /// The uuid that a caller reads through a handle.
 template <class Handle>
 QAVUuid uuidAnswered(const Handle& element) {
