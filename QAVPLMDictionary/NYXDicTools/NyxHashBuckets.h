@@ -9,13 +9,18 @@
 
 #include "platform/system/QAVOmxMemoryManager.h"
 
-/// An open-addressed table of buckets that each carry the hash of their key, searched by linear probing, at most two
-/// thirds full. A removal pulls the buckets after it back over its place, so that no search steps over a removed
+/// How full a `NyxHashBuckets` may grow. A table kept at most half full may take twice the memory, and a search reads
+/// fewer buckets that are not its own: a search in a table two thirds full reads nearly two, in one half full one and a
+/// half.
+enum class NyxHashFill { TwoThirds, Half };
+
+/// An open-addressed table of buckets that each carry the hash of their key, searched by linear probing, at most
+/// `fill` full. A removal pulls the buckets after it back over its place, so that no search steps over a removed
 /// one. An empty table allocates nothing, and the table itself is sixteen bytes.
 ///
 /// `Bucket` has a `std::uint32_t hash`, or gives it by `hash()`, is empty as it is default-made, and says so by
 /// `isEmpty()`. A bucket's address is good until the table changes.
-template <class Bucket>
+template <class Bucket, NyxHashFill fill = NyxHashFill::TwoThirds>
 class NyxHashBuckets {
  public:
   NyxHashBuckets() = default;
@@ -47,7 +52,7 @@ class NyxHashBuckets {
 
   /// Files a bucket, which must not be empty.
   void insert(Bucket bucket) {
-    if ((std::size_t{_count} + 1) * 3 > std::size_t{_size} * 2) grow();
+    if (isFullFor(std::size_t{_count} + 1)) grow();
     place(std::move(bucket));
     ++_count;
   }
@@ -76,6 +81,10 @@ class NyxHashBuckets {
     } else {
       return bucket.hash;
     }
+  }
+
+  bool isFullFor(std::size_t count) const {
+    return fill == NyxHashFill::Half ? count * 2 > _size : count * 3 > std::size_t{_size} * 2;
   }
 
   std::size_t home(std::uint32_t hash) const { return hash & (_size - 1); }

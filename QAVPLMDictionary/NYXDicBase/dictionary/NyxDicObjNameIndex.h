@@ -98,7 +98,8 @@ class NyxDicObjNameIndex {
     return const_cast<Namesakes*>(std::as_const(*this).namesakesOf(name.view(), name.fullHash()));
   }
 
-  NyxHashBuckets<Namesakes> _byName;
+  /// Kept half empty, as every lookup by name searches it: its buckets are small.
+  NyxHashBuckets<Namesakes, NyxHashFill::Half> _byName;
   /// The name that each element is filed under. It keeps alive the names that the buckets borrow.
   NyxOrderedMap<NyxDicObj*, NyxDicIdentificator> _nameOf;
   /// The elements of a name after its first, for the few names that have them.
