@@ -6,6 +6,7 @@
 
 void NyxDicObjNameIndex::add(const NyxDicIdentificator& name, NyxDicObj& element) {
   remove(element);
+  _kindsFiled.set(static_cast<std::size_t>(element.kind()));
   // The copy that `_nameOf` keeps shares the text that the bucket borrows.
   _nameOf.insert({&element, name});
   Namesakes* namesakes = namesakesOf(name);
@@ -22,6 +23,7 @@ void NyxDicObjNameIndex::add(const NyxDicIdentificator& name, NyxDicObj& element
 }
 
 bool NyxDicObjNameIndex::remove(const NyxDicObj& element) {
+  if (!_kindsFiled.test(static_cast<std::size_t>(element.kind()))) return false;
   const auto* filed = _nameOf.find(&element);
   if (!filed) return false;
 
@@ -53,6 +55,7 @@ void NyxDicObjNameIndex::removeAll() {
   _byName.clear();
   _othersOf.clear();
   _nameOf.clear();
+  _kindsFiled.reset();
 }
 
 std::vector<NyxDicObj*> NyxDicObjNameIndex::find(std::string_view name, WEMDicTYPE kind, bool exactKind) const {

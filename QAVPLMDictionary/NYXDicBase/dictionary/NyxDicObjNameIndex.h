@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -104,4 +105,7 @@ class NyxDicObjNameIndex {
   NyxOrderedMap<NyxDicObj*, NyxDicIdentificator> _nameOf;
   /// The elements of a name after its first, for the few names that have them.
   NyxOrderedMap<NyxDicIdentificator, NyxOrderedSet<NyxDicObj*>> _othersOf;
+  /// The kinds of the elements filed since the index was last emptied: an element's kind never changes, and takes a
+  /// byte. The removal of a class's attributes, which the index by name never files, then searches none of its tables.
+  std::bitset<256> _kindsFiled;
 };
