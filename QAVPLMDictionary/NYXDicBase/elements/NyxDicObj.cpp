@@ -125,8 +125,17 @@ NyxDicObj* NyxDicObj::getOwnedBy() const {
 }
 
 NyxDicPackage* NyxDicObj::getPackage() const {
+  // The owners are read in place, as this climb runs for most elements that are made or bound; `getOwnedBy` is
+  // asked only for the owner that is missing, which it tells of.
   auto* object = const_cast<NyxDicObj*>(this);
-  while (object && object->kind() != WEMDicPACKAGE) object = object->getOwnedBy();
+  while (object->kind() != WEMDicPACKAGE) {
+    NyxDicEmofObject* owner = object->NyxDicEmofObject::getOwnedBy();
+    if (!owner) {
+      static_cast<void>(object->getOwnedBy());
+      return nullptr;
+    }
+    object = static_cast<NyxDicObj*>(owner);
+  }
   return nyx_element_cast<NyxDicPackage>(object);
 }
 
