@@ -43,14 +43,14 @@ NyxDicAdminStoreList& NyxDicAdminEnvironmentDomain::usableToChange() {
 }
 
 NyxDicAdminDataRdb* NyxDicAdminEnvironmentDomain::getAuthoringDataRdb() const {
-  const std::vector<NyxDicAdminDataRdb*> stores = _authoring.stores();
-  if (stores.empty()) {
+  NyxDicAdminDataRdb* const first = _authoring.first();
+  if (!first) {
     NYX_ERROR("No Authoring DataRdb is defined for " << WhatIsIt());
     return nullptr;
   }
-  if (stores.size() > 1)
+  if (_authoring.size() > 1)
     NYX_TRACE(0, "*** WARNING *** several Authoring DataRdb have been defined for '" << WhatIsIt() << "'");
-  return stores.front();
+  return first;
 }
 
 HRESULT NyxDicAdminEnvironmentDomain::getUsableClassNames(const QAVUnicodeString& coreTypeName,

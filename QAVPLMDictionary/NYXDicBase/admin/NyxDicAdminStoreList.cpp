@@ -48,6 +48,16 @@ std::vector<NyxDicAdminDataRdb*> NyxDicAdminStoreList::stores() const {
   return stores;
 }
 
+NyxDicAdminDataRdb* NyxDicAdminStoreList::first() const {
+  const auto link = std::ranges::find_if(_stores, [](const auto& listed) { return static_cast<bool>(listed); });
+  return link == _stores.end() ? nullptr : link->get();
+}
+
+std::size_t NyxDicAdminStoreList::size() const {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(_stores, [](const auto& listed) { return static_cast<bool>(listed); }));
+}
+
 HRESULT NyxDicAdminStoreList::getNames(QAVListValQAVUnicodeString& names) const {
   names = adminNamesOf(stores());
   return names.empty() ? E_FAIL : S_OK;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminDataRdb.h"
@@ -21,6 +22,9 @@ class NyxDicAdminStoreList {
 
   /// Without those that have been removed since.
   std::vector<NyxDicAdminDataRdb*> stores() const;
+  /// The first of `stores()`, or null, and how many there are, without making the list.
+  NyxDicAdminDataRdb* first() const;
+  std::size_t size() const;
   /// Replaces the list, and fails when it ends empty.
   HRESULT getNames(QAVListValQAVUnicodeString& names) const;
   /// One element of that type for each store.
