@@ -18,7 +18,7 @@ enum class NyxHashFill { TwoThirds, Half };
 /// `fill` full. A removal pulls the buckets after it back over its place, so that no search steps over a removed
 /// one. An empty table allocates nothing, and the table itself is sixteen bytes.
 ///
-/// `Bucket` has a `std::uint32_t hash`, or gives it by `hash()`, is empty as it is default-made, and says so by
+/// `Bucket` gives the hash of its key by `hash()`, is empty as it is default-made, and says so by
 /// `isEmpty()`. A bucket's address is good until the table changes.
 template <class Bucket, NyxHashFill fill = NyxHashFill::TwoThirds>
 class NyxHashBuckets {
@@ -41,7 +41,7 @@ class NyxHashBuckets {
   const Bucket* find(std::uint32_t hash, Matches matches) const {
     if (empty()) return nullptr;
     for (std::size_t at = home(hash); !_buckets[at].isEmpty(); at = next(at)) {
-      if (hashOf(_buckets[at]) == hash && matches(_buckets[at])) return &_buckets[at];
+      if (_buckets[at].hash() == hash && matches(_buckets[at])) return &_buckets[at];
     }
     return nullptr;
   }
@@ -62,7 +62,7 @@ class NyxHashBuckets {
     auto hole = static_cast<std::size_t>(&bucket - _buckets);
     const std::size_t mask = _size - 1;
     for (std::size_t at = next(hole); !_buckets[at].isEmpty(); at = next(at)) {
-      const std::size_t displacement = (at - home(hashOf(_buckets[at]))) & mask;
+      const std::size_t displacement = (at - home(_buckets[at].hash())) & mask;
       if (displacement < ((at - hole) & mask)) continue;
       _buckets[hole] = std::move(_buckets[at]);
       hole = at;
@@ -75,14 +75,6 @@ class NyxHashBuckets {
   void clear() { *this = {}; }
 
  private:
-  static std::uint32_t hashOf(const Bucket& bucket) {
-    if constexpr (requires { bucket.hash(); }) {
-      return bucket.hash();
-    } else {
-      return bucket.hash;
-    }
-  }
-
   bool isFullFor(std::size_t count) const {
     return fill == NyxHashFill::Half ? count * 2 > _size : count * 3 > std::size_t{_size} * 2;
   }
@@ -91,7 +83,7 @@ class NyxHashBuckets {
   std::size_t next(std::size_t at) const { return (at + 1) & (_size - 1); }
 
   void place(Bucket bucket) {
-    std::size_t at = home(hashOf(bucket));
+    std::size_t at = home(bucket.hash());
     while (!_buckets[at].isEmpty()) at = next(at);
     _buckets[at] = std::move(bucket);
   }

@@ -32,9 +32,10 @@ class NyxHashIndex {
 
  private:
   struct Bucket {
-    std::uint32_t hash = 0;
+    std::uint32_t fullHash = 0;
     std::uint32_t position = absent;
 
+    std::uint32_t hash() const { return fullHash; }
     bool isEmpty() const { return position == absent; }
   };
 

@@ -1,7 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicAttributeList.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 #include <span>
 
@@ -33,13 +32,6 @@ std::string_view textOf(std::string_view name) { return name; }
 std::string_view textOf(const NyxDicIdentificator& name) { return name.view(); }
 
 }  // namespace
-
-NyxDicAttributeList::Entry::Entry(Attribute* attribute, std::uint32_t hash) {
-  const auto address = reinterpret_cast<std::uintptr_t>(attribute);
-  // A platform whose addresses take the top bits would lose the attributes; no platform the library builds for does.
-  if ((address & ~kAddressMask) != 0) std::abort();
-  _word = address | std::uint64_t{fingerprintOf(hash)} << kAddressBits;
-}
 
 NyxDicGenericAttribute* NyxDicAttributeList::find(std::string_view name) const {
   return _run ? find(name, nyxHashText(name)) : nullptr;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "QAVPLMDictionary/NYXDicTools/NyxAddressWord.h"
 #include "platform/component/QAVRef.h"
 
 class NyxDicGenericAttribute;
@@ -53,21 +54,18 @@ class NyxDicAttributeList {
   std::uint32_t _size = 0;  ///< Of the newest run.
 };
 
-/// An attribute of a run: its address in the low 48 bits of a word, which is all that user space addresses take on the
-/// platforms the library builds for, and the top 16 bits of its name's hash above them.
+/// An attribute of a run: its address in a `NyxAddressWord`, with the top 16 bits of its name's hash above it.
 class NyxDicAttributeList::Entry {
  public:
-  Entry(Attribute* attribute, std::uint32_t hash);
+  Entry(Attribute* attribute, std::uint32_t hash)
+      : _word(NyxAddressWord::pack(reinterpret_cast<std::uintptr_t>(attribute), fingerprintOf(hash))) {}
 
-  Attribute* attribute() const { return reinterpret_cast<Attribute*>(_word & kAddressMask); }
-  std::uint16_t fingerprint() const { return static_cast<std::uint16_t>(_word >> kAddressBits); }
+  Attribute* attribute() const { return reinterpret_cast<Attribute*>(NyxAddressWord::addressOf(_word)); }
+  std::uint16_t fingerprint() const { return NyxAddressWord::highOf(_word); }
 
   static std::uint16_t fingerprintOf(std::uint32_t hash) { return static_cast<std::uint16_t>(hash >> 16); }
 
  private:
-  static constexpr int kAddressBits = 48;
-  static constexpr std::uint64_t kAddressMask = (std::uint64_t{1} << kAddressBits) - 1;
-
   std::uint64_t _word;
 };
 

@@ -1,7 +1,5 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicObjNameIndex.h"
 
-#include <cstdlib>
-
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 
 void NyxDicObjNameIndex::add(const NyxDicIdentificator& name, NyxDicObj& element) {
@@ -79,13 +77,7 @@ std::vector<NyxDicObj*> NyxDicObjNameIndex::typeIterator(WEMDicTYPE kind) const 
 void NyxDicObjNameIndex::Namesakes::setFirst(NyxDicObj& first, const NyxDicIdentificator& name) {
   const std::uint32_t hash = name.fullHash();
   const bool others = hasOthers();
-  _firstWord = pack(reinterpret_cast<std::uintptr_t>(&first), hash >> kHalfBits);
-  _nameWord = pack(NyxDicIdentificator::Borrowed(name).address(), hash & 0xFFFF);
+  _firstWord = NyxAddressWord::pack(reinterpret_cast<std::uintptr_t>(&first), static_cast<std::uint16_t>(hash >> 16));
+  _nameWord = NyxAddressWord::pack(NyxDicIdentificator::Borrowed(name).address(), static_cast<std::uint16_t>(hash));
   setHasOthers(others);
-}
-
-std::uint64_t NyxDicObjNameIndex::Namesakes::pack(std::uintptr_t address, std::uint32_t high) {
-  // A platform whose addresses take the top bits would lose the elements; no platform the library builds for does.
-  if ((address & ~kAddressMask) != 0) std::abort();
-  return address | std::uint64_t{high} << kAddressBits;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxAddressWord.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHashBuckets.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
@@ -47,8 +48,8 @@ class NyxDicObjNameIndex {
 
  private:
   /// The bucket of a name, sixteen bytes, so that a search seldom reads a second line of the table: the name's first
-  /// element and the name it is filed under, each an address in the low 48 bits of a word, which is all that user space
-  /// addresses take on the platforms the library builds for, with one half of the name's hash above it. A search reads
+  /// element and the name it is filed under, each a `NyxAddressWord` with one half of the name's hash above the
+  /// address. A search reads
   /// the bucket, compares the hash and then the name, and goes from there to the element. Nearly every name has one
   /// element; a bit of the first word says whether others share it.
   class Namesakes {
@@ -61,13 +62,15 @@ class NyxDicObjNameIndex {
     bool isEmpty() const { return _firstWord == 0; }
     /// The name's `fullHash`.
     std::uint32_t hash() const {
-      return static_cast<std::uint32_t>(_firstWord >> kAddressBits << kHalfBits | _nameWord >> kAddressBits);
+      return std::uint32_t{NyxAddressWord::highOf(_firstWord)} << 16 | NyxAddressWord::highOf(_nameWord);
     }
     [[gnu::always_inline]] bool isNamed(std::string_view name) const {
-      return NyxDicIdentificator::Borrowed::at(_nameWord & kAddressMask) == name;
+      return NyxDicIdentificator::Borrowed::at(NyxAddressWord::addressOf(_nameWord)) == name;
     }
 
-    NyxDicObj& first() const { return *reinterpret_cast<NyxDicObj*>(_firstWord & kAddressMask & ~kHasOthers); }
+    NyxDicObj& first() const {
+      return *reinterpret_cast<NyxDicObj*>(NyxAddressWord::addressOf(_firstWord) & ~kHasOthers);
+    }
     bool hasOthers() const { return (_firstWord & kHasOthers) != 0; }
 
     /// Another element of the same name comes first, filed under `name`, which is equal to the name before.
@@ -75,14 +78,8 @@ class NyxDicObjNameIndex {
     void setHasOthers(bool hasOthers) { _firstWord = hasOthers ? _firstWord | kHasOthers : _firstWord & ~kHasOthers; }
 
    private:
-    static constexpr int kAddressBits = 48;
-    static constexpr int kHalfBits = 16;
-    static constexpr std::uint64_t kAddressMask = (std::uint64_t{1} << kAddressBits) - 1;
     /// Elements are aligned, so the lowest bit of their address is free.
     static constexpr std::uint64_t kHasOthers = 1;
-
-    /// The address with 16 bits above it.
-    static std::uint64_t pack(std::uintptr_t address, std::uint32_t high);
 
     std::uint64_t _firstWord = 0;
     std::uint64_t _nameWord = 0;

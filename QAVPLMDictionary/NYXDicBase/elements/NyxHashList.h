@@ -109,8 +109,9 @@ class NyxHashList {
 
   /// Removes that very element, silently; false when it is not listed.
   bool erase(const NyxDicObj& element);
-  /// The same, for an element that a walk met at `place` (`Walk::place`): once it has left that place it is not
-  /// listed, and no search says so.
+  /// The same, for an element that a walk met at `place` (`Walk::place`), without a search while it lies there. An
+  /// empty place means that it has left the list; a place that holds another element, that the list has moved its
+  /// entries since, and only then is the element searched for.
   bool erase(const NyxDicObj& element, std::uint32_t place);
 
   HRESULT RemoveAll();
