@@ -216,6 +216,20 @@ TEST_F(InheritedAttributes, ARenamedAttributeIsFoundUnderItsNewName) {
   });
 }
 
+TEST_F(InheritedAttributes, AnOwnAttributeRenamedByThePlainSetterIsListedUnderItsNewName) {
+  addPackage("P", R"(
+    <Class Name='A'><Simple Name='x' Type='String'/></Class>
+    <Class Name='B' SuperName='A'><Simple Name='old' Type='String'/></Class>)");
+  const std::string errors = run([] {
+    // The class's own list still files it under "old"; the list of all attributes, made again, follows its name.
+    ASSERT_EQ(implementation("B").ownAttribute("old")->setName("x"), S_OK);
+    addSimple("B", "late");
+    EXPECT_THAT(allAttributes("B"), ElementsAre("late", "x"));
+    EXPECT_EQ(origin(classNamed("B"), "x"), "P.B.x");
+  });
+  EXPECT_THAT(errors, HasSubstr("Illegal redefinition of 'Simple P.A.x' by 'Simple P.B.x'"));
+}
+
 TEST_F(InheritedAttributes, GoWithThePackageThatDeclaresThem) {
   addPackage("Base", "<Class Name='A'><Simple Name='x' Type='String'/></Class>");
   addPackage("P", R"(
