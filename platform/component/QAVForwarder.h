@@ -75,6 +75,9 @@ class QAVForwarder : public Interface {
   QAVBaseUnknown* _object = nullptr;
 };
 
+static_assert(sizeof(QAVForwarder<QAVBaseUnknown, QAVBaseUnknown>) <= QAVForwarderRoom::size,
+              "a forwarder that adds no fields fits its object's room");
+
 /// The registration of a forwarder, for `QAVFillDictionary`. `Class` must declare its own metaclass; name it to
 /// register the forwarder for a class derived from the one it forwards to.
 template <class Forwarder, class Class = typename Forwarder::Implementation>

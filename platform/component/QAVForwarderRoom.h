@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+#include "platform/system/QAVOmxMemoryManager.h"
 
 class QAVBaseUnknown;
 
@@ -13,12 +16,15 @@ class QAVBaseUnknown;
 /// forwarder made for the object that every query for its interface gives (usually that of its own kind); another is
 /// made in the pool.
 ///
-/// A class gives its objects room by taking them from `allocate` and answering `forwarderRoom` with `before(this)`;
-/// each object then pays `size` bytes, handed out or not.
+/// A class gives its objects room by deriving through `QAVWithForwarderRoom`; each object then pays `size` bytes,
+/// handed out or not.
 class QAVForwarderRoom {
  public:
-  /// That of every forwarder: a table of operations, its base's chain and counts, its number and its object.
-  static constexpr std::size_t size = 4 * sizeof(void*);
+  /// That of every forwarder (a table of operations, its base's chain and counts, its number and its object), kept to
+  /// the alignment of what the pool hands out, so that the object after it is aligned as a block of the pool.
+  static constexpr std::size_t size =
+      (3 * sizeof(void*) + 2 * sizeof(std::uint32_t) + QAVOmxMemoryManager::alignment - 1) /
+      QAVOmxMemoryManager::alignment * QAVOmxMemoryManager::alignment;
 
   /// The memory of an object of `objectSize` bytes with the room before it; gives the object's place.
   static void* allocate(std::size_t objectSize);
@@ -28,4 +34,18 @@ class QAVForwarderRoom {
   static QAVBaseUnknown* objectAfter(const void* room) {
     return reinterpret_cast<QAVBaseUnknown*>(const_cast<char*>(static_cast<const char*>(room)) + size);
   }
+};
+
+/// `Base`, whose objects are made with room for a forwarder just before them (see `QAVForwarderRoom`). Its objects
+/// must be made by `new`: the room of one made on the stack or inside another object would be what lies before it.
+template <class Base>
+class QAVWithForwarderRoom : public Base {
+ public:
+  using Base::Base;
+
+  static void* operator new(std::size_t size) { return QAVForwarderRoom::allocate(size); }
+  static void operator delete(void* object, std::size_t size) { QAVForwarderRoom::free(object, size); }
+
+ private:
+  void* forwarderRoom() final { return QAVForwarderRoom::before(this); }
 };

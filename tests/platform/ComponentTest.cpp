@@ -46,15 +46,8 @@ class Ball : public Figure {
 };
 
 /// Made with room for a forwarder just before it, as the classes that are handed out in inner loops are.
-class Pebble : public Figure {
+class Pebble : public QAVWithForwarderRoom<Figure> {
   QAV_DECLARE_CLASS(Pebble, Figure);
-
- public:
-  static void* operator new(std::size_t size) { return QAVForwarderRoom::allocate(size); }
-  static void operator delete(void* object, std::size_t size) { QAVForwarderRoom::free(object, size); }
-
- private:
-  void* forwarderRoom() override { return QAVForwarderRoom::before(this); }
 };
 
 template <class Interface>

@@ -16,7 +16,7 @@
 
 using AttributeWords::yesOrNo;
 
-NyxDicGenericClass::NyxDicGenericClass(WEMDicTYPE kind) : NyxDicGenericWithAttributes(kind) {}
+NyxDicGenericClass::NyxDicGenericClass(WEMDicTYPE kind) : QAVWithForwarderRoom(kind) {}
 
 NyxDicGenericClass::~NyxDicGenericClass() = default;
 

@@ -27,16 +27,13 @@ using NyxDicNature = QAVHwoTypeQualification::Nature;
 /// elements that it deals with, and one list or collaborator for its state. A model holds tens of thousands of classes,
 /// and most use none of those, so they are kept in the element's block of rare fields, which costs nothing until one is
 /// used.
-class NyxDicGenericClass : public NyxDicGenericWithAttributes {
+// Every lookup of a class hands it out, and then calls through its forwarder: each class is made with room for the
+// forwarder of its own kind just before it.
+class NyxDicGenericClass : public QAVWithForwarderRoom<NyxDicGenericWithAttributes> {
   QAV_DECLARE_CLASS(NyxDicGenericClass, NyxDicGenericWithAttributes);
 
  public:
   ~NyxDicGenericClass() override;
-
-  // Every lookup of a class hands it out, and then calls through its forwarder: each class is made with room for the
-  // forwarder of its own kind just before it.
-  static void* operator new(std::size_t size) { return QAVForwarderRoom::allocate(size); }
-  static void operator delete(void* object, std::size_t size) { QAVForwarderRoom::free(object, size); }
 
   // ---- Declaration, children and removal ----------------------------------------------------------------------------
 
@@ -436,8 +433,6 @@ class NyxDicGenericClass : public NyxDicGenericWithAttributes {
   void RefreshAttributesIfNecessary();
 
  private:
-  void* forwarderRoom() final { return QAVForwarderRoom::before(this); }
-
   static inline bool _isAnyDisciplineDeclared = false;
 
   HRESULT _FindByNameAndExactType(const QAVUnicodeString& name, bool byLabel, QAVAttributeInfos*& found,
