@@ -26,8 +26,8 @@ NyxDicAdminObj* NyxDicAdminIndex::firstOf(const Table& table, const QAVUnicodeSt
 }
 
 void NyxDicAdminIndex::fileIn(Table& table, const QAVUnicodeString& key, NyxDicAdminObj& object) {
-  if (!table.contains(key)) table.insert({key, {}});
-  Filed& filed = table.find(key)->value;
+  auto* const found = table.find(key);
+  Filed& filed = found ? found->value : table.appendAbsent({key, {}}).value;
   if (filed.all.insert(&object) && !filed.first) filed.first = &object;
 }
 

@@ -8,6 +8,13 @@
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
+namespace {
+
+/// Whether a listed store is still there: the link to one that has been removed reads as null.
+constexpr auto isLive = [](const auto& link) { return static_cast<bool>(link); };
+
+}  // namespace
+
 HRESULT NyxDicAdminStoreList::addOid(const QAVUnicodeString& oid) {
   if (oid.empty()) return E_FAIL;
   _oids.Append(oid);
@@ -43,19 +50,18 @@ HRESULT NyxDicAdminStoreList::resolve(const NyxDictionary& dictionary) {
 std::vector<NyxDicAdminDataRdb*> NyxDicAdminStoreList::stores() const {
   std::vector<NyxDicAdminDataRdb*> stores;
   for (const auto& link : _stores) {
-    if (link) stores.push_back(link.get());
+    if (isLive(link)) stores.push_back(link.get());
   }
   return stores;
 }
 
 NyxDicAdminDataRdb* NyxDicAdminStoreList::first() const {
-  const auto link = std::ranges::find_if(_stores, [](const auto& listed) { return static_cast<bool>(listed); });
+  const auto link = std::ranges::find_if(_stores, isLive);
   return link == _stores.end() ? nullptr : link->get();
 }
 
 std::size_t NyxDicAdminStoreList::size() const {
-  return static_cast<std::size_t>(
-      std::ranges::count_if(_stores, [](const auto& listed) { return static_cast<bool>(listed); }));
+  return static_cast<std::size_t>(std::ranges::count_if(_stores, isLive));
 }
 
 HRESULT NyxDicAdminStoreList::getNames(QAVListValQAVUnicodeString& names) const {
