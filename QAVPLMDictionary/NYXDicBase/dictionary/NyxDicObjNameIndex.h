@@ -49,9 +49,8 @@ class NyxDicObjNameIndex {
  private:
   /// The bucket of a name, sixteen bytes, so that a search seldom reads a second line of the table: the name's first
   /// element and the name it is filed under, each a `NyxAddressWord` with one half of the name's hash above the
-  /// address. A search reads
-  /// the bucket, compares the hash and then the name, and goes from there to the element. Nearly every name has one
-  /// element; a bit of the first word says whether others share it.
+  /// address. A search reads the bucket, compares the hash and then the name, and goes from there to the element.
+  /// Nearly every name has one element; a bit of the first word says whether others share it.
   class Namesakes {
    public:
     /// Empty.
