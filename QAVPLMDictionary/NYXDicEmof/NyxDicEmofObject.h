@@ -146,6 +146,9 @@ QAVOmxTextStream& operator<<(QAVOmxTextStream& stream, const NyxDicEmofObject* e
 template <class Target, class Source>
 auto* nyx_element_cast(Source* element) {
   using Result = std::conditional_t<std::is_const_v<Source>, const Target, Target>;
+  // A cast up the hierarchy needs no check, and so does not read the element: a walk of a list of elements, which casts
+  // each, reads none of them.
+  if constexpr (std::is_base_of_v<Target, std::remove_const_t<Source>>) return static_cast<Result*>(element);
   if (!element) return static_cast<Result*>(nullptr);
   // Nearly every cast asks for the very class of the element, or for a base of the class that the cast met last, and
   // one comparison settles either. A full search compares the names of the classes on the way up.

@@ -81,6 +81,7 @@ HRESULT NyxDicGenericWithAttributes::adoptAttribute(NyxDicGenericAttribute* attr
   if (const HRESULT rc = NyxDicObjAdopt(attribute, identity, *this); FAILED(rc)) return rc;
   if (_ATTRIBUTES.empty()) ++_hierarchyVersion;
   _ATTRIBUTES.Append(attribute);
+  if (attribute->kind() == WEMDicRELATIONSHIP) _hasOwnRelationships = true;
   if (!_AllATTRIBUTES.empty()) {
     NYX_WARNING("*** Tiens, c'est plutot bizarre que _AllATTRIBUTES.Size()="
                 << _AllATTRIBUTES.inNameOrder().size() << " pour '" << GetXNLSTag()
@@ -155,13 +156,15 @@ HRESULT NyxDicGenericWithAttributes::compute_AllAttributes() {
 
 /// Takes the super's list as it stands.
 ///
-/// The names of the attributes are read only where they must be compared: their names and hashes come from the list
-/// of the class's own attributes, which keeps the name that it files each attribute under and its hash. An attribute
-/// that still has the name of its creation is filed under it, which its flags tell without reading its name: that
-/// mostly lies on the attribute's second line, which the rest of a load seldom reads.
+/// The attributes themselves are mostly not read, as nothing else reads most of them after the load has made them:
+/// their names and hashes come from the list of the class's own attributes, which keeps the name that it files each
+/// attribute under and its hash, and names are compared only where hashes meet. The list knows each attribute by its
+/// own name until some attribute is renamed by the plain setter, and its flags tell it after that. An attribute is
+/// told that it redefines none only when the list before linked some.
 void NyxDicGenericWithAttributes::rebuildAllAttributes() {
   const NyxDicAttributeList none;
   const NyxDicAttributeList& inherited = _SuperClass ? _SuperClass->_AllATTRIBUTES : none;
+  const bool mayBeRenamed = NyxDicGenericAttribute::isAnyRenamed();
   std::vector<NyxDicAttributeList::Addition> own;
   own.reserve(static_cast<std::size_t>(_ATTRIBUTES.Size()));
   std::vector<std::pair<NyxDicGenericAttribute*, NyxDicGenericAttribute*>> redefinitions;
@@ -170,19 +173,20 @@ void NyxDicGenericWithAttributes::rebuildAllAttributes() {
     auto* attribute = static_cast<NyxDicGenericAttribute*>(*listed);
     // The list may know a renamed attribute by its old name, and files a name whose hash is 0 under 1.
     const bool isFiledUnderItsName =
-        listed.hash() != 1 && (attribute->keepsFirstName() || listed.name() == attribute->name());
+        listed.hash() != 1 && (!mayBeRenamed || attribute->keepsFirstName() || listed.name() == attribute->name());
     const NyxDicIdentificator& name = isFiledUnderItsName ? listed.name() : attribute->name();
     const std::uint32_t hash = isFiledUnderItsName ? listed.hash() : name.fullHash();
     own.push_back({attribute, hash});
     if (NyxDicGenericAttribute* inheritedNamesake = inherited.find(name, hash)) {
       redefinitions.emplace_back(attribute, inheritedNamesake);
-    } else {
+    } else if (_hasLinkedRedefinitions) {
       linkRedefinition(*attribute, nullptr);
     }
   }
   // A redefinition is reported, so they come in the order of the names.
   std::ranges::sort(redefinitions, {}, [](const auto& redefinition) { return redefinition.first->name().view(); });
   for (const auto& [attribute, inheritedNamesake] : redefinitions) linkRedefinition(*attribute, inheritedNamesake);
+  _hasLinkedRedefinitions = !redefinitions.empty();
   _AllATTRIBUTES = inherited.extendedWith(std::move(own));
 
   if (_SuperClass) _SuperClass->_hasLentAttributes = true;

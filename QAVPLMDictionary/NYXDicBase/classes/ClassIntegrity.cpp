@@ -39,12 +39,9 @@ HRESULT checkRedefinition(const NyxDicGenericClass& owner, NyxDicAttribute& rela
   return E_FAIL;
 }
 
+/// Reads no attribute of a class that never had a relationship.
 HRESULT checkOwnAttributes(const NyxDicGenericClass& owner) {
-  HRESULT rc = S_OK;
-  for (NyxDicGenericAttribute* attribute : owner.ownAttributes().as<NyxDicGenericAttribute>()) {
-    if (FAILED(attribute->CheckIntegrity())) rc = E_FAIL;
-  }
-  if (FAILED(rc) || !owner.superElement()) return rc;
+  if (!owner.superElement() || !owner.mayHaveOwnRelationships()) return S_OK;
 
   for (NyxDicAttribute* attribute : owner.ownAttributes().as<NyxDicAttribute>()) {
     if (attribute->kind() == WEMDicRELATIONSHIP && FAILED(checkRedefinition(owner, *attribute))) return E_FAIL;

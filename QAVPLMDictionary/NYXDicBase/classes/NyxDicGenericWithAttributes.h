@@ -27,6 +27,8 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
 
   /// The `NyxDicGenericAttribute` children, in order of creation.
   const NyxHashList& ownAttributes() const { return _ATTRIBUTES; }
+  /// False when no own attribute has ever been a relationship, which the list tells without reading its attributes.
+  bool mayHaveOwnRelationships() const { return _hasOwnRelationships; }
   NyxDicGenericAttribute* ownAttribute(std::string_view name) const;
   QAVOmxIter<NyxDicObj> getClassElements(WEMDicTYPE kind) const;
   HRESULT GetClassElements(QAVListPtrIUnknown* elements, WEMDicTYPE kind) const;
@@ -235,6 +237,8 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
 
   signed char _CustomerExposition : 3 = WEMDicCUSTOMEREXPOSITION_UNDEF;
   bool _isAbstract : 1 = false;
-  bool _hasLentAttributes : 1 = false;  ///< The full list of some heir was made from this element's.
-  bool _isSuperNameKept : 1 = false;    ///< `_SuperName` was not declared: it only waits for a super to bind again.
+  bool _hasLentAttributes : 1 = false;    ///< The full list of some heir was made from this element's.
+  bool _isSuperNameKept : 1 = false;      ///< `_SuperName` was not declared: it only waits for a super to bind again.
+  bool _hasOwnRelationships : 1 = false;  ///< Some own attribute is or was a relationship.
+  bool _hasLinkedRedefinitions : 1 = false;  ///< The last full list linked some own attribute to one it redefines.
 };

@@ -12,6 +12,11 @@ void NyxDicGenericAttribute::setSpecializedAttribute(NyxDicGenericAttribute* inh
   details->_specializedAttribute = inherited;
 }
 
+HRESULT NyxDicGenericAttribute::setName(const NyxDicIdentificator& name) {
+  _isAnyRenamed = true;
+  return NyxDicClassElement::setName(name);
+}
+
 HRESULT NyxDicGenericAttribute::FlushAll() {
   if (Details* details = genericDetails()) details->_specializedAttribute.reset();
   return NyxDicClassElement::FlushAll();

@@ -12,9 +12,6 @@ class NyxDicGenericAttribute : public NyxDicClassElement {
  public:
   NyxDicGenericAttribute(WEMDicTYPE kind, bool isGlobal) : NyxDicClassElement(kind), _isGlobal(isGlobal) {}
 
-  /// Checks the declaration once its references are resolved.
-  virtual HRESULT CheckIntegrity() { return S_OK; }
-
   /// Whether the attribute is declared by a package, for classes to reuse.
   virtual unsigned char IsGlobal() const { return _isGlobal; }
 
@@ -23,6 +20,12 @@ class NyxDicGenericAttribute : public NyxDicClassElement {
   void setSpecializedAttribute(NyxDicGenericAttribute* inherited);
 
   HRESULT FlushAll() override;
+
+  /// The plain setter: the lists that know the attribute keep its old name.
+  HRESULT setName(const NyxDicIdentificator& name) override;
+  /// Whether any attribute of the process has been given a name by `setName` since its creation. Until one is, every
+  /// list of attributes files each under its own name, so a walk of a list need not read the attributes for them.
+  static bool isAnyRenamed() { return _isAnyRenamed; }
 
  protected:
   /// The fields that few attributes use, in the element's block of rare fields. A kind with rare fields of its own
@@ -37,6 +40,8 @@ class NyxDicGenericAttribute : public NyxDicClassElement {
  private:
   /// Null while the attribute has no block of its own.
   Details* genericDetails() const { return static_cast<Details*>(kindDetails()); }
+
+  static inline bool _isAnyRenamed = false;
 
   bool _isGlobal;
 };

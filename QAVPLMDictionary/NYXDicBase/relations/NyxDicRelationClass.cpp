@@ -192,14 +192,6 @@ HRESULT NyxDicRelationClass::GetPersistentName(QAVString& persistentName) const 
 
 // Checking, writing and removal
 
-HRESULT NyxDicRelationClass::checkIntegrity() {
-  HRESULT result = S_OK;
-  for (NyxDicGenericAttribute* attribute : ownAttributes().as<NyxDicGenericAttribute>()) {
-    if (FAILED(attribute->CheckIntegrity())) result = E_FAIL;
-  }
-  return result;
-}
-
 HRESULT NyxDicRelationClass::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
   NyxDicGenericClass::getNestedDeclarations(declarations);
   for (NyxDicObj* subClause : shownSubClauses()) declarations.Append(subClause);

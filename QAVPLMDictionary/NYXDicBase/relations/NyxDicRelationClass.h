@@ -71,10 +71,7 @@ class NyxDicRelationClass : public NyxDicGenericClass {
   /// dropped, which `S_FALSE` tells.
   HRESULT GetPersistentName(QAVString& name) const;
 
-  // ---- Checking, writing and removal --------------------------------------------------------------------------------
-
-  /// Checks each own attribute. The sub clauses take no part.
-  HRESULT checkIntegrity();
+  // ---- Writing and removal ------------------------------------------------------------------------------------------
 
   /// Sub clauses that are not shown are not written.
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;

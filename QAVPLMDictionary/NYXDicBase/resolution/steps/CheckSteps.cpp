@@ -28,9 +28,9 @@ HRESULT CheckClassIntegrity(const Reference& reference) {
   return refuseObject(reference);
 }
 
+/// A relation class has nothing of its own to check: its attributes have none, and its sub clauses take no part.
 HRESULT CheckRelationClassIntegrity(const Reference& reference) {
-  auto* const checked = sourceAs<NyxDicRelationClass>(reference, WEMDicRELATIONCLASS);
-  return checked ? checked->checkIntegrity() : refuseObject(reference);
+  return sourceAs<NyxDicRelationClass>(reference, WEMDicRELATIONCLASS) ? S_OK : refuseObject(reference);
 }
 
 HRESULT checkNames(NyxDicStepRun& step, HRESULT result) {
