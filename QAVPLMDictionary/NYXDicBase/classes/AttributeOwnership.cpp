@@ -76,11 +76,12 @@ HRESULT NyxDicGenericWithAttributes::refuseTakenName(const NyxDicIdentity& ident
   return NYX_ERROR("Attribute '" << identity.name << "' already exists as '" << namesake->GetXNLSTag() << "'");
 }
 
-/// Takes the creator's reference: after a failure the attribute is gone.
+/// Takes the creator's reference: after a failure the attribute is gone. The creator has found its name free
+/// (`refuseTakenName`).
 HRESULT NyxDicGenericWithAttributes::adoptAttribute(NyxDicGenericAttribute* attribute, const NyxDicIdentity& identity) {
   if (const HRESULT rc = NyxDicObjAdopt(attribute, identity, *this); FAILED(rc)) return rc;
   if (_ATTRIBUTES.empty()) ++_hierarchyVersion;
-  _ATTRIBUTES.Append(attribute);
+  _ATTRIBUTES.appendAbsent(*attribute);
   if (attribute->kind() == WEMDicRELATIONSHIP) _hasOwnRelationships = true;
   if (!_AllATTRIBUTES.empty()) {
     NYX_WARNING("*** Tiens, c'est plutot bizarre que _AllATTRIBUTES.Size()="

@@ -95,6 +95,9 @@ class NyxHashList {
   /// `E_FAIL`, with error lines, for a null element and for a name that is present.
   HRESULT Append(NyxDicObj* element);
 
+  /// Appends an element whose name the caller has just found absent, without searching for it again.
+  void appendAbsent(NyxDicObj& element) { _entries.appendAbsent({element.getName(), &element}); }
+
   /// Appends the element, or puts it ahead of the elements of packages loaded after its own when its package was loaded
   /// again (`NyxDicObj::isPlacedByLoadOrder`): for a list of an element that gathers elements of other packages.
   HRESULT AppendInLoadOrder(NyxDicObj* element);
