@@ -109,10 +109,18 @@ std::vector<NyxDicAdminDataRdb*> NyxDicAdminEnvironment::usableStores() const {
 bool NyxDicAdminEnvironment::isUsable(std::string_view packageName) const {
   if (!_usableStores) {
     _usableStores.emplace();
-    for (auto* store : usableStores()) _usableStores->emplace(store->getName().view(), store);
+    for (auto* store : usableStores()) {
+      if (!_usableStores->firstOfName.insert({store->getName().view(), store})) {
+        _usableStores->namesakes.emplace_back(store);
+      }
+    }
   }
-  const auto [first, last] = _usableStores->equal_range(packageName);
-  return std::any_of(first, last, [](const auto& entry) { return entry.second.get() != nullptr; });
+  const auto* first = _usableStores->firstOfName.find(packageName);
+  if (!first) return false;
+  if (first->value) return true;
+  // The first store of that name was removed since the table was made, and its link reads as null: another may be left.
+  return std::ranges::any_of(_usableStores->namesakes,
+                             [&](const auto& store) { return store && store->getName().view() == packageName; });
 }
 
 HRESULT NyxDicAdminEnvironment::GetUsablePackageNames(QAVListValQAVUnicodeString& names) const {

@@ -7,6 +7,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminChildren.h"
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminEnvironmentDomain.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 
 class NyxDicAdminDomain;
 class NyxDicPackage;
@@ -55,7 +56,12 @@ class NyxDicAdminEnvironment : public NyxDicAdminObj {
  private:
   friend class NyxDicAdminEnvironmentDomain;
 
-  using StoresByName = std::unordered_multimap<std::string_view, NyxDicAdminLink<NyxDicAdminDataRdb>>;
+  /// The usable stores by name: the first store of each name, and the others of a name, which only a question whose
+  /// first store was removed since reads. A few blocks, which forgetting them frees, rather than one for each store.
+  struct StoresByName {
+    NyxOrderedMap<std::string_view, NyxDicAdminLink<NyxDicAdminDataRdb>> firstOfName;
+    std::vector<NyxDicAdminLink<NyxDicAdminDataRdb>> namesakes;
+  };
 
   // The environment domains tell of their changes, so that a question about one modeler costs nothing for the others.
   void fileUnderItsDomain(NyxDicAdminEnvironmentDomain& environmentDomain);
