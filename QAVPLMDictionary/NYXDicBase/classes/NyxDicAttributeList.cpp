@@ -135,21 +135,17 @@ NyxDicAttributeList::Entries NyxDicAttributeList::Run::mergedUnder(const Entries
   merged.reserve(size + newer.size());
   const Entry* const own = entries();
   std::size_t at = 0;
-  const auto keepUpTo = [&](std::size_t end) {
-    for (; at < end; ++at) merged.push_back(own[at]);
+  const auto sharesPrint = [&](const Entry& entry) {
+    return at < size && own[at].fingerprint() == entry.fingerprint();
   };
+  // A merge of two runs in one order. The fingerprints are the top bits of the hashes that order a run, so they place
+  // an entry among all but the few that share its fingerprint, and only those need their attribute and its name read.
   for (const Entry& entry : newer) {
-    // The fingerprints are the top bits of the hashes that order the run, so they place the entry among all but the
-    // few that share its fingerprint, and only those need their attribute and its name read.
-    const Entry* const sharing =
-        std::ranges::lower_bound(own + at, own + size, entry.fingerprint(), {}, &Entry::fingerprint);
-    const Entry* const after =
-        std::ranges::upper_bound(sharing, own + size, entry.fingerprint(), {}, &Entry::fingerprint);
-    const std::size_t end = after - own;
-    keepUpTo(std::ranges::lower_bound(sharing, after, entry.attribute(), precedes, &Entry::attribute) - own);
-    if (at < end && own[at].attribute()->name() == entry.attribute()->name()) ++at;
+    while (at < size && own[at].fingerprint() < entry.fingerprint()) merged.push_back(own[at++]);
+    while (sharesPrint(entry) && precedes(own[at].attribute(), entry.attribute())) merged.push_back(own[at++]);
+    if (sharesPrint(entry) && own[at].attribute()->name() == entry.attribute()->name()) ++at;
     merged.push_back(entry);
   }
-  keepUpTo(size);
+  merged.insert(merged.end(), own + at, own + size);
   return merged;
 }
