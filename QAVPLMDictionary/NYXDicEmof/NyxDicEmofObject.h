@@ -132,6 +132,9 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   bool _keepsFirstName : 1 = false;
   bool _hasGivenUuid : 1 = false;
   mutable bool _hasAnnotations : 1 = false;
+  /// Fills the byte of the flags: with a bit left unset, a constructor would read the byte to keep that bit, and the
+  /// first touch of a new element's memory would then be a read that waits for it rather than a write.
+  bool _unusedFlag : 1 = false;
   NyxDicEmofObject* _ownedBy = nullptr;
   std::uint32_t _sequenceNumber;
   std::int32_t _kindField = 0;

@@ -392,6 +392,8 @@ class NyxDicAttribute : public NyxDicGenericAttribute {
   bool _isFaceted : 1 = false;
   bool _isRangeAsEnum : 1 = false;
   mutable bool _isExtendedEnterprise : 1 = false;  ///< `acceptOwner` sets it.
+  /// Fills the last byte of the flags, so that the constructor writes it whole (see `NyxDicEmofObject`).
+  unsigned _unusedFlags : 3 = 0;
 
   NyxDicIdentificator _DefaultValue;
   NyxDicIdentificator _TargetName;
