@@ -9,7 +9,8 @@
 namespace {
 
 QAVListValQAVUnicodeString inListingOrder(const NyxDicNameSet& packageNames) {
-  QAVListValQAVUnicodeString names(packageNames.snapshot());
+  QAVListValQAVUnicodeString names;
+  for (const NyxDicIdentificator& name : packageNames) names.Append(name.asQUS());
   moveToFront(names, SiteData::kLeadingPackage);
   return names;
 }
@@ -57,14 +58,14 @@ HRESULT NyxDicEnvironment::AddCustoPackage(const QAVUnicodeString& packageName, 
   return dictionary ? dictionary->addCustoPackage(*this, packageName, isAuthoring != 0) : E_FAIL;
 }
 
-void NyxDicEnvironment::addUsable(const QAVUnicodeString& packageName) { _usable.insert(packageName); }
+void NyxDicEnvironment::addUsable(const NyxDicIdentificator& packageName) { _usable.insert(packageName); }
 
-void NyxDicEnvironment::addAuthoring(const QAVUnicodeString& packageName) {
+void NyxDicEnvironment::addAuthoring(const NyxDicIdentificator& packageName) {
   if (_authoring.insert(packageName)) return;
   NYX_TRACE(2, "Package '" << packageName << "' already exists as authoring in Environment '" << _name << "'");
 }
 
-void NyxDicEnvironment::addPackage(const QAVUnicodeString& packageName, bool isAuthoring) {
+void NyxDicEnvironment::addPackage(const NyxDicIdentificator& packageName, bool isAuthoring) {
   addUsable(packageName);
   if (isAuthoring) addAuthoring(packageName);
 }

@@ -37,9 +37,9 @@ class NyxDicEnvironment final : public QAVBaseUnknown, public NyxDicEnvironment_
   HRESULT AddCustoPackage(const QAVUnicodeString& packageName, int isAuthoring);
 
   /// Each adds to one list only, and asks nothing about the package.
-  void addUsable(const QAVUnicodeString& packageName);
-  void addAuthoring(const QAVUnicodeString& packageName);
-  void addPackage(const QAVUnicodeString& packageName, bool isAuthoring) override;
+  void addUsable(const NyxDicIdentificator& packageName);
+  void addAuthoring(const NyxDicIdentificator& packageName);
+  void addPackage(const NyxDicIdentificator& packageName, bool isAuthoring) override;
 
   void serialize(QAVOmxTextStream& stream) const override;
 

@@ -2,11 +2,11 @@
 
 #include "QAVPLMDictionary/NYXDicTools/NyxDicSerializable.h"
 
-class QAVUnicodeString;
+class NyxDicIdentificator;
 
 /// An environment as a package sees it: something to add its name to.
 class NyxDicEnvironment_ABC : public NyxDicSerializable {
  public:
   /// Makes the package usable, and on request authoring too.
-  virtual void addPackage(const QAVUnicodeString& packageName, bool isAuthoring) = 0;
+  virtual void addPackage(const NyxDicIdentificator& packageName, bool isAuthoring) = 0;
 };

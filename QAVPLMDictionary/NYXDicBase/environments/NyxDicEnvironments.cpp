@@ -54,11 +54,11 @@ QAVListValQAVUnicodeString NyxDicEnvironments::getEnvironmentNames() const {
   return names;
 }
 
-void NyxDicEnvironments::addUsable(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName) {
+void NyxDicEnvironments::addUsable(const QAVUnicodeString& environmentName, const NyxDicIdentificator& packageName) {
   createEnvironment(environmentName).addUsable(packageName);
 }
 
-void NyxDicEnvironments::addAuthoring(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName) {
+void NyxDicEnvironments::addAuthoring(const QAVUnicodeString& environmentName, const NyxDicIdentificator& packageName) {
   static bool isFirstCall = true;
   if (std::exchange(isFirstCall, false) && NYX_IS_TRACED(2)) printCallStackToStandardOutput();
   createEnvironment(environmentName).addAuthoring(packageName);

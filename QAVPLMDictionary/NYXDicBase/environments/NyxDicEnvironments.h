@@ -26,8 +26,8 @@ class NyxDicEnvironments final : public NyxDicNonCopyable {
   QAVListValQAVUnicodeString getEnvironmentNames() const;
 
   /// These create the environment at its first mention.
-  void addUsable(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName);
-  void addAuthoring(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName);
+  void addUsable(const QAVUnicodeString& environmentName, const NyxDicIdentificator& packageName);
+  void addAuthoring(const QAVUnicodeString& environmentName, const NyxDicIdentificator& packageName);
 
   /// Lets the package add itself to the environment of that name, if there is one.
   void complete(const QAVUnicodeString& environmentName, NyxDicPackage& package) const;

@@ -11,8 +11,8 @@ HRESULT NyxDicModeler::GetRootPackageName(QAVUnicodeString& name) const {
 
 void NyxDicModeler::getUsablePackageNames(const NyxDicNameSet& usable, QAVListValQAVUnicodeString& names) const {
   if (usable.contains(_rootPackageName)) names.Append(_rootPackageName);
-  for (const QAVUnicodeString& name : _packageNames) {
-    if (usable.contains(name)) names.Append(name);
+  for (const NyxDicIdentificator& name : _packageNames) {
+    if (usable.contains(name)) names.Append(name.asQUS());
   }
 }
 
@@ -26,7 +26,7 @@ HRESULT NyxDicModeler::getUsablesClasses(NyxDictionary& dictionary, const QAVUni
     if (!usable.contains(packageName)) return;
     if (const NyxDicPackage* package = dictionary.getPackage(packageName)) package->getUsablesClasses(coreType, names);
   };
-  for (const QAVUnicodeString& name : _packageNames) appendClassesOf(name);
+  for (const NyxDicIdentificator& name : _packageNames) appendClassesOf(name.asQUS());
   appendClassesOf(_rootPackageName);
   return names.empty() ? E_FAIL : S_OK;
 }

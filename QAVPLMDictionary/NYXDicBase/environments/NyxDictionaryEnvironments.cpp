@@ -15,6 +15,12 @@
 
 namespace {
 
+/// The name of the loaded package of that name, for the environments to share.
+const NyxDicIdentificator* loadedPackageName(const NyxDictionary& dictionary, const QAVUnicodeString& name) {
+  const NyxDicPackage* package = dictionary.findPackage(name.view());
+  return package ? &package->name() : nullptr;
+}
+
 template <class Interface>
 HRESULT handOutAdminObject(NyxDicAdminObj* object, Interface** out) {
   return object ? object->bind_Interface(object->Type(), reinterpret_cast<void**>(out)) : E_FAIL;
@@ -75,11 +81,12 @@ NyxDicEnvironment* NyxDictionary::getEnvironment(const QAVUnicodeString& name) c
 }
 
 void NyxDictionary::addAuthoring(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName) {
-  _environments->addAuthoring(environmentName, packageName);
+  _environments->addAuthoring(environmentName,
+                              nameSharedWith(loadedPackageName(*this, packageName), packageName.view()));
 }
 
 void NyxDictionary::addUsable(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName) {
-  _environments->addUsable(environmentName, packageName);
+  _environments->addUsable(environmentName, nameSharedWith(loadedPackageName(*this, packageName), packageName.view()));
 }
 
 void NyxDictionary::complete(const QAVUnicodeString& environmentName) {

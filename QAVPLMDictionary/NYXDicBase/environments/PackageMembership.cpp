@@ -124,14 +124,14 @@ bool NyxDicPackage::isAuthoring() const {
 HRESULT NyxDicPackage::addPackage(NyxDicEnvironment_ABC& environment, const QAVUnicodeString& packageName,
                                   bool authoring) const {
   if (!isTopOrUnknown(*this)) return E_FAIL;
-  environment.addPackage(packageName, authoring);
+  environment.addPackage(nameSharedWith(&name(), packageName.view()), authoring);
   return S_OK;
 }
 
 HRESULT NyxDicPackage::addCustoPackage(NyxDicEnvironment_ABC& environment, const QAVUnicodeString& packageName,
                                        bool authoring) const {
   if (!IsCusto()) return E_FAIL;
-  environment.addPackage(packageName, authoring);
+  environment.addPackage(nameSharedWith(&name(), packageName.view()), authoring);
   return S_OK;
 }
 
@@ -140,7 +140,7 @@ void NyxDicPackage::complete(NyxDicEnvironment_ABC& environment) {
   if (!_isCustomizable) {
     _isCustomizable = hasClassThat(*this, [](const NyxDicGenericClass& type) { return type.IsOBRDerivable(); });
   }
-  if (!*_isCustomizable) environment.addPackage(name().asQUS(), /*isAuthoring=*/true);
+  if (!*_isCustomizable) environment.addPackage(name(), /*isAuthoring=*/true);
 }
 
 void NyxDicPackage::registerInEnvironments() {
