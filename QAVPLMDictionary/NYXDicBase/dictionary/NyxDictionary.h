@@ -606,8 +606,6 @@ class NyxDictionary : public NyxDicNamed {
   /// Replaces the list, and fails when it ends empty.
   HRESULT GetEnvironmentNames(QAVListValQAVUnicodeString& names) const;
 
-  /// An environment that is not registered, with one reference for the caller.
-  NyxDicEnvironment* createEnvironment(const QAVUnicodeString& name) const;
   /// Always null outside factory mode.
   NyxDicEnvironment* getEnvironment(const QAVUnicodeString& name) const;
   void addAuthoring(const QAVUnicodeString& environmentName, const QAVUnicodeString& packageName);

@@ -9,8 +9,7 @@
 namespace {
 
 QAVListValQAVUnicodeString inListingOrder(const NyxDicNameSet& packageNames) {
-  QAVListValQAVUnicodeString names;
-  for (const NyxDicIdentificator& name : packageNames) names.Append(name.asQUS());
+  QAVListValQAVUnicodeString names = packageNames.names();
   moveToFront(names, SiteData::kLeadingPackage);
   return names;
 }
@@ -23,8 +22,9 @@ HRESULT giveUnlessEmpty(const NyxDicNameSet& packageNames, QAVListValQAVUnicodeS
 
 }  // namespace
 
-NyxDicEnvironment::NyxDicEnvironment(const NyxDictionary& owner, QAVUnicodeString name)
-    : _owner(&owner), _name(std::move(name)) {}
+NyxDicEnvironment::NyxDicEnvironment(const NyxDictionary& owner, QAVUnicodeString name,
+                                     const std::shared_ptr<NyxDicNameNumbers>& names)
+    : _owner(&owner), _name(std::move(name)), _usable(names), _authoring(names) {}
 
 NyxDictionary* NyxDicEnvironment::owner() const { return static_cast<NyxDictionary*>(_owner.GetComponent().get()); }
 

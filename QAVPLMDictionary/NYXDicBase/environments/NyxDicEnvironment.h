@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironment_ABC.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicNameSet.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/WEMDicADMINTYPE.h"
@@ -16,7 +18,8 @@ class NyxDicEnvironment final : public QAVBaseUnknown, public NyxDicEnvironment_
 
   using Names = QAVListValQAVUnicodeString;
 
-  NyxDicEnvironment(const NyxDictionary& owner, QAVUnicodeString name);
+  /// Its sets number their names in `names`, which the other environments of the dictionary share.
+  NyxDicEnvironment(const NyxDictionary& owner, QAVUnicodeString name, const std::shared_ptr<NyxDicNameNumbers>& names);
 
   WEMDicADMINTYPE Type() const { return WEMDicADMINTYPE_ENVIRONMENT; }
   const QAVUnicodeString& getEnvironmentName() const { return _name; }

@@ -21,7 +21,7 @@ void printCallStackToStandardOutput() {
 
 NyxDicEnvironment& NyxDicEnvironments::createEnvironment(const QAVUnicodeString& name) {
   if (NyxDicEnvironment* known = getEnvironment(name)) return *known;
-  const auto created = QAVRef<NyxDicEnvironment>::adopt(_owner.createEnvironment(name));
+  const auto created = QAVRef<NyxDicEnvironment>::adopt(new NyxDicEnvironment(_owner, name, _names));
   _environments.insert({name, created});
   return *created;
 }

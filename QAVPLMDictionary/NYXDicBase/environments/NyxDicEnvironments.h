@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicEnvironment.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicNonCopyable.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
@@ -18,7 +20,10 @@ class NyxDicEnvironments final : public NyxDicNonCopyable {
   HRESULT createEnvironment(const QAVUnicodeString& name, WEMIDicEnvironment** environment);
   /// Fails when the name does not exist. A caller that holds the environment can go on using it.
   HRESULT removeEnvironment(const QAVUnicodeString& name);
-  void clear() { _environments.clear(); }
+  void clear() {
+    _environments.clear();
+    _names = std::make_shared<NyxDicNameNumbers>();
+  }
 
   NyxDicEnvironment* getEnvironment(const QAVUnicodeString& name) const;
   HRESULT getEnvironment(const QAVUnicodeString& name, WEMIDicEnvironment** environment) const;
@@ -37,4 +42,6 @@ class NyxDicEnvironments final : public NyxDicNonCopyable {
  private:
   const NyxDictionary& _owner;
   NyxOrderedMap<QAVUnicodeString, QAVRef<NyxDicEnvironment>> _environments;
+  /// The package names of the environments, numbered once for all of them.
+  std::shared_ptr<NyxDicNameNumbers> _names = std::make_shared<NyxDicNameNumbers>();
 };

@@ -25,5 +25,5 @@ class NyxDicModeler final : public QAVBaseUnknown {
 
  private:
   const QAVUnicodeString _rootPackageName;
-  NyxDicNameSet _packageNames;
+  NyxOrderedSet<NyxDicIdentificator> _packageNames;
 };

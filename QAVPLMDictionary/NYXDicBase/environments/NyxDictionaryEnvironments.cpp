@@ -68,10 +68,6 @@ HRESULT NyxDictionary::GetEnvironmentNames(QAVListValQAVUnicodeString& names) co
   return names.empty() ? E_FAIL : S_OK;
 }
 
-NyxDicEnvironment* NyxDictionary::createEnvironment(const QAVUnicodeString& name) const {
-  return new NyxDicEnvironment(*this, name);
-}
-
 NyxDicEnvironment* NyxDictionary::getEnvironment(const QAVUnicodeString& name) const {
   if (fromFactory_) return _environments->getEnvironment(name);
   NYX_TRACE(0, "--- Oops ?!? You sure it's relevant NyxDictionary::getEnvironment('"

@@ -43,6 +43,26 @@ TEST(Environments, TakeAPackageByTheOperationThatFitsItsModelerType) {
   });
 }
 
+TEST(Environments, EachListsItsOwnPackagesInItsOwnOrder) {
+  FactorySite().run([] {
+    ASSERT_EQ(loadThroughFactory(), S_OK);
+    ASSERT_EQ(loadPackages("Shop;Notes"), S_OK);
+    const auto design = newEnvironment("Design");
+    const auto review = newEnvironment("Review");
+    EXPECT_EQ(design->AddPackage("Notes", true), S_OK);
+    EXPECT_EQ(review->AddPackage("Products", false), S_OK);
+    EXPECT_EQ(review->AddPackage("Notes", true), S_OK);
+    EXPECT_EQ(design->AddCustoPackage("Shop", false), S_OK);
+    EXPECT_EQ(design->AddPackage("Products", true), S_OK);
+    EXPECT_EQ(review->AddPackage("Products", true), S_OK);
+
+    EXPECT_THAT(usableIn("Design"), ElementsAre("Notes", "Shop", "Products"));
+    EXPECT_THAT(authoringIn("Design"), ElementsAre("Notes", "Products"));
+    EXPECT_THAT(usableIn("Review"), ElementsAre("Products", "Notes"));
+    EXPECT_THAT(authoringIn("Review"), ElementsAre("Notes", "Products"));
+  });
+}
+
 TEST(Environments, OneThatACallerHoldsOutlivesTheDictionary) {
   FactorySite site;
   site.environment("Design", "Products");
