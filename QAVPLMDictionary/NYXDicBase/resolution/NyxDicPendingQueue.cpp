@@ -34,26 +34,18 @@ void NyxDicPendingQueue::pushName(NyxDicObj& element, std::string_view name) {
   entryOf(element).name = NyxDicIdentificator(name);
 }
 
-void NyxDicPendingQueue::append(Entry entry) {
-  const NyxDicObj* element = entry.element;
-  entry.ordinal = 0;
-  if (isNewcomer(*element)) {
-    appendNewcomer(std::move(entry));
-    return;
-  }
-  if (auto* last = _lastOrdinals.find(element)) {
-    entry.ordinal = ++last->value;
-  } else if (_entries.contains(Key{element, 0})) {
-    entry.ordinal = 1;
-    _lastOrdinals.insert({element, entry.ordinal});
-  }
-  _entries.insert(std::move(entry));
+void NyxDicPendingQueue::append(Entry entry) { appendEntry(std::move(entry)); }
+
+bool NyxDicPendingQueue::appendDistinct(Entry entry, QAVBaseUnknown* subject) {
+  if (!_distinct.insert(Reference::of(entry, subject))) return false;
+  const Key key = appendEntry(std::move(entry));
+  if (subject) _subjects.insert({key, QAVBaseUnknown_var(subject)});
+  return true;
 }
 
-bool NyxDicPendingQueue::appendDistinct(Entry entry) {
-  if (!_distinct.insert(Reference::of(entry))) return false;
-  append(std::move(entry));
-  return true;
+QAVBaseUnknown* NyxDicPendingQueue::subjectOf(const Entry& entry) const {
+  const auto* subject = _subjects.empty() ? nullptr : _subjects.find(KeyOf{}(entry));
+  return subject ? subject->value.get() : nullptr;
 }
 
 const NyxDicPendingEntry* NyxDicPendingQueue::findOf(const NyxDicObj& element,
@@ -122,19 +114,36 @@ bool NyxDicPendingQueue::remove(const NyxDicObj& element) {
 void NyxDicPendingQueue::clear() {
   _lastOrdinals.clear();
   _distinct.clear();
+  _subjects.clear();
   _entries.clear();
   _newest = 0;
 }
 
-NyxDicPendingQueue::Reference NyxDicPendingQueue::Reference::of(const Entry& entry) {
-  return {entry.element, entry.subject ? entry.subject->GetImpl() : nullptr, entry.name};
+NyxDicPendingQueue::Reference NyxDicPendingQueue::Reference::of(const Entry& entry, const QAVBaseUnknown* subject) {
+  return {entry.element, subject ? subject->GetImpl() : nullptr, entry.name};
 }
 
 bool NyxDicPendingQueue::eraseEntry(const Key& key) {
   if (const Entry* entry = _distinct.empty() ? nullptr : _entries.find(key, _visitedPlace)) {
-    _distinct.erase(Reference::of(*entry));
+    _distinct.erase(Reference::of(*entry, subjectOf(*entry)));
+    _subjects.erase(key);
   }
   return _entries.erase(key, _visitedPlace);
+}
+
+NyxDicPendingQueue::Key NyxDicPendingQueue::appendEntry(Entry entry) {
+  const NyxDicObj* element = entry.element;
+  entry.ordinal = 0;
+  if (isNewcomer(*element)) return KeyOf{}(appendNewcomer(std::move(entry)));
+  if (auto* last = _lastOrdinals.find(element)) {
+    entry.ordinal = ++last->value;
+  } else if (_entries.contains(Key{element, 0})) {
+    entry.ordinal = 1;
+    _lastOrdinals.insert({element, entry.ordinal});
+  }
+  const Key key = KeyOf{}(entry);
+  _entries.insert(std::move(entry));
+  return key;
 }
 
 /// The entry is about to get a new text, so it has to be applied again.

@@ -11,12 +11,12 @@
 
 class NyxDicObj;
 
-/// One reference that waits for the end of a load. It is a cheap value: walks hand out copies.
+/// One reference that waits for the end of a load. It is a cheap value of 32 bytes: walks hand out copies, and a large
+/// load queues a few for each class and attribute.
 struct NyxDicPendingEntry {
   NyxDicObj* element = nullptr;  ///< The element that makes the reference; never null in a queue.
   NyxDicIdentificator uuid;      ///< The uuid text, as the file gave it; may be empty.
   NyxDicIdentificator name;      ///< The name or value text; may be empty.
-  QAVBaseUnknown_var subject;    ///< The part of the element that makes the reference, when that is no element itself.
   std::uint32_t ordinal = 0;     ///< Tells apart the entries of one element.
   bool applied = false;          ///< A resolution has set this reference already, though it has not emptied the queue.
 };
@@ -41,8 +41,12 @@ class NyxDicPendingQueue {
   void pushName(NyxDicObj& element, std::string_view name);
   /// Adds an entry, even when its element has some already.
   void append(Entry entry);
-  /// The same, unless an entry that was added this way has the same element, subject and name; false then.
-  bool appendDistinct(Entry entry);
+  /// The same, with the subject of the reference, if any: the part of the element that makes it, when that is no
+  /// element itself. False, and nothing changes, when an entry that was added this way has the same element, subject
+  /// and name.
+  bool appendDistinct(Entry entry, QAVBaseUnknown* subject = nullptr);
+  /// The subject that `appendDistinct` was given with the entry, or null. Good while the entry is queued.
+  QAVBaseUnknown* subjectOf(const Entry& entry) const;
   /// The first entry of the element for which `matches` holds, or null, in time linear in the element's entries. Good
   /// until the queue changes.
   const Entry* findOf(const NyxDicObj& element, const std::function<bool(const Entry&)>& matches) const;
@@ -83,12 +87,14 @@ class NyxDicPendingQueue {
     const QAVBaseUnknown* subject;
     NyxDicIdentificator name;
 
-    static Reference of(const Entry& entry);
+    static Reference of(const Entry& entry, const QAVBaseUnknown* subject);
     bool operator==(const Reference&) const = default;
     std::uint32_t fullHash() const { return nyxHash(element) + 31 * nyxHash(subject) + name.fullHash(); }
   };
 
   bool eraseEntry(const Key& key);
+  /// Gives the key of the entry, which it may have to tell apart from those of its element that are queued already.
+  Key appendEntry(Entry entry);
   Entry& entryOf(NyxDicObj& element);
   /// Whether the element was made after every element that has been queued here since the queue was last emptied: then
   /// it has no entry yet, and needs no search to be appended. A load queues the elements that it makes as it goes.
@@ -99,6 +105,9 @@ class NyxDicPendingQueue {
   NyxOrderedSet<Entry, KeyOf> _entries;
   NyxOrderedMap<const NyxDicObj*, std::uint32_t> _lastOrdinals;  ///< Only of elements that have had several entries.
   NyxOrderedSet<Reference> _distinct;
+  /// The subjects of the entries that `appendDistinct` added, which only the queue of mask targets has: kept here, they
+  /// cost the entries of the other queues nothing.
+  NyxOrderedMap<Key, QAVBaseUnknown_var> _subjects;
   std::uint32_t _newest = 0;  ///< The greatest `sequenceNumber` of an element queued since the last `clear`.
   /// Where the entry of the latest visit of a forward walk lies: the visit marks it applied, or takes it out, without
   /// a search.

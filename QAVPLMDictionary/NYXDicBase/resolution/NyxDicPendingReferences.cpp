@@ -85,10 +85,9 @@ HRESULT NyxDicPendingReferences::addMaskTarget(NyxDicObj& mask, QAVBaseUnknown* 
   if (!usingAttributeMask) return E_FAIL;
   NyxDicPendingEntry entry;
   entry.element = &mask;
-  entry.subject = usingAttributeMask;
   // A text that is no uuid is reported here, once, and waits as the null uuid.
   entry.uuid = mq::uuid_util::wrap(uuid).ComputeHexaDCE();
-  return (*this)[NyxDicQueue::TargetRefMask].appendDistinct(std::move(entry)) ? S_OK : E_FAIL;
+  return (*this)[NyxDicQueue::TargetRefMask].appendDistinct(std::move(entry), usingAttributeMask) ? S_OK : E_FAIL;
 }
 
 void NyxDicPendingReferences::forget(const NyxDicObj& element) {

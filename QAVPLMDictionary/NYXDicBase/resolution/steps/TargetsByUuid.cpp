@@ -132,7 +132,9 @@ HRESULT SolvePendingTargetRef(const Reference& reference) {
 }
 
 HRESULT SolvePendingTargetRefMask(const Reference& reference) {
-  auto* const use = NyxDicUsingAttributeMaskExt::from(reference.entry.subject.get());
+  // Held for the visit, which may take the entry out of the queue.
+  const QAVBaseUnknown_var subject(reference.step.queue().subjectOf(reference.entry));
+  auto* const use = NyxDicUsingAttributeMaskExt::from(subject.get());
   NyxDicObj* const target = reference.dictionary.search_Obj(mq::uuid_util::wrap(reference.entry.uuid.asQUS()));
   if (!use || !target) return S_FALSE;
   if (SUCCEEDED(NyxDicUsingAttributeMask::solveTarget(use, target))) return S_OK;
