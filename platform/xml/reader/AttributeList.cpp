@@ -4,11 +4,7 @@
 
 namespace qav::xml {
 
-void AttributeList::add(std::string_view prefix, std::string_view localName, std::string_view value) {
-  if (prefix.empty()) {
-    _attributes.push_back({localName, value});
-    return;
-  }
+void AttributeList::addPrefixed(std::string_view prefix, std::string_view localName, std::string_view value) {
   if (_prefixedNamesUsed == _prefixedNames.size()) _prefixedNames.emplace_back();
   std::string& name = _prefixedNames[_prefixedNamesUsed++];
   name.assign(prefix).append(1, ':').append(localName);

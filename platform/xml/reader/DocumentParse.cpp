@@ -233,9 +233,11 @@ void DocumentParse::declareNamespace(std::string_view prefix, std::string_view u
 }
 
 void DocumentParse::setNames(const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri) {
-  // libxml2 interns names, and neighbouring elements mostly have the same one.
-  const InternedName name{localName, prefix, uri};
-  if (std::exchange(_internedName, name) == name) return;
+  // libxml2 interns names, and neighbouring elements mostly have the same one. The pointers are compared one by one:
+  // gathered into a value on the stack first, they would be read back whole before the stores that made them had
+  // reached the cache, which the processor cannot forward and waits for, at every start and end tag.
+  if (localName == _internedName[0] && prefix == _internedName[1] && uri == _internedName[2]) return;
+  _internedName = {localName, prefix, uri};
   _localName.assign(viewOf(localName));
   if (prefix) {
     _qualifiedName.assign(viewOf(prefix)).Append(':').Append(_localName);
