@@ -40,6 +40,26 @@ inline std::uint32_t nyxHashText(std::string_view text) {
   return nyxMixBits(state);
 }
 
+/// Whether two texts of `size` bytes are equal. Names are short, so words are compared inline, the last one
+/// overlapping the one before it, as `nyxHashText` reads them, rather than through a call of `memcmp`.
+inline bool nyxHasSameBytes(const char* text, const char* other, std::size_t size) {
+  const auto differ = [&]<class Word>(Word, std::size_t offset) {
+    Word word;
+    Word otherWord;
+    std::memcpy(&word, text + offset, sizeof word);
+    std::memcpy(&otherWord, other + offset, sizeof word);
+    return word != otherWord;
+  };
+  if (size >= 8) {
+    for (std::size_t offset = 0; offset + 8 < size; offset += 8) {
+      if (differ(std::uint64_t{}, offset)) return false;
+    }
+    return !differ(std::uint64_t{}, size - 8);
+  }
+  if (size >= 4) return !differ(std::uint32_t{}, 0) && !differ(std::uint32_t{}, size - 4);
+  return size == 0 || (text[0] == other[0] && text[size / 2] == other[size / 2] && text[size - 1] == other[size - 1]);
+}
+
 /// The hash that the library's tables use. Equal texts hash alike whatever their type, so a table keyed by one kind
 /// of text can be searched with another.
 template <class Key>

@@ -1,5 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicObjNameIndex.h"
 
+#include <cstring>
+
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
 
 void NyxDicObjNameIndex::add(const NyxDicIdentificator& name, NyxDicObj& element) {
@@ -75,9 +77,22 @@ std::vector<NyxDicObj*> NyxDicObjNameIndex::typeIterator(WEMDicTYPE kind) const 
 // The buckets
 
 void NyxDicObjNameIndex::Namesakes::setFirst(NyxDicObj& first, const NyxDicIdentificator& name) {
-  const std::uint32_t hash = name.fullHash();
-  const bool others = hasOthers();
-  _firstWord = NyxAddressWord::pack(reinterpret_cast<std::uintptr_t>(&first), static_cast<std::uint16_t>(hash >> 16));
-  _nameWord = NyxAddressWord::pack(NyxDicIdentificator::Borrowed(name).address(), static_cast<std::uint16_t>(hash));
-  setHasOthers(others);
+  _firstWord = reinterpret_cast<std::uintptr_t>(&first) | (_firstWord & kHasOthers);
+  _hash = name.fullHash();
+  const std::string_view text = name.view();
+  std::memset(_text, 0, sizeof _text);
+  if (text.size() <= kLongestInPlace) {
+    _length = static_cast<std::uint8_t>(text.size());
+    std::memcpy(_text, text.data(), text.size());
+  } else {
+    _length = kBorrowed;
+    const std::uintptr_t address = NyxDicIdentificator::Borrowed(name).address();
+    std::memcpy(_text, &address, sizeof address);
+  }
+}
+
+NyxDicIdentificator::Borrowed NyxDicObjNameIndex::Namesakes::borrowed() const {
+  std::uintptr_t address = 0;
+  std::memcpy(&address, _text, sizeof address);
+  return NyxDicIdentificator::Borrowed::at(address);
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
-#include "QAVPLMDictionary/NYXDicTools/NyxAddressWord.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHashBuckets.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
@@ -47,29 +47,29 @@ class NyxDicObjNameIndex {
   std::vector<NyxDicObj*> typeIterator(WEMDicTYPE kind) const;
 
  private:
-  /// The bucket of a name, sixteen bytes, so that a search seldom reads a second line of the table: the name's first
-  /// element and the name it is filed under, each a `NyxAddressWord` with one half of the name's hash above the
-  /// address. A search reads the bucket, compares the hash and then the name, and goes from there to the element.
-  /// Nearly every name has one element; a bit of the first word says whether others share it.
+  /// The bucket of a name, thirty-two bytes, two to a cache line: the address of the name's first element, the name's
+  /// hash, and the name's text in place, so that a search confirms a name without reading another line; a name too
+  /// long for the bucket is borrowed, by the address of its shared text. A search reads the bucket, compares the hash
+  /// and then the name, and goes from there to the element. Nearly every name has one element; a bit of the first word
+  /// says whether others share it.
   class Namesakes {
    public:
     /// Empty.
     Namesakes() = default;
-    /// `name`, which `first` is filed under, must outlive the bucket, or its change by `setFirst`.
+    /// `name`, which `first` is filed under, must outlive the bucket, or its change by `setFirst`, if it is too long
+    /// to be kept in place.
     Namesakes(NyxDicObj& first, const NyxDicIdentificator& name) { setFirst(first, name); }
 
     bool isEmpty() const { return _firstWord == 0; }
     /// The name's `fullHash`.
-    std::uint32_t hash() const {
-      return std::uint32_t{NyxAddressWord::highOf(_firstWord)} << 16 | NyxAddressWord::highOf(_nameWord);
-    }
+    std::uint32_t hash() const { return _hash; }
     [[gnu::always_inline]] bool isNamed(std::string_view name) const {
-      return NyxDicIdentificator::Borrowed::at(NyxAddressWord::addressOf(_nameWord)) == name;
+      if (_length == kBorrowed) [[unlikely]]
+        return borrowed() == name;
+      return _length == name.size() && nyxHasSameBytes(_text, name.data(), name.size());
     }
 
-    NyxDicObj& first() const {
-      return *reinterpret_cast<NyxDicObj*>(NyxAddressWord::addressOf(_firstWord) & ~kHasOthers);
-    }
+    NyxDicObj& first() const { return *reinterpret_cast<NyxDicObj*>(_firstWord & ~kHasOthers); }
     bool hasOthers() const { return (_firstWord & kHasOthers) != 0; }
 
     /// Another element of the same name comes first, filed under `name`, which is equal to the name before.
@@ -79,10 +79,19 @@ class NyxDicObjNameIndex {
    private:
     /// Elements are aligned, so the lowest bit of their address is free.
     static constexpr std::uint64_t kHasOthers = 1;
+    static constexpr std::size_t kLongestInPlace = 19;
+    /// The length of a name that the bucket borrows.
+    static constexpr std::uint8_t kBorrowed = 0xFF;
+
+    NyxDicIdentificator::Borrowed borrowed() const;
 
     std::uint64_t _firstWord = 0;
-    std::uint64_t _nameWord = 0;
+    std::uint32_t _hash = 0;
+    std::uint8_t _length = 0;
+    /// The name's text, or the address of the text borrowed.
+    char _text[kLongestInPlace] = {};
   };
+  static_assert(sizeof(Namesakes) == 32);
 
   /// The elements of a name that has more than one, after its first. Out of line, as few names have them.
   [[gnu::noinline]] const NyxOrderedSet<NyxDicObj*>& othersOf(std::string_view name) const;
@@ -95,8 +104,9 @@ class NyxDicObjNameIndex {
     return const_cast<Namesakes*>(std::as_const(*this).namesakesOf(name.view(), name.fullHash()));
   }
 
-  /// Kept half empty, as every lookup by name searches it: its buckets are small.
-  NyxHashBuckets<Namesakes, NyxHashFill::Half> _byName;
+  /// At most two thirds full, as the default: half full, its buckets with their names would take twice the memory, and
+  /// a round of lookups over many classes would find fewer of them in the last level of cache.
+  NyxHashBuckets<Namesakes> _byName;
   /// The name that each element is filed under. It keeps alive the names that the buckets borrow.
   NyxOrderedMap<NyxDicObj*, NyxDicIdentificator> _nameOf;
   /// The elements of a name after its first, for the few names that have them.
