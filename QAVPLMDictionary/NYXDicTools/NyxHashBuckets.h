@@ -9,18 +9,13 @@
 
 #include "platform/system/QAVOmxMemoryManager.h"
 
-/// How full a `NyxHashBuckets` may grow. A table kept at most half full may take twice the memory, and a search reads
-/// fewer buckets that are not its own: a search in a table two thirds full reads nearly two, in one half full one and a
-/// half.
-enum class NyxHashFill { TwoThirds, Half };
-
-/// An open-addressed table of buckets that each carry the hash of their key, searched by linear probing, at most
-/// `fill` full. A removal pulls the buckets after it back over its place, so that no search steps over a removed
-/// one. An empty table allocates nothing, and the table itself is sixteen bytes.
+/// An open-addressed table of buckets that each carry the hash of their key, searched by linear probing, at most two
+/// thirds full: a search reads nearly two buckets. A removal pulls the buckets after it back over its place, so that no
+/// search steps over a removed one. An empty table allocates nothing, and the table itself is sixteen bytes.
 ///
 /// `Bucket` gives the hash of its key by `hash()`, is empty as it is default-made, and says so by
 /// `isEmpty()`. A bucket's address is good until the table changes.
-template <class Bucket, NyxHashFill fill = NyxHashFill::TwoThirds>
+template <class Bucket>
 class NyxHashBuckets {
  public:
   NyxHashBuckets() = default;
@@ -75,9 +70,7 @@ class NyxHashBuckets {
   void clear() { *this = {}; }
 
  private:
-  bool isFullFor(std::size_t count) const {
-    return fill == NyxHashFill::Half ? count * 2 > _size : count * 3 > std::size_t{_size} * 2;
-  }
+  bool isFullFor(std::size_t count) const { return count * 3 > std::size_t{_size} * 2; }
 
   std::size_t home(std::uint32_t hash) const { return hash & (_size - 1); }
   std::size_t next(std::size_t at) const { return (at + 1) & (_size - 1); }
