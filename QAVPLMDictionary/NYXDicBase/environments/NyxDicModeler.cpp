@@ -5,12 +5,12 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 
 HRESULT NyxDicModeler::GetRootPackageName(QAVUnicodeString& name) const {
-  name = _rootPackageName;
+  name = _rootPackageName.asQUS();
   return S_OK;
 }
 
 void NyxDicModeler::getUsablePackageNames(const NyxDicNameSet& usable, QAVListValQAVUnicodeString& names) const {
-  if (usable.contains(_rootPackageName)) names.Append(_rootPackageName);
+  if (usable.contains(_rootPackageName)) names.Append(_rootPackageName.asQUS());
   for (const NyxDicIdentificator& name : _packageNames) {
     if (usable.contains(name)) names.Append(name.asQUS());
   }
@@ -22,11 +22,12 @@ HRESULT NyxDicModeler::getUsablesClasses(NyxDictionary& dictionary, const QAVUni
       dictionary.getGenericClass(coreTypeName, /*loadIfNeeded=*/false, /*forConvergenceOnly=*/true);
   if (!coreType) return E_FAIL;
 
-  const auto appendClassesOf = [&](const QAVUnicodeString& packageName) {
+  const auto appendClassesOf = [&](const NyxDicIdentificator& packageName) {
     if (!usable.contains(packageName)) return;
-    if (const NyxDicPackage* package = dictionary.getPackage(packageName)) package->getUsablesClasses(coreType, names);
+    const NyxDicPackage* package = dictionary.getPackage(packageName.asQUS());
+    if (package) package->getUsablesClasses(coreType, names);
   };
-  for (const NyxDicIdentificator& name : _packageNames) appendClassesOf(name.asQUS());
+  for (const NyxDicIdentificator& name : _packageNames) appendClassesOf(name);
   appendClassesOf(_rootPackageName);
   return names.empty() ? E_FAIL : S_OK;
 }

@@ -10,10 +10,10 @@ class NyxDictionary;
 class NyxDicModeler final : public QAVBaseUnknown {
   QAV_DECLARE_CLASS(NyxDicModeler, QAVBaseUnknown);
 
-  explicit NyxDicModeler(QAVUnicodeString rootPackageName) : _rootPackageName(std::move(rootPackageName)) {}
+  explicit NyxDicModeler(NyxDicIdentificator rootPackageName) : _rootPackageName(std::move(rootPackageName)) {}
 
   HRESULT GetRootPackageName(QAVUnicodeString& name) const;
-  void addPackage(const QAVUnicodeString& packageName) { _packageNames.insert(packageName); }
+  void addPackage(const NyxDicIdentificator& packageName) { _packageNames.insert(packageName); }
 
   /// Appends those of its packages that are usable: the root, then the customizations.
   void getUsablePackageNames(const NyxDicNameSet& usable, QAVListValQAVUnicodeString& names) const;
@@ -24,6 +24,6 @@ class NyxDicModeler final : public QAVBaseUnknown {
                             const NyxDicNameSet& usable, QAVListValQAVUnicodeString& names) const;
 
  private:
-  const QAVUnicodeString _rootPackageName;
+  const NyxDicIdentificator _rootPackageName;
   NyxOrderedSet<NyxDicIdentificator> _packageNames;
 };

@@ -7,11 +7,11 @@ NyxDicModeler* NyxDicModelers::find(const QAVUnicodeString& modelerName) const {
   return entry ? entry->value.get() : nullptr;
 }
 
-void NyxDicModelers::add(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName) {
+void NyxDicModelers::add(const QAVUnicodeString& modelerName, const NyxDicIdentificator& packageName) {
   if (!find(modelerName)) _modelers.insert({modelerName, QAVMakeRef<NyxDicModeler>(packageName)});
 }
 
-void NyxDicModelers::addCusto(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName) {
+void NyxDicModelers::addCusto(const QAVUnicodeString& modelerName, const NyxDicIdentificator& packageName) {
   if (NyxDicModeler* modeler = find(modelerName)) modeler->addPackage(packageName);
 }
 

@@ -12,10 +12,11 @@ class NyxDicModelers final : public NyxDicNonCopyable {
 
   explicit NyxDicModelers(NyxDictionary& owner) : _owner(owner) {}
 
-  /// Declares a modeler with its root package. The first root wins.
-  void add(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName);
+  /// Declares a modeler with its root package. The first root wins. A package's own name is best: the environments
+  /// hold that text too, and a name of theirs is told from it by its address.
+  void add(const QAVUnicodeString& modelerName, const NyxDicIdentificator& packageName);
   /// Order matters: a customization that comes before the root of its modeler is not recorded.
-  void addCusto(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName);
+  void addCusto(const QAVUnicodeString& modelerName, const NyxDicIdentificator& packageName);
   void flush() { _modelers.clear(); }
 
   HRESULT getModeler(const QAVUnicodeString& modelerName, WEMIDicModeler** modeler) const;

@@ -104,8 +104,8 @@ HRESULT NyxDicPackage::GetModelerName(QAVUnicodeString& modelerName) const {
 }
 
 void NyxDicPackage::addModeler(NyxDicModelers& modelers) const {
-  if (IsCusto()) return modelers.addCusto(getModelerName(), name().asQUS());
-  if (modelerType() != NyxDicModelerType::Resources) modelers.add(getModelerName(), name().asQUS());
+  if (IsCusto()) return modelers.addCusto(getModelerName(), name());
+  if (modelerType() != NyxDicModelerType::Resources) modelers.add(getModelerName(), name());
 }
 
 bool NyxDicPackage::isUsable() const {
