@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicObjNameIndex.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "QAVPLMDictionary/NYXDicBase/elements/InterfaceBinding.h"
@@ -7,8 +8,8 @@
 void NyxDicObjNameIndex::add(const NyxDicIdentificator& name, NyxDicObj& element) {
   remove(element);
   _kindsFiled.set(static_cast<std::size_t>(element.kind()));
-  // The copy that `_nameOf` keeps shares the text that the bucket borrows.
-  _nameOf.insert({&element, name});
+  // The copy that the filing keeps shares the text that the bucket borrows.
+  _filings.insert({&element, name, ++_filingCount});
   Namesakes* namesakes = namesakesOf(name);
   if (!namesakes) return _byName.insert({element, name});
 
@@ -24,27 +25,27 @@ void NyxDicObjNameIndex::add(const NyxDicIdentificator& name, NyxDicObj& element
 
 bool NyxDicObjNameIndex::remove(const NyxDicObj& element) {
   if (!_kindsFiled.test(static_cast<std::size_t>(element.kind()))) return false;
-  const auto* filed = _nameOf.find(&element);
+  const NyxDicFilings::Filing* filed = _filings.find(element);
   if (!filed) return false;
 
-  Namesakes& namesakes = *namesakesOf(filed->value);
+  Namesakes& namesakes = *namesakesOf(filed->name);
   if (!namesakes.hasOthers()) {
     _byName.erase(namesakes);
   } else {
-    auto& others = _othersOf.find(filed->value)->value;
+    auto& others = _othersOf.find(filed->name)->value;
     if (&namesakes.first() == &element) {
       NyxDicObj* const next = *others.takeFirst();
       // The bucket borrows the name that its first element is filed under.
-      namesakes.setFirst(*next, _nameOf.find(next)->value);
+      namesakes.setFirst(*next, _filings.find(*next)->name);
     } else {
       others.erase(&element);
     }
     if (others.empty()) {
       namesakes.setHasOthers(false);
-      _othersOf.erase(filed->value);
+      _othersOf.erase(filed->name);
     }
   }
-  return _nameOf.erase(&element);
+  return _filings.erase(element);
 }
 
 const NyxOrderedSet<NyxDicObj*>& NyxDicObjNameIndex::othersOf(std::string_view name) const {
@@ -54,7 +55,7 @@ const NyxOrderedSet<NyxDicObj*>& NyxDicObjNameIndex::othersOf(std::string_view n
 void NyxDicObjNameIndex::removeAll() {
   _byName.clear();
   _othersOf.clear();
-  _nameOf.clear();
+  _filings.clear();
   _kindsFiled.reset();
 }
 
@@ -67,10 +68,14 @@ std::vector<NyxDicObj*> NyxDicObjNameIndex::find(std::string_view name, WEMDicTY
 }
 
 std::vector<NyxDicObj*> NyxDicObjNameIndex::typeIterator(WEMDicTYPE kind) const {
+  std::vector<const NyxDicFilings::Filing*> filed;
+  _filings.forEach([&](const NyxDicFilings::Filing& filing) {
+    if (filing.element->kind() == kind) filed.push_back(&filing);
+  });
+  std::ranges::sort(filed, {}, &NyxDicFilings::Filing::order);
   std::vector<NyxDicObj*> found;
-  for (const auto& filed : _nameOf) {
-    if (filed.key->kind() == kind) found.push_back(filed.key);
-  }
+  found.reserve(filed.size());
+  for (const NyxDicFilings::Filing* filing : filed) found.push_back(filing->element);
   return found;
 }
 

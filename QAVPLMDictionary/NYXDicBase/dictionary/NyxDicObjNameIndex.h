@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicFilings.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHashBuckets.h"
@@ -108,7 +109,9 @@ class NyxDicObjNameIndex {
   /// many classes would find fewer of them in the last level of cache.
   NyxHashBuckets<Namesakes> _byName;
   /// The name that each element is filed under. It keeps alive the names that the buckets borrow.
-  NyxOrderedMap<NyxDicObj*, NyxDicIdentificator> _nameOf;
+  NyxDicFilings _filings;
+  /// How many filings there have been: the order of the next.
+  std::uint32_t _filingCount = 0;
   /// The elements of a name after its first, for the few names that have them.
   NyxOrderedMap<NyxDicIdentificator, NyxOrderedSet<NyxDicObj*>> _othersOf;
   /// The kinds of the elements filed since the index was last emptied: an element's kind never changes, and takes a

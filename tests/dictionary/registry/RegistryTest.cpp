@@ -171,6 +171,27 @@ TEST(Registry, NamesakesKeepTheirOrderAsTheyComeAndGo) {
   });
 }
 
+TEST(Registry, ForgetsTheElementsOfARemovedPackageAmongThoseMadeBetweenThem) {
+  Site().run([] {
+    // Made by turns, so that the two packages' classes and attributes take every other creation number, over several
+    // hundred of them; half of the names are in both packages.
+    NyxDicPackage& kept = addPackage("Kept");
+    NyxDicPackage& removed = addPackage("Gone");
+    for (int i = 0; i < 150; ++i) {
+      addSimple(addClass(kept, QAVString("Both" + std::to_string(i))), "weight");
+      addSimple(addClass(removed, QAVString((i % 2 ? "Both" : "Gone") + std::to_string(i))), "weight");
+    }
+    EXPECT_EQ(removePackage("Gone"), S_OK);
+    for (int i = 0; i < 150; ++i) {
+      const std::string number = std::to_string(i);
+      EXPECT_THAT(searchKind(WEMDicCLASS, ("Both" + number).c_str()), ElementsAre("Kept.Both" + number));
+      EXPECT_THAT(searchKind(WEMDicUNDEF, ("Gone" + number).c_str()), IsEmpty());
+    }
+    EXPECT_EQ(removePackage("Kept"), S_OK);
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Both1"), IsEmpty());
+  });
+}
+
 /// The uuid that a caller reads through a handle.
 template <class Handle>
 QAVUuid uuidAnswered(const Handle& element) {
