@@ -196,17 +196,21 @@ void NyxDicGenericWithAttributes::rebuildAllAttributes() {
 
 /// Empties every full list that may hold an attribute of this element.
 void NyxDicGenericWithAttributes::discardAttributeListsFromHere() {
-  std::vector<Self*> holders{this};
-  while (!holders.empty()) {
-    Self* holder = holders.back();
-    holders.pop_back();
+  // Empty, and so never allocated, unless a holder lent its list: the removal of each class and of each attribute
+  // comes here.
+  std::vector<Self*> holders;
+  for (Self* holder = this;;) {
     holder->_AllATTRIBUTES = {};
-    if (!holder->_hasLentAttributes) continue;
-    holder->_hasLentAttributes = false;
-    for (Self* sub : holder->_SubClasses.as<Self>()) holders.push_back(sub);
-    for (const auto& heir : holder->_unlistedHeirs) {
-      if (heir) holders.push_back(heir.get());
+    if (holder->_hasLentAttributes) {
+      holder->_hasLentAttributes = false;
+      for (Self* sub : holder->_SubClasses.as<Self>()) holders.push_back(sub);
+      for (const auto& heir : holder->_unlistedHeirs) {
+        if (heir) holders.push_back(heir.get());
+      }
     }
+    if (holders.empty()) return;
+    holder = holders.back();
+    holders.pop_back();
   }
 }
 
