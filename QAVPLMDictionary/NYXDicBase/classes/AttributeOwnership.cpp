@@ -1,6 +1,7 @@
 // The attributes of a NyxDicGenericWithAttributes: creating its own, inheriting the others, and finding both.
 
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
@@ -42,7 +43,15 @@ WEMDicATTRIBUTEFUNCTIONALUSAGE functionalUsageOf(const NyxDicIdentificator& name
       {Names::Attribute_majorrevision, WEMDicATTRIBUTEFUNCTIONALUSAGE_MAJORREVISION},
       {Names::Attribute_revision, WEMDicATTRIBUTEFUNCTIONALUSAGE_REVISION},
   };
+  // Nearly every attribute has a name of its model's own: the low byte of its hash, looked up among those of the
+  // system names, turns away all but a few of them before the scan.
+  static const std::bitset<256> lowBytes = [] {
+    std::bitset<256> bytes;
+    for (const SystemName& row : systemNames) bytes.set(row.hash & 0xFF);
+    return bytes;
+  }();
   const std::uint32_t hash = name.fullHash();
+  if (!lowBytes.test(hash & 0xFF)) return WEMDicATTRIBUTEFUNCTIONALUSAGE_NONE;
   const auto* row =
       std::ranges::find_if(systemNames, [&](const SystemName& row) { return row.hash == hash && name == row.name; });
   return row == std::end(systemNames) ? WEMDicATTRIBUTEFUNCTIONALUSAGE_NONE : row->usage;
