@@ -60,6 +60,12 @@ inline bool nyxHasSameBytes(const char* text, const char* other, std::size_t siz
   return size == 0 || (text[0] == other[0] && text[size / 2] == other[size / 2] && text[size - 1] == other[size - 1]);
 }
 
+/// Whether two texts are equal, by the comparison above: the readers compare the tags and the words of their tables,
+/// which are as short, this way rather than through `memcmp`.
+inline bool nyxIsSameText(std::string_view text, std::string_view other) {
+  return text.size() == other.size() && nyxHasSameBytes(text.data(), other.data(), text.size());
+}
+
 /// The hash that the library's tables use. Equal texts hash alike whatever their type, so a table keyed by one kind
 /// of text can be searched with another.
 template <class Key>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
 
@@ -13,7 +14,7 @@ constexpr std::string_view kUuidAttribute = "Uuid";
 /// Null for an attribute that is passed over, as are the identity attributes.
 NyxDicAttributeProcessor processorOf(const NyxDicElementRecipe& recipe, std::string_view attribute, bool isIdentity) {
   for (const NyxDicElementRecipe::AttributeRule& rule : recipe.attributes) {
-    if (rule.name == attribute) return rule.process;
+    if (nyxIsSameText(rule.name, attribute)) return rule.process;
   }
   return isIdentity ? nullptr : recipe.otherAttributes;
 }
@@ -75,9 +76,9 @@ HRESULT NyxDicXMLNode::readIdentity(const NyxDicElementRecipe& recipe) {
 void NyxDicXMLNode::findIdentity(const NyxDicElementRecipe& recipe) {
   const bool hasUuid = recipe.identity == NyxDicElementRecipe::NameAndUuid;
   for (const QAVSAXAttribute& attribute : _attributes.all()) {
-    if (!_nameAttribute && attribute.qualifiedName == recipe.nameAttribute) {
+    if (!_nameAttribute && nyxIsSameText(attribute.qualifiedName, recipe.nameAttribute)) {
       _nameAttribute = &attribute;
-    } else if (hasUuid && !_uuidAttribute && attribute.qualifiedName == kUuidAttribute) {
+    } else if (hasUuid && !_uuidAttribute && nyxIsSameText(attribute.qualifiedName, kUuidAttribute)) {
       _uuidAttribute = &attribute;
     }
   }

@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicRangeClause.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicProfiling.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTracer.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicBuilderTable.h"
 
@@ -131,7 +132,7 @@ HRESULT NyxDicXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, const Q
 }
 
 bool NyxDicXMLSAX2Handler::isSkipped(const QAVUnicodeString& tag) {
-  if (tag == _readTag.tag) return false;
+  if (nyxIsSameText(tag.view(), _readTag.tag.view())) return false;
   if (_ElementToBeSkipped.contains(tag.view())) return true;
   _readTag.tag.assign(tag);
   _readTag.builder = NyxDicBuilderTable::get().find(tag);

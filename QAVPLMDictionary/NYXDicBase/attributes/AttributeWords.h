@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/WEMIDicFwd.h"
 
 namespace AttributeWords {
@@ -63,9 +64,9 @@ inline constexpr std::string_view kAnyObject = "AnyObject";
 
 /// The code that a text spells exactly, if any.
 template <class Code, std::size_t count>
-constexpr std::optional<Code> codeOf(const Word<Code> (&words)[count], std::string_view text) {
+std::optional<Code> codeOf(const Word<Code> (&words)[count], std::string_view text) {
   for (const Word<Code>& word : words) {
-    if (word.text == text) return word.code;
+    if (nyxIsSameText(word.text, text)) return word.code;
   }
   return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicPrimitive.h"
 
+#include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 namespace {
@@ -53,7 +54,7 @@ const char* NyxDicPrimitive::typeWord(WEMDicPRIMITIVEType code) {
 
 WEMDicPRIMITIVEType NyxDicPrimitive::codeOf(std::string_view typeWord) {
   for (const PrimitiveRow& row : kPrimitives) {
-    if (row.typeWord == typeWord) return row.code;
+    if (nyxIsSameText(row.typeWord, typeWord)) return row.code;
   }
   return WEMDicPRIMITIVE_UNDEF;
 }
