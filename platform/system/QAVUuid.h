@@ -47,7 +47,13 @@ class QAVUuid {
 
   const Bytes& bytes() const { return _bytes; }
   const unsigned char* data() const { return _bytes.data(); }
-  bool IsNull() const { return *this == QAVUuid(); }
+  /// Two words compared inline: the defaulted comparison with a null uuid calls `memcmp`, and each element that is made
+  /// asks this.
+  bool IsNull() const {
+    std::uint64_t words[2];
+    std::memcpy(words, _bytes.data(), byteCount);
+    return (words[0] | words[1]) == 0;
+  }
 
   /// Upper-case hexadecimal digits, grouped 8-4-4-16.
   QAVUnicodeString ComputeHexaDCE() const;
