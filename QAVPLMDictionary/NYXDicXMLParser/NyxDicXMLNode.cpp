@@ -27,7 +27,8 @@ std::string_view valueOf(const QAVSAXAttribute* attribute) { return attribute ? 
 template <class Text>
 Text& copyInto(Text& buffer, std::string_view text) {
   buffer.clear();
-  return buffer.Append(text);
+  // Most elements declare no uuid, and appending nothing still costs a call.
+  return text.empty() ? buffer : buffer.Append(text);
 }
 
 }  // namespace
