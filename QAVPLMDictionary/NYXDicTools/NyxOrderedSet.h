@@ -262,7 +262,7 @@ class NyxOrderedSet<Entry, KeyOf>::Slots {
   }
 
   /// There must be room for it.
-  void push_back(Entry entry, std::uint32_t hash) {
+  void push_back(Entry&& entry, std::uint32_t hash) {
     new (entries() + _size) Entry(std::move(entry));
     hashes(_block, _capacity)[_size++] = hash;
   }
@@ -371,7 +371,8 @@ struct NyxOrderedSet<Entry, KeyOf>::Table : QAVOmxPooled {
     return absent;
   }
 
-  void append(Entry entry, std::uint32_t hash, Filing filing = Filing::Now) {
+  /// Takes the entry from the caller's own copy, so that it is moved once, into its slot.
+  void append(Entry&& entry, std::uint32_t hash, Filing filing = Filing::Now) {
     if (slots.size() > 2 * std::size_t{count}) closeHoles();
     if (slots.size() == slots.capacity()) slots.reserve(capacityAfter(slots.size()));
     slots.push_back(std::move(entry), hash);
