@@ -52,6 +52,11 @@ NyxDicGenericAttribute* NyxDicAttributeList::find(const Name& name, std::uint32_
   return nullptr;
 }
 
+NyxReadAhead NyxDicAttributeList::readAhead() const {
+  if (!_run || _size > kShortRun) return {};
+  return {_run->entries(), sizeof(Entry) * _size};
+}
+
 std::vector<NyxDicGenericAttribute*> NyxDicAttributeList::inNameOrder() const {
   std::vector<Attribute*> ordered;
   if (_run && !_run->older) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicTools/NyxAddressWord.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxReadAhead.h"
 #include "platform/component/QAVRef.h"
 
 class NyxDicGenericAttribute;
@@ -36,6 +37,9 @@ class NyxDicAttributeList {
   /// fingerprint.
   Attribute* find(const NyxDicIdentificator& name, std::uint32_t hash) const;
   std::vector<Attribute*> inNameOrder() const;
+  /// The entries that a search of any name reads first: those of the newest run, when it is searched from where the
+  /// hash places the name. None for a longer run, which is bisected.
+  NyxReadAhead readAhead() const;
 
   /// This list with more attributes, in any order. Each takes the place of its namesake, if any.
   NyxDicAttributeList extendedWith(std::vector<Addition> additions) const;

@@ -55,6 +55,8 @@ class NyxDicGenericWithAttributes : public NyxDicElement {
     return _AllATTRIBUTES;
   }
   NyxDicGenericAttribute* findAttribute(std::string_view name) { return allAttributes().find(name); }
+  /// The search of a name in the full list, as it stands: a class is mostly looked up to be asked for an attribute.
+  NyxReadAhead lookupReadAhead() const override { return _AllATTRIBUTES.readAhead(); }
 
   /// `*element` must be null on entry. `E_FAIL` for a miss.
   virtual HRESULT getElement(const QAVString* name, NyxDicElement** element);

@@ -84,6 +84,7 @@ std::vector<NyxDicObj*> NyxDicObjNameIndex::typeIterator(WEMDicTYPE kind) const 
 void NyxDicObjNameIndex::Namesakes::setFirst(NyxDicObj& first, const NyxDicIdentificator& name) {
   _firstWord = reinterpret_cast<std::uintptr_t>(&first) | (_firstWord & kHasOthers);
   _hash = name.fullHash();
+  _readAhead = {};
   const std::string_view text = name.view();
   std::memset(_text, 0, sizeof _text);
   if (text.size() <= kLongestInPlace) {

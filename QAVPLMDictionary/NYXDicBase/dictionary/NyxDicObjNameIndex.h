@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicFilings.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHashBuckets.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxReadAhead.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/WEMDicTYPE.h"
-
-class NyxDicObj;
 
 /// Elements under a name that several of them, of any kinds, may share. It holds no references.
 ///
@@ -36,6 +36,7 @@ class NyxDicObjNameIndex {
   void forEach(std::string_view name, Visit visit) const {
     const Namesakes* namesakes = namesakesOf(name);
     if (!namesakes) return;
+    namesakes->readAhead();
     visit(namesakes->first());
     if (namesakes->hasOthers()) [[unlikely]] {
       for (NyxDicObj* element : othersOf(name)) visit(*element);
@@ -49,10 +50,12 @@ class NyxDicObjNameIndex {
 
  private:
   /// The bucket of a name, thirty-two bytes, two to a cache line: the address of the name's first element, the name's
-  /// hash, and the name's text in place, so that a search confirms a name without reading another line; a name too
-  /// long for the bucket is borrowed, by the address of its shared text. A search reads the bucket, compares the hash
-  /// and then the name, and goes from there to the element. Nearly every name has one element; a bit of the first word
-  /// says whether others share it.
+  /// hash, the name's text in place, so that a search confirms a name without reading another line, and what a lookup
+  /// of the first element reads next (`NyxDicObj::lookupReadAhead`); a name too long for the bucket is borrowed, by the
+  /// address of its shared text. A search reads the bucket, compares the hash and then the name, asks for the lines
+  /// that the first element's lookup will read, and goes from there to the element: those lines come while the
+  /// element's do, rather than after them. Nearly every name has one element; a bit of the first word says whether
+  /// others share it.
   class Namesakes {
    public:
     /// Empty.
@@ -71,6 +74,14 @@ class NyxDicObjNameIndex {
     }
 
     NyxDicObj& first() const { return *reinterpret_cast<NyxDicObj*>(_firstWord & ~kHasOthers); }
+    /// Asks for what the first element's lookup read next the last time, and keeps what it will read now. The hint
+    /// is kept fresh by the lookups that use it, wherever the element changes what they read: a stale one only asks
+    /// for lines in vain.
+    [[gnu::always_inline]] void readAhead() const {
+      _readAhead.request();
+      if (const NyxReadAhead now = first().lookupReadAhead(); now != _readAhead) [[unlikely]]
+        _readAhead = now;
+    }
     bool hasOthers() const { return (_firstWord & kHasOthers) != 0; }
 
     /// Another element of the same name comes first, filed under `name`, which is equal to the name before.
@@ -80,7 +91,7 @@ class NyxDicObjNameIndex {
    private:
     /// Elements are aligned, so the lowest bit of their address is free.
     static constexpr std::uint64_t kHasOthers = 1;
-    static constexpr std::size_t kLongestInPlace = 19;
+    static constexpr std::size_t kLongestInPlace = 11;
     /// The length of a name that the bucket borrows.
     static constexpr std::uint8_t kBorrowed = 0xFF;
 
@@ -91,6 +102,8 @@ class NyxDicObjNameIndex {
     std::uint8_t _length = 0;
     /// The name's text, or the address of the text borrowed.
     char _text[kLongestInPlace] = {};
+    /// A hint rather than part of what the index holds, so a search, which only reads the index, keeps it.
+    mutable NyxReadAhead _readAhead;
   };
   static_assert(sizeof(Namesakes) == 32);
 

@@ -6,6 +6,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofObject.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentity.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicXMLAttributes.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxReadAhead.h"
 #include "platform/collections/QAVOmxIter.h"
 #include "platform/collections/QAVOmxVector.h"
 
@@ -63,6 +64,10 @@ class NyxDicObj : public NyxDicEmofObject {
   /// True for a class or extension made from a discipline, and for a discipline made from a class: the two share a
   /// name by design.
   virtual bool isMadeFromNamesake() const { return false; }
+
+  /// What a caller that has looked this element up by name is likely to have it read next, beyond the element itself:
+  /// the registry asks for it as soon as it has found the element. None by default.
+  virtual NyxReadAhead lookupReadAhead() const { return {}; }
 
   // How messages and catalogues name it
 

@@ -120,9 +120,9 @@ TEST(Lookup, ANameIsToldFromOneThatSharesItsHashByItsText) {
   // bits of it: only the texts tell these apart, at each length that a comparison of names treats in its own way.
   std::vector<std::pair<std::string, std::string>> classes, attributes;
   // Each pair differs at its start, and the longer ones also only in a middle word or only in the last one. The
-  // registry keeps names of up to 19 bytes in its buckets and borrows longer ones.
-  const std::pair<std::size_t, std::size_t> classNames[] = {{5, 0},   {8, 0},   {13, 0},  {13, 8},
-                                                            {19, 14}, {20, 15}, {24, 10}, {24, 19}};
+  // registry keeps names of up to 11 bytes in its buckets and borrows longer ones.
+  const std::pair<std::size_t, std::size_t> classNames[] = {{5, 0},  {8, 0},   {11, 6},  {12, 7},  {13, 0},
+                                                            {13, 8}, {19, 14}, {20, 15}, {24, 10}, {24, 19}};
   const std::pair<std::size_t, std::size_t> attributeNames[] = {{2, 0},  {3, 0},  {4, 0},  {7, 0},   {8, 0},
                                                                 {9, 0},  {9, 4},  {16, 0}, {16, 11}, {17, 0},
                                                                 {17, 9}, {24, 0}, {24, 8}, {24, 19}};
