@@ -13,8 +13,12 @@ bool hasSeriesUuid(const NyxDicObj& element, const QAVUuid& uuid) {
 
 bool NyxDicRegistry::insert(NyxDicObj& element) {
   const QAVUuid uuid = element.getUuid();
-  if (find(uuid) || !_elements.put(element)) return false;
-  fileDeclaredUuid(element, uuid);
+  // The uuid of the element's own creation number can only be taken by a declared uuid that looks like one; failing
+  // that, only its own slot could hold it, which `put` tells. Most elements of a load come so.
+  const bool isSeries = hasSeriesUuid(element, uuid);
+  if ((!isSeries || _declaredSeriesUuids > 0) && find(uuid)) return false;
+  if (!_elements.put(element)) return false;
+  if (!isSeries) fileDeclaredUuid(element, uuid);
   const NyxDicEmofObject* owner = element.NyxDicEmofObject::getOwnedBy();
   if (owner && owner->kind() == WEMDicPACKAGE) fileByName(element);
   return true;
