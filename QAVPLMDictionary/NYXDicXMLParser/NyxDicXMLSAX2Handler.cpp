@@ -73,7 +73,7 @@ HRESULT NyxDicXMLSAX2Handler::SetCurrentPackageFileExtension(const QAVUnicodeStr
 HRESULT NyxDicXMLSAX2Handler::SetProcessComment(int processComment) {
   _ProcessComment = processComment != 0;
   if (!_ProcessComment) addAll(_ElementToBeSkipped, kCommentElements);
-  _readTag = {};
+  _readTags = {};
   return S_OK;
 }
 
@@ -118,7 +118,7 @@ HRESULT NyxDicXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, const Q
   if (_charactersOptimize) _ParentStack.top().isDataExpected = false;
 
   NyxDicXMLNode node(*this, _nodeBuffers, iURI, iQualifiedName, *attributes);
-  const NyxDicBuilderTable::Builder builder = _readTag.builder;
+  const NyxDicBuilderTable::Builder builder = lastRead().builder;
   const HRESULT rc =
       builder ? builder(node)
               : NYX_ERROR(" Unknown element: iLocalName=" << iLocalName << ", iQualifiedName=" << iQualifiedName
@@ -132,10 +132,13 @@ HRESULT NyxDicXMLSAX2Handler::StartElement(const QAVUnicodeString& iURI, const Q
 }
 
 bool NyxDicXMLSAX2Handler::isSkipped(const QAVUnicodeString& tag) {
-  if (nyxIsSameText(tag.view(), _readTag.tag.view())) return false;
+  if (nyxIsSameText(tag.view(), lastRead().tag.view())) return false;
+  _lastRead ^= 1;
+  if (nyxIsSameText(tag.view(), lastRead().tag.view())) return false;
   if (_ElementToBeSkipped.contains(tag.view())) return true;
-  _readTag.tag.assign(tag);
-  _readTag.builder = NyxDicBuilderTable::get().find(tag);
+  ReadTag& read = _readTags[_lastRead];
+  read.tag.assign(tag);
+  read.builder = NyxDicBuilderTable::get().find(tag);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicBuilderTable.h"
@@ -98,7 +99,7 @@ class NyxDicXMLSAX2Handler : public QAVSAXDefaultHandler {
   void dropOpenElements() { _ParentStack.reset(); }
 
  private:
-  /// Whether elements of that tag are skipped. When they are not, `_readTag` holds the tag and its builder.
+  /// Whether elements of that tag are skipped. When they are not, `lastRead()` holds the tag and its builder.
   bool isSkipped(const QAVUnicodeString& tag);
   void PushInStack(const NyxDicXMLNode& node);
   HRESULT PullOutStack();
@@ -117,12 +118,17 @@ class NyxDicXMLSAX2Handler : public QAVSAXDefaultHandler {
   bool _FromSubTable = false;
 
   NyxOrderedSet<std::string_view> _ElementToBeSkipped;
-  /// The last tag that was read rather than skipped, with its builder, which is null for an unknown tag. Neighbouring
-  /// elements mostly share their tag, and this spares each of them the searches of the skipped tags and the builders.
+  /// A tag that was read rather than skipped, with its builder, which is null for an unknown tag.
   struct ReadTag {
     QAVUnicodeString tag;
     NyxDicBuilderTable::Builder builder = nullptr;
-  } _readTag;
+  };
+  /// The last two tags that were read, the last at `_lastRead`. Neighbouring elements mostly share their tag, and the
+  /// tag of a class comes back after those of its attributes: this spares nearly every element the searches of the
+  /// skipped tags and the builders.
+  std::array<ReadTag, 2> _readTags;
+  std::size_t _lastRead = 0;
+  const ReadTag& lastRead() const { return _readTags[_lastRead]; }
   int _SkipDepth = 0;  ///< The open elements of a skipped subtree, its root included.
   NyxDicParentStack _ParentStack;
   NyxDicPackageQueues _queues;
