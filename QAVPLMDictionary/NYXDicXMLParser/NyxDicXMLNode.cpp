@@ -13,8 +13,10 @@ constexpr std::string_view kUuidAttribute = "Uuid";
 
 /// Null for an attribute that is passed over, as are the identity attributes.
 NyxDicAttributeProcessor processorOf(const NyxDicElementRecipe& recipe, std::string_view attribute, bool isIdentity) {
-  for (const NyxDicElementRecipe::AttributeRule& rule : recipe.attributes) {
-    if (nyxIsSameText(rule.name, attribute)) return rule.process;
+  if (recipe.ruleNameSizes & NyxDicElementRecipe::sizeBit(attribute.size())) {
+    for (const NyxDicElementRecipe::AttributeRule& rule : recipe.attributes) {
+      if (nyxIsSameText(rule.name, attribute)) return rule.process;
+    }
   }
   return isIdentity ? nullptr : recipe.otherAttributes;
 }

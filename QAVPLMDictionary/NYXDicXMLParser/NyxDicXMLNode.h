@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string_view>
 #include <type_traits>
@@ -75,6 +76,9 @@ struct NyxDicElementRecipe {
 
   /// The attributes with a treatment of their own. A rule holds even for an identity attribute.
   std::initializer_list<AttributeRule> attributes = {};
+  /// A bit for the size of each rule's name, the last one for 63 bytes and more. Most XML attributes have no rule, and
+  /// their size alone tells it, without a comparison with each rule. Made with the recipe, from `attributes`.
+  std::uint64_t ruleNameSizes = sizeBitsOf(attributes);
   /// The treatment of all the others. Null when the element's attributes are not read at all.
   NyxDicAttributeProcessor otherAttributes = ProcessAttribute_Set;
 
@@ -84,6 +88,13 @@ struct NyxDicElementRecipe {
   bool isPushed = true;
 
   Messages messages = {};
+
+  static constexpr std::uint64_t sizeBit(std::size_t size) { return std::uint64_t{1} << (size < 63 ? size : 63); }
+  static constexpr std::uint64_t sizeBitsOf(std::initializer_list<AttributeRule> rules) {
+    std::uint64_t sizes = 0;
+    for (const AttributeRule& rule : rules) sizes |= sizeBit(rule.name.size());
+    return sizes;
+  }
 };
 
 /// One start tag of a package file on its way to becoming an element: what a builder is given. It lives for the call.
