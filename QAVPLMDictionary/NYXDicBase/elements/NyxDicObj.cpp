@@ -124,7 +124,7 @@ NyxDicObj* NyxDicObj::getOwnedBy() const {
   return owner;
 }
 
-NyxDicPackage* NyxDicObj::getPackage() const {
+NyxDicObj* NyxDicObj::packageOnOwnerChain() const {
   // The owners are read in place, as this climb runs for most elements that are made or bound; `getOwnedBy` is
   // asked only for the owner that is missing, which it tells of.
   auto* object = const_cast<NyxDicObj*>(this);
@@ -136,8 +136,10 @@ NyxDicPackage* NyxDicObj::getPackage() const {
     }
     object = static_cast<NyxDicObj*>(owner);
   }
-  return nyx_element_cast<NyxDicPackage>(object);
+  return object;
 }
+
+NyxDicPackage* NyxDicObj::getPackage() const { return nyx_element_cast<NyxDicPackage>(packageOnOwnerChain()); }
 
 bool NyxDicObj::isPlacedByLoadOrder() const {
   const NyxDicPackage* package = getPackage();
@@ -162,7 +164,9 @@ QAVString NyxDicObj::get_PackageName() const {
 }
 
 NyxDictionary* NyxDicObj::dictionary() const {
-  if (const NyxDicPackage* package = getPackage()) return package->dictionary();
+  // A package answers for itself, through its override, so the climb needs no cast down to it. An object of that kind
+  // that comes here is no package.
+  if (const NyxDicObj* package = packageOnOwnerChain(); package && package != this) return package->dictionary();
 
   // A handle on a removed element may be called at will; using an element before it is attached is a bug to locate.
   if (!isNull()) {

@@ -224,6 +224,8 @@ class NyxDicObj : public NyxDicEmofObject {
 
  private:
   HRESULT removeListedChild(NyxDicObj* child);
+  /// The object of kind package on the owner chain, this object included; null when an owner is missing.
+  NyxDicObj* packageOnOwnerChain() const;
 
   template <class Elements>
   static HRESULT writeDeclared(const Elements& elements, NyxDicTagWriter& writer,
