@@ -118,8 +118,8 @@ class NyxDicObjNameIndex {
     return const_cast<Namesakes*>(std::as_const(*this).namesakesOf(name.view(), name.fullHash()));
   }
 
-  /// Kept at most half full, its buckets with their names would take twice the memory, and a round of lookups over
-  /// many classes would find fewer of them in the last level of cache.
+  /// At most two thirds full, as the other tables are: half full, its buckets with their names could take twice the
+  /// memory, and a round of lookups over many classes would find fewer of them in the last level of cache.
   NyxHashBuckets<Namesakes> _byName;
   /// The name that each element is filed under. It keeps alive the names that the buckets borrow.
   NyxDicFilings _filings;

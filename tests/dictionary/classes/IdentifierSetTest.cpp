@@ -102,8 +102,12 @@ TEST(IdentifierSet, OnlyACustomerMayUseTheFormerNameOfASystemAttribute) {
     EXPECT_EQ(loadText("P", content), E_FAIL);
     ASSERT_EQ(loadText("P", content, R"(ModelerType="Custo")"), S_OK);
     EXPECT_THAT(identifyingAttributesOf("C"), ElementsAre("majorrevision"));
+    ASSERT_EQ(removePackage("P"), S_OK);
+    EXPECT_EQ(loadText("P", classIdentifiedBy("V_version"), R"(ModelerType="Custo")"), E_FAIL);
   });
   EXPECT_THAT(outcome.errors, HasSubstr("... attribute 'V_version' does not belong to 'Class P.C'"));
+  // A customer's former name is reported as it was rewritten, since that is the name that was missing.
+  EXPECT_THAT(outcome.errors, HasSubstr("... attribute 'majorrevision' does not belong to 'Class P.C'"));
 }
 
 TEST(IdentifierSet, BadDeclarationsFailTheLoad) {

@@ -97,7 +97,7 @@ HRESULT NyxDicIdentifierSet::solveIdentifierNames() {
 HRESULT NyxDicIdentifierSet::findMembers() {
   NyxDicClass* const owner = owningClass();
   if (!owner) return NYX_ERROR("get_Class() failed for '" << GetXNLSTag() << "'");
-  for (const QAVUnicodeString& name : parseNameList(_IdentifierNames)) {
+  for (QAVUnicodeString name : parseNameList(_IdentifierNames)) {
     NyxDicAttribute* member = findMember(*owner, name);
     if (!member) return NYX_ERROR("... attribute '" << name << "' does not belong to '" << owner->GetXNLSTag() << "'");
     _members.emplace_back(member);
@@ -105,7 +105,7 @@ HRESULT NyxDicIdentifierSet::findMembers() {
   return S_OK;
 }
 
-NyxDicAttribute* NyxDicIdentifierSet::findMember(NyxDicClass& owner, QAVUnicodeString name) const {
+NyxDicAttribute* NyxDicIdentifierSet::findMember(NyxDicClass& owner, QAVUnicodeString& name) const {
   if (NyxDicAttribute* member = owner.getSimple(name)) return member;
   const NyxDicPackage* package = getPackage();
   const bool knowsFormerNames = package && package->modelerType() == NyxDicModelerType::Custo;
@@ -120,7 +120,7 @@ HRESULT NyxDicIdentifierSet::bindLostLinks() {
   NyxDicClass* const owner = owningClass();
   if (!owner) return S_FALSE;
   if (!hasLostLinks()) return S_OK;
-  for (const QAVUnicodeString& name : parseNameList(_IdentifierNames)) {
+  for (QAVUnicodeString name : parseNameList(_IdentifierNames)) {
     if (!findMember(*owner, name)) return S_FALSE;
   }
   return SUCCEEDED(solveIdentifierNames()) ? S_OK : S_FALSE;

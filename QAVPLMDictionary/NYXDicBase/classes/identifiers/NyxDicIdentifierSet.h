@@ -50,8 +50,9 @@ class NyxDicIdentifierSet : public NyxDicClassElement {
  private:
   NyxDicClass* owningClass() const;
   HRESULT findMembers();
-  /// The attribute of the class that the name stands for, or null.
-  NyxDicAttribute* findMember(NyxDicClass& owner, QAVUnicodeString name) const;
+  /// The attribute of the class that the name stands for, or null. In a customer's package, a former name of a system
+  /// attribute is rewritten in `name` to the name it has now.
+  NyxDicAttribute* findMember(NyxDicClass& owner, QAVUnicodeString& name) const;
   HRESULT checkNoRepeatedAttribute() const;
 
   QAVUnicodeString _IdentifierNames;
