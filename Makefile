@@ -41,7 +41,8 @@ bench: needs-build needs-bench
 	$(call build,release,benchmarks,-DBUILD_TESTING=OFF -DQAV_BUILD_BENCHMARKS=ON)
 	build/release/bin/benchmarks --benchmark_counters_tabular=true $(BENCH_FLAGS)
 
-# All tests again under AddressSanitizer, with leak detection, and UndefinedBehaviorSanitizer.
+# All tests again under AddressSanitizer, with leak detection, and UndefinedBehaviorSanitizer. This build compiles
+# each file on its own, so that a file that leans on the includes of another in the same unity batch fails here.
 sanitize: needs-build needs-test
 	$(call build,sanitizers)
 	$(call run_tests,sanitizers)

@@ -20,6 +20,7 @@ NyxDicGenericClass::NyxDicGenericClass(WEMDicTYPE kind) : QAVWithForwarderRoom(k
 
 NyxDicGenericClass::~NyxDicGenericClass() = default;
 
+NyxDicGenericClass::Details::Details() = default;
 NyxDicGenericClass::Details::~Details() = default;
 
 std::unique_ptr<NyxDicGenericClass::Details> NyxDicGenericClass::makeDetails() const {

@@ -395,6 +395,8 @@ class NyxDicGenericClass : public QAVWithForwarderRoom<NyxDicGenericWithAttribut
   /// The children, besides properties and attributes, and the elements of any package that name this class. A kind
   /// with rare fields of its own derives its block from this one and makes it in `makeDetails`.
   struct Details : KindDetails {
+    // Out of line, where `NyxDicKnowledgeType` is complete.
+    Details();
     ~Details() override;
 
     NyxHashList subRelationships;

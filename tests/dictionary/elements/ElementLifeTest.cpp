@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicComment.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicGenericAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicProperty.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
