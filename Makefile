@@ -52,14 +52,19 @@ fuzz: needs-build needs-fuzz
 	$(call build,fuzzing)
 	tests/fuzz/run build/fuzzing $(FUZZ_SECONDS)
 
-# Installs the library below build/, then builds and runs an outside project against it.
+# Installs the library below build/, then builds and runs an outside project against it, and the examples alone.
 package-test: needs-build
 	$(call build,release,QAVPLMDictionary,-DBUILD_TESTING=OFF)
-	rm -rf build/installed build/consumer
+	rm -rf build/installed build/consumer build/examples
 	cmake --install build/release --prefix build/installed >/dev/null
+	@test "$$(ls build/installed/include)" = QAVPLMDictionary || \
+	  { echo "Headers were installed outside include/QAVPLMDictionary" >&2; exit 1; }
 	cmake -S tests/consumer -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed >/dev/null
 	cmake --build build/consumer
 	cd tests/consumer && QAVDictionaryPath=$(CURDIR)/examples/installation $(CURDIR)/build/consumer/consumer
+	cmake -S examples -B build/examples -G Ninja -DCMAKE_PREFIX_PATH=$(CURDIR)/build/installed >/dev/null
+	cmake --build build/examples
+	QAVDictionaryPath=$(CURDIR)/examples/installation build/examples/show_class >/dev/null
 
 format: needs-lint
 	@clang-format -i $(SOURCES)

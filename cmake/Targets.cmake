@@ -32,7 +32,7 @@ function(qav_add_library target folder)
   qav_add_source_folders(${target} ${PROJECT_SOURCE_DIR}/${folder})
   qav_configure_target(${target})
   target_include_directories(${target} PUBLIC
-    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:${QAV_INSTALL_HEADER_DIR}>)
   # Every class is exported, so let calls inside the library bind directly.
   target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   target_link_options(${target} PRIVATE LINKER:-Bsymbolic-functions)
