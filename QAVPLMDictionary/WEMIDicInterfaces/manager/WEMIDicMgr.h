@@ -11,32 +11,43 @@ class WEMIDicMgr : public QAVBaseUnknown {
   QAV_DECLARE_INTERFACE(WEMIDicMgr, QAVBaseUnknown, "{8A46E301-AFEC-0000-0280-030BF0000000}");
 
   // Lookups by name
+  //
+  // They answer from the loaded packages. On a miss, the ones that say so load the package that the metadata index
+  // names for the name, and look once more; but only outside build-time mode, in a dictionary that has an index and can
+  // load one package alone: one that keeps its cache package by package (IncrementalLoading=1 or
+  // NYXDIC_BuildStreamCacheByPackage) and started from it (LoadMetadataStreamFromCache), or one that
+  // NYXDictionaryFactory made. There such a miss loads whatever the caller's `loadPackageIfNeeded` says, unless the
+  // process has the environment variable NYXDIC_Incremental_ActivateLoadPackageIfNeeded: then it loads only when the
+  // flag is set. Elsewhere, as after LoadPackage from the package files, a miss loads nothing. A miss writes no line; a
+  // load that it asks for may. docs/hosting.md says more.
 
-  /// The package of that name; E_FAIL for a null name.
+  /// The package of that name; E_FAIL for a null name. With incremental loading, one that is not loaded yet is loaded.
   virtual HRESULT GetPackage(const QAVString* name, WEMIDicPackage** package) = 0;
   /// The same, for a name given as a Unicode text.
   virtual HRESULT GetPackage(const QAVUnicodeString& name, WEMIDicPackage*& package) = 0;
   /// The same, into a handle.
   virtual HRESULT GetPackage(const QAVUnicodeString& name, WEMIDicPackage_var& package) = 0;
-  /// The class of that name, loading its package if need be. Deprecated: prefer the form with a handle.
+  /// The class of that name, as the form with a handle and the flag off answers it. Deprecated: prefer that form.
   virtual HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass** found) = 0;
-  /// The class of that name; on request the index is asked which package to load for it.
+  /// The class or extension of that name, after a load on a miss as said above; E_FAIL when there is none. Even under
+  /// NYXDIC_Incremental_ActivateLoadPackageIfNeeded, a dictionary that NYXDictionaryFactory made with incremental
+  /// loading loads on a miss whatever the flag.
   virtual HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass_var& found,
                            unsigned char loadPackageIfNeeded) = 0;
-  /// The relation class of that name, loading its package if need be.
+  /// The relation class of that name, among the loaded packages only: this form never loads.
   virtual HRESULT GetRelationClass(const QAVUnicodeString& name, WEMIDicRelationClass** found) = 0;
-  /// The same, into a handle, with a say on loading.
+  /// The same, into a handle, with a load on a miss as GetClass has.
   virtual HRESULT GetRelationClass(const QAVUnicodeString& name, WEMIDicRelationClass_var& found,
                                    unsigned char loadPackageIfNeeded) = 0;
-  /// The extension of that name.
+  /// The extension of that name, with a load on a miss as GetClass has.
   virtual HRESULT GetExtension(const QAVUnicodeString& name, WEMIDicExtension_var& found,
                                unsigned char loadPackageIfNeeded) = 0;
-  /// The class, relation class or extension of that name.
+  /// The class, relation class or extension of that name, with a load on a miss as said above.
   virtual HRESULT GetGenericClass(const QAVUnicodeString& name, WEMIDicGenericClass_var& found,
                                   unsigned char loadPackageIfNeeded) = 0;
   /// Obsolete: always E_FAIL. Use the form with a handle.
   virtual HRESULT GetPathType(const QAVUnicodeString& name, WEMIDicSubRelationship** found) = 0;
-  /// The path type of that name.
+  /// The path type of that name, with a load on a miss as GetClass has.
   virtual HRESULT GetPathType(const QAVUnicodeString& name, WEMIDicPathType_var& found,
                               unsigned char loadPackageIfNeeded) = 0;
   /// The unique keys that a class or relation class shares with an extension.
@@ -51,7 +62,7 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT GetFunction(const QAVUnicodeString& name, WEMIDicFunction_var& function) = 0;
   /// The procedure of that name; S_FALSE when there is none.
   virtual HRESULT GetProcedure(const QAVString& name, WEMIDicProcedure** procedure) = 0;
-  /// The global attribute of that name.
+  /// The global attribute of that name, with a load on a miss as GetClass has.
   virtual HRESULT GetGlobalSimple(const QAVUnicodeString& name, WEMIDicSimple_var& simple,
                                   unsigned char loadPackageIfNeeded) = 0;
   /// The class rule of that name.
@@ -125,7 +136,7 @@ class WEMIDicMgr : public QAVBaseUnknown {
                                                  QAVListValQAVUnicodeString& names) = 0;
   /// Whether the loaded stream declared the new typing.
   virtual unsigned char IsNewTypingActive() const = 0;
-  /// A counter that grows when packages are removed or environments change; compare it to see that a copy is stale.
+  /// A counter that grows when packages are loaded or removed or environments change: a copy that saw another is stale.
   virtual unsigned int GetLastModTimestamp() const = 0;
   /// The inheritance tree under a type: its elements, and the depth of each.
   virtual HRESULT GetTree(WEMDicTYPE kind, const QAVUnicodeString& rootName, QAVRawCollint& depths,
@@ -196,7 +207,10 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT ReloadJyrDictionary() = 0;
   /// Writes a package's file into a directory.
   virtual HRESULT SavePackageToDir(const QAVString* directory, const QAVString* name, WEMDicPERSISTENT persistence) = 0;
-  /// Takes a package and its elements out of the dictionary.
+  /// Takes a package and its elements out of the dictionary; S_FALSE when no package of that name is loaded. The
+  /// packages that use it stay loaded, and what they point to in it stays unbound until a later load brings a package
+  /// of that name back: meanwhile a class derived from one of its classes answers without its super classes from
+  /// there on, and without the attributes that it inherits from them.
   virtual HRESULT RemovePackage(const QAVString* name) = 0;
   /// Removes an environment.
   virtual HRESULT RemoveEnvironment(const QAVUnicodeString& name) = 0;
