@@ -15,19 +15,23 @@ class WEMIDicMgr : public QAVBaseUnknown {
   // They answer from the loaded packages. On a miss, the ones that say so load the package that the metadata index
   // names for the name, and look once more; but only outside build-time mode, in a dictionary that has an index and can
   // load one package alone: one that keeps its cache package by package (IncrementalLoading=1 or
-  // NYXDIC_BuildStreamCacheByPackage) and started from it (LoadMetadataStreamFromCache), or one that
-  // NYXDictionaryFactory made. There such a miss loads whatever the caller's `loadPackageIfNeeded` says, unless the
+  // NYXDIC_BuildStreamCacheByPackage), which the package then comes from, or one that NYXDictionaryFactory made, which
+  // reads it from its file. There such a miss loads whatever the caller's `loadPackageIfNeeded` says, unless the
   // process has the environment variable NYXDIC_Incremental_ActivateLoadPackageIfNeeded: then it loads only when the
-  // flag is set. Elsewhere, as after LoadPackage from the package files, a miss loads nothing. A miss writes no line; a
-  // load that it asks for may. docs/hosting.md says more.
+  // flag is set. Elsewhere a miss loads nothing, and so does one that asks a cache that the dictionary did not start
+  // from (LoadMetadataStreamFromCache), as after LoadPackage from the package files. A miss writes no line; a load that
+  // it asks for may, and one that fails does for GetGenericClass, GetPathType and GetGlobalSimple. docs/hosting.md says
+  // more.
 
-  /// The package of that name; E_FAIL for a null name. With incremental loading, one that is not loaded yet is loaded.
+  /// The package of that name; E_FAIL for a null name. With incremental loading, one that is not loaded yet is loaded
+  /// from where a miss would load it, as said above, whatever the flags; E_FAIL when that load fails.
   virtual HRESULT GetPackage(const QAVString* name, WEMIDicPackage** package) = 0;
   /// The same, for a name given as a Unicode text.
   virtual HRESULT GetPackage(const QAVUnicodeString& name, WEMIDicPackage*& package) = 0;
   /// The same, into a handle.
   virtual HRESULT GetPackage(const QAVUnicodeString& name, WEMIDicPackage_var& package) = 0;
-  /// The class of that name, as the form with a handle and the flag off answers it. Deprecated: prefer that form.
+  /// The class of that name, as the form with a handle and the flag off answers it, but never by the factory's rule
+  /// that follows. Deprecated: prefer that form.
   virtual HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass** found) = 0;
   /// The class or extension of that name, after a load on a miss as said above; E_FAIL when there is none. Even under
   /// NYXDIC_Incremental_ActivateLoadPackageIfNeeded, a dictionary that NYXDictionaryFactory made with incremental
