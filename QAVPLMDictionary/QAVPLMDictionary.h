@@ -1,6 +1,9 @@
 #pragma once
 
-// The one header that a caller of the public interfaces needs. Start from GetWEMIDicMgr, or from NYXDictionaryFactory.
+// The header that a caller of the public interfaces includes. Start from GetWEMIDicMgr, or from NYXDictionaryFactory.
+// A host that goes further, as examples/start_from_cache.cpp does, adds two platform headers: platform/host/QAVHost.h
+// to tell the library of its host before the first call, and platform/xml/QAVISAXXMLReader.h to feed it the server's
+// stream through the reader that GetStreamParser hands out.
 //
 // Checking a draft package, as examples/check_package.cpp does, goes past the interfaces to the implementation classes,
 // through four headers: NYXDicBase/context/NyxDicData.h for the process's dictionary,
