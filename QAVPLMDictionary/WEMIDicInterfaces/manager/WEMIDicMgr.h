@@ -15,8 +15,8 @@ class WEMIDicMgr : public QAVBaseUnknown {
   // They answer from the loaded packages. On a miss, the ones that say so load the package that the metadata index
   // names for the name, and look once more; but only outside build-time mode, in a dictionary that has an index and can
   // load one package alone: one that keeps its cache package by package (IncrementalLoading=1 or
-  // NYXDIC_BuildStreamCacheByPackage), which the package then comes from, or one that NYXDictionaryFactory made, which
-  // reads it from its file. There such a miss loads whatever the caller's `loadPackageIfNeeded` says, unless the
+  // NYXDIC_BuildStreamCacheByPackage), which the package then comes from, or one that NYXDictionaryFactory loaded,
+  // which reads it from its file. There such a miss loads whatever the caller's `loadPackageIfNeeded` says, unless the
   // process has the environment variable NYXDIC_Incremental_ActivateLoadPackageIfNeeded: then it loads only when the
   // flag is set. Elsewhere a miss loads nothing, and so does one that asks a cache that the dictionary did not start
   // from (LoadMetadataStreamFromCache), as after LoadPackage from the package files. A miss writes no line; a load that
@@ -34,7 +34,7 @@ class WEMIDicMgr : public QAVBaseUnknown {
   /// that follows. Deprecated: prefer that form.
   virtual HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass** found) = 0;
   /// The class or extension of that name, after a load on a miss as said above; E_FAIL when there is none. Even under
-  /// NYXDIC_Incremental_ActivateLoadPackageIfNeeded, a dictionary that NYXDictionaryFactory made with incremental
+  /// NYXDIC_Incremental_ActivateLoadPackageIfNeeded, a dictionary that NYXDictionaryFactory loaded with incremental
   /// loading loads on a miss whatever the flag.
   virtual HRESULT GetClass(const QAVUnicodeString& name, WEMIDicClass_var& found,
                            unsigned char loadPackageIfNeeded) = 0;
