@@ -53,6 +53,15 @@ void writeClassStart(std::ostream& out, int number, int superClass) {
   out << ">\n";
 }
 
+/// The modeler type of a generated package whose packages declare one.
+std::string_view declaredModelerType(int package) {
+  switch (package % 10) {
+    case 8: return "Custo";
+    case 9: return "Specialization";
+    default: return "Top";
+  }
+}
+
 std::string joinedPackageNames(const std::vector<int>& packages) {
   std::string names;
   for (const int package : packages) names += (names.empty() ? "" : ";") + typicalPackageName(package);
@@ -125,8 +134,10 @@ std::string GeneratedModel::unevenContent(int package, const std::vector<int>& u
   return out.str();
 }
 
-GeneratedModel::GeneratedModel(Kind kind)
-    : _directory((std::filesystem::temp_directory_path() / "dictionary-benchmark-XXXXXX").string()), _kind(kind) {
+GeneratedModel::GeneratedModel(Kind kind, Modelers modelers)
+    : _directory((std::filesystem::temp_directory_path() / "dictionary-benchmark-XXXXXX").string()),
+      _kind(kind),
+      _modelers(modelers) {
   if (!mkdtemp(_directory.data())) std::abort();
   std::filesystem::create_directory(_directory + "/metadata");
   std::ofstream(_directory + "/QAVPLMDictionarySettings.txt") << "IncrementalLoading=0\n";
@@ -139,15 +150,16 @@ GeneratedModel::~GeneratedModel() { std::filesystem::remove_all(_directory); }
 void GeneratedModel::addGeneratedPackages(int count) {
   for (const int end = _generatedPackages + count; _generatedPackages < end; ++_generatedPackages) {
     const int package = _generatedPackages;
+    const std::string_view modelerType = _modelers == Modelers::declared ? declaredModelerType(package) : "";
     if (_kind == Kind::uneven) {
       const std::vector<int> used = unevenUsedPackages(package);
-      addPackage(typicalPackageName(package), joinedPackageNames(used), unevenContent(package, used));
+      addPackage(typicalPackageName(package), joinedPackageNames(used), unevenContent(package, used), modelerType);
       continue;
     }
     std::vector<int> used;
     if (package > 0) used.push_back(package - 1);
     if (package > 2) used.push_back(package / 2);
-    addPackage(typicalPackageName(package), joinedPackageNames(used), typicalContent(package));
+    addPackage(typicalPackageName(package), joinedPackageNames(used), typicalContent(package), modelerType);
   }
 }
 

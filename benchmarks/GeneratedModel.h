@@ -28,13 +28,23 @@ class GeneratedModel {
     uneven,
   };
 
+  /// Whether the generated packages declare a modeler type. Without one, no package is usable and no class is
+  /// published to the knowledge library.
+  enum class Modelers {
+    undeclared,
+    /// As a real installation declares them: of each ten packages in a row, eight "Top", then one "Custo" and one
+    /// "Specialization". The classes are declared as in the model without modeler types, so that the two differ in
+    /// publication alone.
+    declared,
+  };
+
   static constexpr int typicalPackageCount = 1000;
   static constexpr int classesPerPackage = 20;
   static constexpr int attributesPerClass = 10;
   static constexpr int inheritanceDepth = 8;
 
   /// An installation without a model: add packages with `addGeneratedPackages` or `addPackage`.
-  explicit GeneratedModel(Kind kind = Kind::typical);
+  explicit GeneratedModel(Kind kind = Kind::typical, Modelers modelers = Modelers::undeclared);
   ~GeneratedModel();
   GeneratedModel(const GeneratedModel&) = delete;
   GeneratedModel& operator=(const GeneratedModel&) = delete;
@@ -83,6 +93,7 @@ class GeneratedModel {
   std::string _directory;
   std::vector<std::string> _packageNames;
   Kind _kind;
+  Modelers _modelers;
   int _generatedPackages = 0;
   std::vector<GeneratedClass> _classes;
   /// Its sequence is the same on every platform, so each run generates the same model.

@@ -19,8 +19,8 @@ double bareParse(const GeneratedModel& model) {
   });
 }
 
-void LoadAgainstBareParse(benchmark::State& state, GeneratedModel::Kind kind) {
-  GeneratedModel model(kind);
+void LoadAgainstBareParse(benchmark::State& state, GeneratedModel::Kind kind, GeneratedModel::Modelers modelers) {
+  GeneratedModel model(kind, modelers);
   model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
   for ([[maybe_unused]] auto once : state) {
     const Figures parse = bestOfSeveral(model, [&] { return Figures{bareParse(model)}; });
@@ -32,15 +32,17 @@ void LoadAgainstBareParse(benchmark::State& state, GeneratedModel::Kind kind) {
 }
 MEASUREMENT_OF_EACH_MODEL(LoadAgainstBareParse);
 
-void LoadFourTimesThePackages(benchmark::State& state, GeneratedModel::Kind kind) {
-  GeneratedModel model(kind);
+void LoadFourTimesThePackages(benchmark::State& state, GeneratedModel::Kind kind, GeneratedModel::Modelers modelers) {
+  GeneratedModel model(kind, modelers);
   for ([[maybe_unused]] auto once : state) {
     model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
-    const Figures small = bestOfSeveral(model, [&] { return Figures{loadAndAsk(model)}; });
+    const auto measure = [&] { return Figures{loadAndAsk(model), peakResidentMegabytes()}; };
+    const Figures small = bestOfSeveral(model, measure);
     model.addGeneratedPackages(3 * GeneratedModel::typicalPackageCount);
-    const Figures large = bestOfSeveral(model, [&] { return Figures{loadAndAsk(model)}; });
+    const Figures large = bestOfSeveral(model, measure);
     state.SetIterationTime(large[0]);
     state.counters["ratio"] = large[0] / small[0];
+    state.counters["peak ratio"] = large[1] / small[1];
   }
 }
 MEASUREMENT_OF_EACH_MODEL(LoadFourTimesThePackages);

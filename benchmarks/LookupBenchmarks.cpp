@@ -58,8 +58,9 @@ Figures timeLookups(const GeneratedModel& model) {
   return {ofDictionary, ofMaps, ofDictionary * 1e9 / static_cast<double>(rounds * questions.size())};
 }
 
-void WarmLookupAgainstNestedMaps(benchmark::State& state, GeneratedModel::Kind kind) {
-  GeneratedModel model(kind);
+void WarmLookupAgainstNestedMaps(benchmark::State& state, GeneratedModel::Kind kind,
+                                 GeneratedModel::Modelers modelers) {
+  GeneratedModel model(kind, modelers);
   model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
   for ([[maybe_unused]] auto once : state) {
     const Figures lookups = bestOfSeveral(model, [&] { return timeLookups(model); });

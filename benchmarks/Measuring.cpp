@@ -31,8 +31,18 @@ Figures inNewProcess(const GeneratedModel& model, const std::function<Figures()>
   return figures;
 }
 
+namespace {
+
+/// Five, unless "QAV_BENCHMARK_RUNS" says otherwise: a count of instructions, the same in every run, needs one.
+int measuringRuns() {
+  const char* const runs = std::getenv("QAV_BENCHMARK_RUNS");
+  return runs ? std::max(1, std::atoi(runs)) : 5;
+}
+
+}  // namespace
+
 Figures bestOfSeveral(const GeneratedModel& model, const std::function<Figures()>& measure) {
-  constexpr int runs = 5;
+  static const int runs = measuringRuns();
   Figures best = inNewProcess(model, measure);
   for (int run = 1; run < runs; ++run) {
     std::ranges::transform(best, inNewProcess(model, measure), best.begin(), std::ranges::min);

@@ -16,7 +16,8 @@ using Figures = std::vector<double>;
 /// Runs `measure` in a new process whose installation is `model`, and gives what it gives.
 Figures inNewProcess(const GeneratedModel& model, const std::function<Figures()>& measure);
 
-/// The least of each figure over a few new processes: whatever else the machine does only ever adds.
+/// The least of each figure over a few new processes: whatever else the machine does only ever adds. The environment
+/// variable "QAV_BENCHMARK_RUNS" sets how many.
 Figures bestOfSeveral(const GeneratedModel& model, const std::function<Figures()>& measure);
 
 double secondsOf(const std::function<void()>& work);
@@ -41,8 +42,14 @@ double loadAndAsk(const GeneratedModel& model);
 /// Registers a measurement.
 #define MEASUREMENT(function) BENCHMARK(function) MEASURED_ONCE
 
-/// Registers `function(state, kind)` as a measurement of each kind of generated model, named "function/typical" and
-/// "function/uneven".
-#define MEASUREMENT_OF_EACH_MODEL(function)                                          \
-  BENCHMARK_CAPTURE(function, typical, GeneratedModel::Kind::typical) MEASURED_ONCE; \
-  BENCHMARK_CAPTURE(function, uneven, GeneratedModel::Kind::uneven) MEASURED_ONCE
+/// Registers `function(state, kind, modelers)` as a measurement of one generated model, named "function/name".
+#define MEASUREMENT_OF_MODEL(function, name, kind, modelers)                                        \
+  BENCHMARK_CAPTURE(function, name, GeneratedModel::Kind::kind, GeneratedModel::Modelers::modelers) \
+  MEASURED_ONCE
+
+/// Registers it for each generated model: "typical" and "uneven" without modeler types, and the same with them.
+#define MEASUREMENT_OF_EACH_MODEL(function)                             \
+  MEASUREMENT_OF_MODEL(function, typical, typical, undeclared);         \
+  MEASUREMENT_OF_MODEL(function, uneven, uneven, undeclared);           \
+  MEASUREMENT_OF_MODEL(function, typical_published, typical, declared); \
+  MEASUREMENT_OF_MODEL(function, uneven_published, uneven, declared)
