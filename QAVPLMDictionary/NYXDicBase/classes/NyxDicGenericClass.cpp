@@ -20,7 +20,6 @@ NyxDicGenericClass::NyxDicGenericClass(WEMDicTYPE kind) : QAVWithForwarderRoom(k
 
 NyxDicGenericClass::~NyxDicGenericClass() = default;
 
-NyxDicGenericClass::Details::Details() = default;
 NyxDicGenericClass::Details::~Details() = default;
 
 std::unique_ptr<NyxDicGenericClass::Details> NyxDicGenericClass::makeDetails() const {
@@ -179,8 +178,8 @@ void NyxDicGenericClass::collectChildLists(Lists& lists) {
 }
 
 HRESULT NyxDicGenericClass::FlushAll() {
+  if (_knowledge) _knowledge->FlushAll();
   if (Details* own = ownClassDetails()) {
-    if (own->knowledge) own->knowledge->FlushAll();
     leaveDisciplines();
     removeMasks();
     own->classOperations.clear();

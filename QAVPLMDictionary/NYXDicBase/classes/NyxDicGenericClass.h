@@ -395,8 +395,6 @@ class NyxDicGenericClass : public QAVWithForwarderRoom<NyxDicGenericWithAttribut
   /// The children, besides properties and attributes, and the elements of any package that name this class. A kind
   /// with rare fields of its own derives its block from this one and makes it in `makeDetails`.
   struct Details : KindDetails {
-    // Out of line, where `NyxDicKnowledgeType` is complete.
-    Details();
     ~Details() override;
 
     NyxHashList subRelationships;
@@ -409,8 +407,6 @@ class NyxDicGenericClass : public QAVWithForwarderRoom<NyxDicGenericWithAttribut
     NyxDicLink<NyxDicMask> defaultMask;
     NyxDicLinkList<NyxDicClassOperation> classOperations;
     NyxDicLinkList<NyxDicUniqueKey> uniqueKeys;
-
-    std::unique_ptr<NyxDicKnowledgeType> knowledge;  ///< Made by `knowledge`.
   };
   virtual std::unique_ptr<Details> makeDetails() const;
 
@@ -428,6 +424,7 @@ class NyxDicGenericClass : public QAVWithForwarderRoom<NyxDicGenericWithAttribut
   HRESULT reportIncompleteDiscipline(const NyxDicDiscipline& discipline) const;
 
   friend NyxDicKnowledgeType;
+  /// Made at the first question of the knowledge library, which a load asks of every class that it publishes.
   NyxDicKnowledgeType& knowledge();
   /// Reads the icon and the instantiation method, once the super type is known.
   virtual void ComputeCoreInformation();
@@ -460,4 +457,8 @@ class NyxDicGenericClass : public QAVWithForwarderRoom<NyxDicGenericWithAttribut
   bool _OBRDerivable : 1 = false;
   bool _OBRExpositionExplicitlyDefined : 1 = false;
   signed char _OBRExposition : 3 = WEMDicOBREXPOSITION_UNDEF;
+
+  /// Not in the block of rare fields: in a model whose packages are published, every exposed class has one, and most
+  /// classes have nothing else there. It comes after the flags, which fill the end of the base's last word.
+  std::unique_ptr<NyxDicKnowledgeType> _knowledge;
 };

@@ -12,17 +12,16 @@
 #include "platform/knowledge/QAVKnowledge.h"
 
 NyxDicKnowledgeType& NyxDicGenericClass::knowledge() {
-  std::unique_ptr<NyxDicKnowledgeType>& type = editClassDetails().knowledge;
-  if (!type) type = std::make_unique<NyxDicKnowledgeType>(*this);
-  return *type;
+  if (!_knowledge) _knowledge = std::make_unique<NyxDicKnowledgeType>(*this);
+  return *_knowledge;
 }
 
 void NyxDicGenericClass::cleanJyrCache() {
-  if (const auto& type = classDetails().knowledge) type->cleanJyrCache();
+  if (_knowledge) _knowledge->cleanJyrCache();
 }
 
 void NyxDicGenericClass::RefreshAttributesIfNecessary() {
-  if (const auto& type = classDetails().knowledge) type->RefreshAttributesIfNecessary();
+  if (_knowledge) _knowledge->RefreshAttributesIfNecessary();
 }
 
 HRESULT NyxDicGenericClass::MlkTrackerPrettyPrint(const IUnknown& object, QAVOmxMlkTrackerInfoPrinter& printer) {

@@ -55,8 +55,7 @@ HRESULT NyxDicGenericClass::AddAutomaticDeploymentExtension(const QAVIType_var& 
 }
 
 bool NyxDicGenericClass::hasAutomaticDeploymentExtension(const QAVUnicodeString& extensionName) const {
-  const auto& type = classDetails().knowledge;
-  const NyxDicTypeRules* rules = type ? type->findRules() : nullptr;
+  const NyxDicTypeRules* rules = _knowledge ? _knowledge->findRules() : nullptr;
   return rules && rules->hasAutomaticExtension(extensionName);
 }
 
@@ -89,8 +88,7 @@ void NyxDicGenericClass::ComputeCoreInformation() {
 }
 
 unsigned char NyxDicGenericClass::IsInstanciable() const {
-  const auto& type = classDetails().knowledge;
-  const auto* details = type ? type->findDetails() : nullptr;
+  const auto* details = _knowledge ? _knowledge->findDetails() : nullptr;
   return details && !details->instanciationMethod.empty();
 }
 

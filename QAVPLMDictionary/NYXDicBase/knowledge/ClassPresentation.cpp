@@ -99,8 +99,7 @@ HRESULT NyxDicGenericClass::ScopesOfAnExtension(QAVListValQAVIType_var& types) c
 // Icon
 
 std::string_view NyxDicGenericClass::ownIconName() const {
-  const auto& type = classDetails().knowledge;
-  const auto* details = type ? type->findDetails() : nullptr;
+  const auto* details = _knowledge ? _knowledge->findDetails() : nullptr;
   if (details && details->iconName) return *details->iconName;
   return ownPropertyOf(*this, QAVHwoPropertiesKeysPrivate::IconName);
 }

@@ -109,6 +109,39 @@ TEST(Publication, ATypePublishesTheMembersOfTheSupersThatItPassesOver) {
   });
 }
 
+// A load asks every type that it publishes for its super type, and that must neither change nor add to what the class
+// declares.
+TEST(Publication, LeavesWhatAClassDeclaresAsItIs) {
+  Site site;
+  site.package("P", R"(
+      <Class Name="Part"><Simple Name="mass" Type="Double" Protection="Free"/></Class>
+      <Class Name="Screw" SuperName="Part" Abbreviation="scr" Grade="own">
+        <Simple Name="pitch" Type="Integer" Protection="Free"/><Volatile Name="age" TypeName="Integer"/></Class>)",
+               kTop);
+  site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    const auto declarations = [] {
+      QAVListValWEMIDicVolatile_var volatiles;
+      classNamed("Screw")->GetVolatiles(volatiles, true);
+      return std::tuple(cacheTextOf(classNamed("Part").get()), cacheTextOf(classNamed("Screw").get()),
+                        namesOf(volatiles));
+    };
+    const auto asTypes = [] {
+      return std::tuple(superNameOf("Screw"), superNameOf("Part"), attributeNames(published("Screw"), true));
+    };
+    const auto types = std::tuple("Part", "DatabaseObjectType", Texts{"pitch", "age", "mass"});
+
+    const auto declared = declarations();
+    EXPECT_THAT(std::get<1>(declared), AllOf(HasSubstr("scr"), HasSubstr("own")));
+    EXPECT_THAT(std::get<2>(declared), ElementsAre("age"));
+    EXPECT_EQ(asTypes(), types);
+
+    EXPECT_EQ(theManager()->ReloadJyrDictionary(), S_OK);
+    EXPECT_EQ(asTypes(), types);
+    EXPECT_EQ(declarations(), declared);
+  });
+}
+
 TEST(Publication, OnlyAForcedPublicationStartsAnew) {
   Site site;
   site.package("P", kFamily, kTop);
