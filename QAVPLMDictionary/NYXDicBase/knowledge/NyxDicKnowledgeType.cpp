@@ -191,6 +191,7 @@ NyxDicKnowledgeType::Details& NyxDicKnowledgeType::details() {
 }
 
 NyxDicTypeRules& NyxDicKnowledgeType::rules() {
-  if (!_rules) _rules = std::make_unique<NyxDicTypeRules>(_class);
-  return *_rules;
+  std::unique_ptr<NyxDicTypeRules>& rules = details().rules;
+  if (!rules) rules = std::make_unique<NyxDicTypeRules>(_class);
+  return *rules;
 }

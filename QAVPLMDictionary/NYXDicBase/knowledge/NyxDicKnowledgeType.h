@@ -17,6 +17,9 @@ class NyxDicTypeRules;
 ///
 /// The knowledge super type passes over the supers that are not exposed, so a type publishes their attributes and
 /// properties as its own.
+///
+/// A published model has one for each exposed class, so its first level holds no more than it must: the rest, the
+/// answers of the rules included, waits in a block of its own.
 class NyxDicKnowledgeType {
  public:
   enum class Level : unsigned char {
@@ -35,6 +38,7 @@ class NyxDicKnowledgeType {
     NyxDicTypeAttributes attributes;
     /// How many classes the attributes come from.
     std::size_t describedClassCount = 0;
+    std::unique_ptr<NyxDicTypeRules> rules;
   };
 
   explicit NyxDicKnowledgeType(NyxDicGenericClass& type);
@@ -66,7 +70,7 @@ class NyxDicKnowledgeType {
   Details& details();
   const Details* findDetails() const { return _details.get(); }
   NyxDicTypeRules& rules();
-  const NyxDicTypeRules* findRules() const { return _rules.get(); }
+  const NyxDicTypeRules* findRules() const { return _details ? _details->rules.get() : nullptr; }
 
  private:
   /// The class, then its supers up to the first that is exposed.
@@ -87,5 +91,4 @@ class NyxDicKnowledgeType {
   NyxDicLink<NyxDicGenericClass> _superClass;
   QAVIType_var _librarySuperType;
   std::unique_ptr<Details> _details;
-  std::unique_ptr<NyxDicTypeRules> _rules;
 };
