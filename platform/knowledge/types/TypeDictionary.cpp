@@ -1,8 +1,11 @@
 // The one type dictionary of the process.
 
+#include <algorithm>
+#include <functional>
 #include <map>
-#include <set>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/knowledge/QAVGlobalFunctions.h"
 #include "platform/knowledge/types/BuiltInType.h"
@@ -53,7 +56,7 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     const auto filed = std::ranges::find_if(_types, [&](const auto& entry) { return entry.second.type == type; });
     if (filed == _types.end()) return S_FALSE;
     auto node = _types.extract(filed);
-    node.key() = type->Name();
+    node.key() = hashOf(type->Name());
     _types.insert(std::move(node));
     return S_OK;
   }
@@ -102,39 +105,45 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     unsigned rank;  ///< In order of filing.
     bool isListed;
   };
-  struct NameHash : std::hash<std::string_view> {
-    using is_transparent = void;
-  };
-  using Types = std::unordered_multimap<QAVUnicodeString, Entry, NameHash, std::equal_to<>>;
+  /// By the hash of the name alone: a model publishes tens of thousands of types, and each one's name is its own to
+  /// tell, so an entry keeps no copy of it.
+  using Types = std::unordered_multimap<std::size_t, Entry>;
 
-  Types::iterator locate(const QAVUnicodeString& name, const QAVIType_var& type) {
-    for (auto [at, end] = _types.equal_range(name); at != end; ++at) {
+  static std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+  Types::iterator locate(std::string_view name, const QAVIType_var& type) {
+    for (auto [at, end] = _types.equal_range(hashOf(name)); at != end; ++at) {
       if (at->second.type == type) return at;
     }
     return _types.end();
   }
 
   void file(const QAVIType_var& type, const QAVUnicodeString& package, bool isListed) {
-    QAVUnicodeString name = type->Name();
+    const QAVUnicodeString name = type->Name();
     if (const auto filed = locate(name, type); filed != _types.end()) {
       filed->second.package = &package;
       filed->second.isListed = isListed;
     } else {
-      _types.emplace(std::move(name), Entry{type, &package, _nextRank++, isListed});
+      _types.emplace(hashOf(name), Entry{type, &package, _nextRank++, isListed});
     }
   }
 
   template <class Condition>
   HRESULT findFirst(std::string_view name, QAVIType_var& type, Condition accepts) const {
     const Entry* first = nullptr;
-    for (auto [at, end] = _types.equal_range(name); at != end; ++at) {
-      if (accepts(at->second) && (!first || at->second.rank < first->rank)) first = &at->second;
+    for (auto [at, end] = _types.equal_range(hashOf(name)); at != end; ++at) {
+      const Entry& entry = at->second;
+      if (accepts(entry) && (!first || entry.rank < first->rank) && entry.type->Name() == name) first = &entry;
     }
     type = first ? first->type : QAVIType_var();
     return first ? S_OK : E_FAIL;
   }
 
-  std::set<QAVUnicodeString, std::less<>> _packages;
+  struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+  };
+  /// Each type names its package, so it is looked up twice for each type that a load publishes.
+  std::unordered_set<QAVUnicodeString, NameHash, std::equal_to<>> _packages;
   Types _types;
   std::map<QAVUnicodeString, QAVIType_var, std::less<>> _modelerTypes;
   unsigned _nextRank = 0;
