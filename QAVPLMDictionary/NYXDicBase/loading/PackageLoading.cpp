@@ -194,6 +194,8 @@ HRESULT NyxDictionary::loadResourcesPackages() {
   if (!_packages.empty()) return E_FAIL;
   if (FAILED(loadPrereqMethodPackages())) return NYX_ERROR("NyxDictionary::loadPrereqMethodPackages() failed !");
   const QAVUnicodeString names = concatNameList(startupLists().resourcePackageNames());
+  // An installation need not list any.
+  if (names.empty()) return S_OK;
   if (FAILED(WemDicFromXMLSAXReader(this, names, "", /*iErrorIfNotFound=*/false, /*buildTimeMode=*/false,
                                     kSkipComments))) {
     // The load that asked for the resources goes on without them.
@@ -213,13 +215,14 @@ HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QA
     NYX_ERROR("WEMAdminSchema Package is about to be loaded... and that is not what we want!");
   }
   if (_packages.Size() <= 1) {
-    // The reader refuses an empty list, which fails the load when no resource package is listed, or when the behaviour
-    // files do not load.
+    // The resource packages are left out when the behaviour files do not load; the package asked for is still loaded.
     QAVString resources;
     if (SUCCEEDED(loadAllBehaviour(*_behaveDictionary))) {
       resources = QAVString(concatNameList(startupLists().resourcePackageNames(), " ").view());
     }
-    if (const HRESULT rc = LoadXml(directories, &resources, content, processComments, 0); FAILED(rc)) return rc;
+    if (!resources.empty()) {
+      if (const HRESULT rc = LoadXml(directories, &resources, content, processComments, 0); FAILED(rc)) return rc;
+    }
   }
   if (name && findPackage(*name)) {
     NYX_WARNING("Package '" << *name << "' is already loaded");

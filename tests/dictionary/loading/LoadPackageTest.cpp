@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+#include <functional>
+#include <utility>
+
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
@@ -178,6 +182,22 @@ TEST(LoadPackage, AMissInOneDirectoryDoesNotHideTheFileInAnother) {
   site.run(scenario);
 }
 
+TEST(LoadPackage, FromANamedDirectorySearchesItAgainOnEachCall) {
+  Site site;
+  site.package("A", "", R"(UseNames="B;Gone")");
+  site.package("B");
+  const std::string directory = site.path("metadata");
+  const Outcome outcome = site.run([&] {
+    EXPECT_EQ(theManager()->LoadPackageFromDirectory("A", directory.c_str()), E_FAIL);
+    std::ofstream("metadata/Gone.metadata") << packageText("Gone");
+    EXPECT_EQ(theManager()->LoadPackageFromDirectory("A", directory.c_str()), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("A", "B", "Gone"));
+  });
+  // The directory is also the run-time view, which a load from a directory searches next.
+  EXPECT_THAT(outcome.errors, HasSubstr("Could not load Package 'Gone', used by Package 'A': no file Gone.metadata in '" +
+                                        directory + "'\n"));
+}
+
 TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
   Site site;
   site.set("NYXDIC_BuildStreamCacheByPackage");
@@ -224,9 +244,10 @@ TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
                                        site.path("metadata") + "'"));
 }
 
-TEST(LoadPackage, OnlyLoadPackageFromDirNeedsResourcePackages) {
+TEST(LoadPackage, AFirstLoadBringsTheResourcePackagesFirstAndWithoutAnyGoesStraightToThePackage) {
   Site site;
-  site.package("A");
+  site.package("A", "", R"(UseNames="B")");
+  site.package("B");
   site.run([] {
     EXPECT_EQ(loadWithComments("A"), S_OK);
     EXPECT_TRUE(packageNamed("Resources"));
@@ -235,15 +256,26 @@ TEST(LoadPackage, OnlyLoadPackageFromDirNeedsResourcePackages) {
   });
 
   site.remove("ListDictionaryResources.txt");
+  const std::pair<const char*, std::function<HRESULT()>> roads[] = {
+      {"LoadPackage", [] { return loadPackages("A"); }},
+      {"LoadPackageFromDirectory", [] { return loadChecked("A"); }},
+      {"LoadPackageFromDir", [] { return loadWithComments("A"); }},
+  };
+  for (const auto& [road, load] : roads) {
+    SCOPED_TRACE(road);
+    const Outcome outcome = site.run([&load = load] {
+      EXPECT_EQ(load(), S_OK);
+      EXPECT_THAT(loadedPackages(), ElementsAre("A", "B"));
+    });
+    EXPECT_EQ(outcome.errors, "");
+  }
+
   const Outcome outcome = site.run([] {
     const QAVString name = "A";
     EXPECT_EQ(theDictionary().LoadXml(nullptr, &name, WEMDicCONTENT_ALL, 0, 0), E_FAIL);
-    EXPECT_EQ(loadWithComments("A"), E_FAIL);
     EXPECT_THAT(loadedPackages(), IsEmpty());
-    EXPECT_EQ(loadPackages("A"), S_OK);
   });
   EXPECT_THAT(outcome.errors, HasSubstr("Invalid value=0 for _loadPackageFrom data member"));
-  EXPECT_THAT(outcome.errors, HasSubstr("WemDicFromXMLSAXReader('', '') failed !"));
 }
 
 TEST(LoadPackage, AFileFoundNowhereIsToldWithWhoAskedForItAndWhereItWasLookedFor) {
