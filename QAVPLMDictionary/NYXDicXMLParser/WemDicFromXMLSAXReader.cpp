@@ -148,9 +148,14 @@ class LoadingRounds {
   }
 
   QAVUnicodeString whereMissing(const NyxDicFileName& file, bool wasSearched) const {
-    const QAVUnicodeString places = concatNameList(QAVSplitPathList(
-        _options.directories.empty() ? _finder.searchList()
-                                     : _finder.searchList(_dictionary.getReleaseLevel(), _options.directories)));
+    // A directory that the caller names may also be one that the search falls back on.
+    QAVListValQAVUnicodeString directories;
+    for (QAVUnicodeString& directory : QAVSplitPathList(
+             _options.directories.empty() ? _finder.searchList()
+                                          : _finder.searchList(_dictionary.getReleaseLevel(), _options.directories))) {
+      if (directories.Locate(directory) == 0) directories.Append(std::move(directory));
+    }
+    const QAVUnicodeString places = concatNameList(directories);
     if (!wasSearched) return "its name would lead out of '" + places + "'";
     if (places.empty()) return "there is no directory to look in";
     return "no file " + file.text() + " in '" + places + "'";

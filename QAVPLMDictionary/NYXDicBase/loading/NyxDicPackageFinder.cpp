@@ -46,6 +46,11 @@ QAVUnicodeString withoutLevelMark(const QAVUnicodeString& name, const QAVUnicode
 
 }  // namespace
 
+void NyxDicPackageFinder::setUserDirectory(const QAVUnicodeString& directory) {
+  _loadPackageFromDirectory = directory;
+  std::erase_if(_findings, [](const auto& entry) { return entry.first.first == NyxDicLoadSource::UserDirectory; });
+}
+
 bool NyxDicPackageFinder::hasPackageCache() const {
   return NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage() && !_cacheDirPath.empty();
 }

@@ -54,7 +54,9 @@ class NyxDicPackageFinder {
 
   /// The directories of `NyxDicLoadSource::UserDirectory`. They stay set after the load.
   const QAVUnicodeString& userDirectory() const { return _loadPackageFromDirectory; }
-  void setUserDirectory(const QAVUnicodeString& directory) { _loadPackageFromDirectory = directory; }
+  /// Begins a load from them. A caller names a directory because it has just written there, so what an earlier load
+  /// found there is forgotten.
+  void setUserDirectory(const QAVUnicodeString& directory);
 
   /// The directory of the package-by-package cache; empty while the cache has no identity.
   const QAVUnicodeString& cacheDirectory() const { return _cacheDirPath; }
@@ -85,7 +87,8 @@ class NyxDicPackageFinder {
   /// finds anything; "*" and the empty text mean that one. `S_FALSE` when the last directory could not be opened.
   HRESULT GetAvailablePackageNames(const QAVUnicodeString& extensions, QAVListValQAVUnicodeString& names) const;
 
-  // What is known of the current source. It is never forgotten: a file that appears later is not seen there.
+  // What is known of the current source. Only a user directory's is forgotten, at the start of each load from it: in
+  // the other sources, a file that appears later is not seen.
 
   /// Whether `GetAvailablePackageNames` listed that file when it was first asked.
   bool isAvailable(const QAVUnicodeString& fileName);

@@ -184,18 +184,24 @@ TEST(LoadPackage, AMissInOneDirectoryDoesNotHideTheFileInAnother) {
 
 TEST(LoadPackage, FromANamedDirectorySearchesItAgainOnEachCall) {
   Site site;
-  site.package("A", "", R"(UseNames="B;Gone")");
-  site.package("B");
+  site.checkedPackage("A", "", R"(UseNames="B;Gone")");
+  site.checkedPackage("B");
   const std::string directory = site.path("metadata");
-  const Outcome outcome = site.run([&] {
+  const auto scenario = [&] {
     EXPECT_EQ(theManager()->LoadPackageFromDirectory("A", directory.c_str()), E_FAIL);
-    std::ofstream("metadata/Gone.metadata") << packageText("Gone");
+    std::ofstream("metadata/Gone.metadata") << packageText("Gone", "", R"(xmlns="RODIvoviriradOzuvoru")");
     EXPECT_EQ(theManager()->LoadPackageFromDirectory("A", directory.c_str()), S_OK);
     EXPECT_THAT(loadedPackages(), ElementsAre("A", "B", "Gone"));
-  });
+  };
+  const Outcome outcome = site.run(scenario);
   // The directory is also the run-time view, which a load from a directory searches next.
-  EXPECT_THAT(outcome.errors, HasSubstr("Could not load Package 'Gone', used by Package 'A': no file Gone.metadata in '" +
-                                        directory + "'\n"));
+  EXPECT_THAT(
+      outcome.errors,
+      HasSubstr("Could not load Package 'Gone', used by Package 'A': no file Gone.metadata in '" + directory + "'\n"));
+  // Build-time mode lists the files of the directory before it searches.
+  site.remove("metadata/Gone.metadata");
+  site.set("NYXDIC_BUILDTIME");
+  site.run(scenario);
 }
 
 TEST(LoadPackage, FallsBackFromTheCacheExceptInItsOlderForm) {
