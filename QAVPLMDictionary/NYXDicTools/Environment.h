@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/text/QAVUnicodeString.h"
 
 /// Whether an environment variable is defined, whatever its value.
@@ -7,6 +9,9 @@ bool isVariableSet(const char* name);
 
 /// The value of an environment variable as it stands; empty when it is not defined.
 QAVUnicodeString variableValue(const char* name);
+
+/// What an error line adds when the search path of the dictionary's files names no directory.
+inline constexpr std::string_view kNoDictionaryPath = "QAVDictionaryPath is empty or not set";
 
 /// Where traces and dumps go: `PWX_RQT_OUT`, else `QAVTemp`, else the platform's temporary directory.
 QAVUnicodeString outputDirectoryFromEnvironment();

@@ -4,12 +4,14 @@
 
 #include "QAVPLMDictionary/NYXDicBase/classes/NyxDicGenericClass.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/DeclaredDiscipline.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
+#include "QAVPLMDictionary/NYXDicTools/Environment.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/SafeName.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
@@ -157,7 +159,10 @@ class LoadingRounds {
     }
     const QAVUnicodeString places = concatNameList(directories);
     if (!wasSearched) return "its name would lead out of '" + places + "'";
-    if (places.empty()) return "there is no directory to look in";
+    if (places.empty()) {
+      const QAVUnicodeString reason = "there is no directory to look in";
+      return _dictionary.paths().dictionaryPath().empty() ? reason + ": " + kNoDictionaryPath : reason;
+    }
     return "no file " + file.text() + " in '" + places + "'";
   }
 

@@ -62,7 +62,9 @@ void NyxDicEnvVarMgr::readSettingsFile() {
   const QAVUnicodeString searchPath = variableValue("QAVDictionaryPath");
   const QAVUnicodeString path = QAVFindPath(kSettingsFileName, searchPath);
   if (path.empty()) {
-    NYX_ERROR("QAVFindPath('" << kSettingsFileName << "', '" << searchPath << "') failed !");
+    const bool namesNoDirectory = QAVSplitPathList(searchPath).empty();
+    NYX_ERROR("QAVFindPath('" << kSettingsFileName << "', '" << searchPath << "') failed !"
+                              << (namesNoDirectory ? ": " : "") << (namesNoDirectory ? kNoDictionaryPath : ""));
     return;
   }
   QAVUnicodeString text;

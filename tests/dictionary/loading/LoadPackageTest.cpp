@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <utility>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -323,9 +324,20 @@ TEST(LoadPackage, AFileFoundNowhereIsToldWithWhoAskedForItAndWhereItWasLookedFor
   }
   EXPECT_EQ(lines, 6u);
 
-  site.unset("QAVDictionaryPath");
-  const Outcome nowhere = site.run([] { EXPECT_EQ(loadPackages("Nowhere"), E_FAIL); });
-  EXPECT_THAT(
-      nowhere.errors,
-      HasSubstr("Could not load Package 'Nowhere', asked for by the caller: there is no directory to look in\n"));
+  // Without a search path, every error line says what is missing.
+  for (const char* value : {static_cast<const char*>(nullptr), "", " ; "}) {
+    SCOPED_TRACE(value ? "'" + std::string(value) + "'" : "not set");
+    if (value) {
+      site.set("QAVDictionaryPath", value);
+    } else {
+      site.unset("QAVDictionaryPath");
+    }
+    const Outcome nowhere = site.run([] { EXPECT_EQ(loadPackages("Nowhere"), E_FAIL); });
+    EXPECT_THAT(nowhere.errors, HasSubstr("Could not load Package 'Nowhere', asked for by the caller: there is no "
+                                          "directory to look in: QAVDictionaryPath is empty or not set\n"));
+    std::istringstream lines(nowhere.errors);
+    for (std::string line; std::getline(lines, line);) {
+      EXPECT_THAT(line, HasSubstr("QAVDictionaryPath is empty or not set"));
+    }
+  }
 }
