@@ -128,11 +128,11 @@ QAVUnicodeString NyxDicCacheIdentity::findCache(WEMDicCACHETYPE kind, const QAVU
   const bool isMetadata = kind == WEMDicCACHETYPE_METADATA;
   if (!isSafeFileNamePart(cacheId)) return {};
   if (isMetadata && isCachedByPackage()) {
-    setStreamCacheId(kind, cacheId);
+    if (FAILED(setStreamCacheId(kind, cacheId))) return {};
     return ifPresent(getMetadataCacheDirectory(), /*asDirectory=*/true);
   }
   QAVUnicodeString path = ifPresent(pathOf(cacheId, NyxDicCacheSuffix::of(kind)), /*asDirectory=*/false);
-  if (isMetadata && !path.empty()) setStreamCacheId(kind, cacheId);
+  if (isMetadata && !path.empty() && FAILED(setStreamCacheId(kind, cacheId))) return {};
   return path;
 }
 

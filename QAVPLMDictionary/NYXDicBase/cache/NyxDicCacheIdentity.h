@@ -56,8 +56,8 @@ class NyxDicCacheIdentity {
   QAVUnicodeString lockFileName(WEMDicCACHETYPE kind) const;
   /// A fresh path in the cache directory, for a file that is moved to its name once it is whole.
   QAVUnicodeString newTemporaryPath() const;
-  /// The path of the cache of that id; empty when it does not exist. A metadata id is recorded on the way, and in the
-  /// per-package layout an id that was recorded before wins.
+  /// The path of the cache of that id; empty when it does not exist. A metadata id is recorded on the way; when another
+  /// one is in force, the new one is refused and the path is empty, so that no load reads the cache of the other.
   QAVUnicodeString findCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
 
   /// The per-package directory; empty in the other layout, and until a metadata id is set. It outlasts the id, so

@@ -162,6 +162,24 @@ TEST(WarmStart, NeedsAServerACacheAndPermission) {
   site.run([] { EXPECT_EQ(startFromCache("1"), E_FAIL); });
 }
 
+TEST(WarmStart, FromAnotherCacheIdThanTheOneInForceFailsAndLoadsNothing) {
+  CachingSite site;
+  buildShopCache(site);
+  const Outcome outcome = site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
+    // A batch tool would load the entire cache.
+    QAVHost::current().applicationName = "QavUtil";
+    EXPECT_EQ(theManager()->LoadMetadataStreamFromCache("2"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
+    EXPECT_EQ(theManager()->LoadMetadataStreamFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
+  });
+  EXPECT_THAT(outcome.errors,
+              HasSubstr("metadata CacheId is already set to '1' and therefore cannot be overwritten with '2'"));
+}
+
 TEST(WarmStart, ReadsTheCacheOfOneStreamButCannotBuildIt) {
   CachingSite site;
   site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=0\n");
