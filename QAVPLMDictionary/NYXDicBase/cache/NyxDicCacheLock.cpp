@@ -146,10 +146,12 @@ HRESULT NyxDicCacheLock::tryToTake() {
   File file;
   if (!file.open(_path, "r+") && !file.open(_path, "w+x")) {
     // Only a file that is there can be another process's: nothing else gets better by waiting.
-    if (FAILED(QAVGetFileInfo(_path))) {
+    QAVFileInfo info;
+    const bool exists = SUCCEEDED(QAVGetFileInfo(_path, &info));
+    if (!exists || info.isDirectory) {
       _isHopeless = true;
-      return NYX_ERROR("Could not create the " << cacheKindName(_kind)
-                                               << " cache lock file: " << file.whyNotOpened(_path));
+      return NYX_ERROR("Could not create the " << cacheKindName(_kind) << " cache lock file: "
+                                               << (exists ? _path + ": Is a directory" : file.whyNotOpened(_path)));
     }
     NYX_TRACE(3, _fileName << " opened by another process... try later...");
     return E_FAIL;

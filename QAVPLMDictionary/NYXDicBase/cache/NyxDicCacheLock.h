@@ -15,7 +15,7 @@ class NyxDictionary;
 /// processes never both take it, and none deletes what another has begun to build.
 ///
 /// Each operation tries up to `tries` times, half a second apart. A lock file that cannot be created, for any reason
-/// but another process's file, fails at once with an error line.
+/// but another process's file, fails at once with an error line; so does a directory in its place.
 class NyxDicCacheLock {
  public:
   static constexpr unsigned kMetadataTries = 60;

@@ -98,29 +98,45 @@ TEST(CacheLock, HoldsReadersAndBuildersBackForHalfAMinute) {
 }
 
 TEST(CacheLock, ThatCannotBeCreatedFailsAtOnceAndSaysWhy) {
-  CachingSite site;
-  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\nAbendInfoSize=100000\n");
-  site.unset("NYXDIC_StreamCacheDirectory");
-  site.write("plain", "a file where the cache directory should be");
-  const std::string directory = site.path("plain/cache");
-  const Outcome outcome = site.run([&] {
-    QAVHost::current().cacheDirectory = directory.c_str();
-    unsigned sleeps = 0;
-    QAVHost::current().sleep = [&](unsigned) { ++sleeps; };
-    EXPECT_EQ(startFromServer("1"), E_FAIL);
-    EXPECT_TRUE(classNamed("Screw"));
+  struct Case {
+    const char* lockPath;
+    std::string cacheDirectory;
+    std::string reason;
+  };
+  const std::string underAFile = "plain/cache";
+  const Case cases[] = {
+      {"in a directory that cannot be made", underAFile, ": Not a directory"},
+      {"that is a directory", "QAVPLMDictionary_Cache", ": Is a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lockPath);
+    CachingSite site;
+    site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\nAbendInfoSize=100000\n");
+    site.unset("NYXDIC_StreamCacheDirectory");
+    site.write("plain", "a file where the cache directory should be");
+    for (const std::string kind : {"Metadata", "Admin"}) {
+      site.write("QAVPLMDictionary_Cache/S_" + kind + "StreamCache.in_progress/entry", "");
+    }
+    const std::string directory = site.path(c.cacheDirectory);
+    const Outcome outcome = site.run([&] {
+      QAVHost::current().cacheDirectory = directory.c_str();
+      unsigned sleeps = 0;
+      QAVHost::current().sleep = [&](unsigned) { ++sleeps; };
+      EXPECT_EQ(startFromServer("1"), E_FAIL);
+      EXPECT_TRUE(classNamed("Screw"));
 
-    EXPECT_EQ(parseAdminStream("7"), S_OK);
-    EXPECT_EQ(sleeps, 0u);
-    const std::unique_ptr<char, decltype(&std::free)> crashInformation(NyxDicAbendInfo::active()->Dump(), &std::free);
-    EXPECT_THAT(crashInformation.get(), HasSubstr("Could not create the metadata cache lock file"));
-    EXPECT_THAT(crashInformation.get(), Not(HasSubstr("already/still in progress")));
-  });
-  for (const std::string kind : {"Metadata", "Admin"}) {
-    EXPECT_THAT(outcome.errors,
-                HasSubstr("cache lock file: " + directory + "/S_" + kind + "StreamCache.in_progress: Not a directory"));
+      EXPECT_EQ(parseAdminStream("7"), S_OK);
+      EXPECT_EQ(sleeps, 0u);
+      const std::unique_ptr<char, decltype(&std::free)> crashInformation(NyxDicAbendInfo::active()->Dump(), &std::free);
+      EXPECT_THAT(crashInformation.get(), HasSubstr("Could not create the metadata cache lock file"));
+      EXPECT_THAT(crashInformation.get(), Not(HasSubstr("already/still in progress")));
+    });
+    for (const std::string kind : {"Metadata", "Admin"}) {
+      EXPECT_THAT(outcome.errors, HasSubstr("cache lock file: " + directory + "/S_" + kind + "StreamCache.in_progress" +
+                                            c.reason + "\n"));
+    }
+    EXPECT_THAT(outcome.errors, Not(HasSubstr("already in progress")));
   }
-  EXPECT_THAT(outcome.errors, Not(HasSubstr("already in progress")));
 }
 
 }  // namespace
