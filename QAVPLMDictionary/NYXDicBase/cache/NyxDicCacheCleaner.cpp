@@ -109,5 +109,6 @@ HRESULT NyxDicCacheCleaner::cleanupMetadataCache() const {
 }
 
 HRESULT NyxDicCacheCleaner::cleanupAdminCache() const {
+  deleteDraftsOf(_identity.unnamedAdminCachePath(), _identity.getCacheDirectory());
   return deleteOrWarn(_identity.cachePath(WEMDicCACHETYPE_ADMIN)) ? S_OK : S_FALSE;
 }

@@ -31,10 +31,10 @@ bool NyxDicCacheFile::isAbandonedDraft(std::string_view entry) {
   return processId != QAVGetProcessId() && !QAVSysIsProcessAlive(processId);
 }
 
-HRESULT NyxDicCacheFile::open(const QAVUnicodeString& path, const QAVUnicodeString& draftPath) {
+HRESULT NyxDicCacheFile::open(const QAVUnicodeString& path) {
   discard();
   if (QAVFileInfo info; SUCCEEDED(QAVGetFileInfo(path, &info)) && info.isDirectory) return E_FAIL;
-  const HRESULT rc = openDraft(draftPath);
+  const HRESULT rc = openDraft(draftPathOf(path));
   _path = path;
   return rc;
 }

@@ -17,7 +17,7 @@ class NyxDicCacheFile {
   NyxDicCacheFile& operator=(const NyxDicCacheFile&) = delete;
   ~NyxDicCacheFile() { discard(); }
 
-  /// Where this process drafts the file of that path, unless it is told another place.
+  /// Where this process drafts the file of that path.
   static QAVUnicodeString draftPathOf(const QAVUnicodeString& path);
   /// The name that a draft, by any process, was going to get. Any other entry of a directory keeps its own.
   static std::string_view fileNameOf(std::string_view entry);
@@ -25,8 +25,7 @@ class NyxDicCacheFile {
   static bool isAbandonedDraft(std::string_view entry);
 
   /// Discards what was open. Writes no error line.
-  HRESULT open(const QAVUnicodeString& path) { return open(path, draftPathOf(path)); }
-  HRESULT open(const QAVUnicodeString& path, const QAVUnicodeString& draftPath);
+  HRESULT open(const QAVUnicodeString& path);
   /// For a file whose path is only known at the end: see `closeAs`.
   HRESULT openDraft(const QAVUnicodeString& draftPath);
   bool isOpen() const { return _draft.has_value(); }

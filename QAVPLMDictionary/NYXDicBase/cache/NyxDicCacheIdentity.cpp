@@ -120,9 +120,7 @@ QAVUnicodeString NyxDicCacheIdentity::lockFileName(WEMDicCACHETYPE kind) const {
   return _ServerId + (kind == WEMDicCACHETYPE_METADATA ? "_Metadata" : "_Admin") + "StreamCache.in_progress";
 }
 
-QAVUnicodeString NyxDicCacheIdentity::newTemporaryPath() const {
-  return QAVMakePath(_cacheDirectory, NyxDictionary::computeOid() + ".xml");
-}
+QAVUnicodeString NyxDicCacheIdentity::unnamedAdminCachePath() const { return pathOf("", NyxDicCacheSuffix::kAdmin); }
 
 QAVUnicodeString NyxDicCacheIdentity::findCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   const bool isMetadata = kind == WEMDicCACHETYPE_METADATA;

@@ -54,8 +54,9 @@ class NyxDicCacheIdentity {
   QAVUnicodeString companionPath(std::string_view suffix) const;
   /// It holds no cache id: all the versions of one server's data share a lock.
   QAVUnicodeString lockFileName(WEMDicCACHETYPE kind) const;
-  /// A fresh path in the cache directory, for a file that is moved to its name once it is whole.
-  QAVUnicodeString newTemporaryPath() const;
+  /// The path of the administration cache before its document has told its id. Only its drafts have it
+  /// (`NyxDicCacheFile::draftPathOf`), so that what a killed writer leaves goes with the caches of its server.
+  QAVUnicodeString unnamedAdminCachePath() const;
   /// The path of the cache of that id; empty when it does not exist. A metadata id is recorded on the way; when another
   /// one is in force, the new one is refused and the path is empty, so that no load reads the cache of the other.
   QAVUnicodeString findCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);

@@ -137,9 +137,9 @@ HRESULT NyxDicCacheWriter::makePackageDirectory() {
 HRESULT NyxDicCacheWriter::openStreamCache() {
   if (NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage()) {
     if (FAILED(makePackageDirectory())) return E_FAIL;
-  } else if (const QAVUnicodeString draftPath = _identity.newTemporaryPath();
-             FAILED(_currentFile.open(_identity.cachePath(WEMDicCACHETYPE_METADATA), draftPath))) {
-    return NYX_ERROR("Could not open file '" << draftPath << "'");
+  } else if (const QAVUnicodeString path = _identity.cachePath(WEMDicCACHETYPE_METADATA);
+             FAILED(_currentFile.open(path))) {
+    return NYX_ERROR("Could not open file '" << NyxDicCacheFile::draftPathOf(path) << "'");
   }
   return _dictionary.index().isLoaded() ? S_OK : _dictionary.loadIndex();
 }

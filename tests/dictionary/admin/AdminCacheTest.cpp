@@ -149,6 +149,25 @@ TEST_F(AdminCache, AFailedWriteKeepsTheOlderCacheAndTheObjects) {
   EXPECT_THAT(cacheFiles(), ElementsAre("S_1.admin_cache"));
 }
 
+TEST_F(AdminCache, OfAWriterThatIsKilledIsNeverReadAndWhatItLeftGoesWithTheNextWriter) {
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK); });
+  Installation::Process killed = site.start([&] {
+    const rlimit size{200, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &size);
+    receiveStream("<CacheId>2</CacheId>" + kSiteAdministration);
+  });
+  EXPECT_EQ(killed.wait().exitCode, 128 + SIGXFSZ);
+  EXPECT_EQ(cacheFiles().size(), 3u) << "the cache, the lock and what was begun";
+
+  site.run([] {
+    theManager()->SetServerIdForCache("S");
+    EXPECT_EQ(theManager()->LoadAdminStreamFromCache("2"), E_FAIL);
+    EXPECT_FALSE(theManager()->IsAdminLoaded());
+  });
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>3</CacheId>"), S_OK); });
+  EXPECT_THAT(cacheFiles(), ElementsAre("S_3.admin_cache"));
+}
+
 TEST_F(AdminCache, AFileIsCachedTooAndItsPackagesFollowFromTheMetadataCache) {
   site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
   site.write("InitStarterPackageNames.txt", "RIDIZOZ\n");

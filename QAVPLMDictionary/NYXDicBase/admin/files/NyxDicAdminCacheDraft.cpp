@@ -14,7 +14,7 @@ HRESULT NyxDicAdminCacheDraft::open() {
   if (!_holdsLock) {
     return _lock.couldNotBeCreated() ? E_FAIL : NYX_ERROR("Admin cache construction is already in progress");
   }
-  const QAVUnicodeString draftPath = _dictionary.cacheIdentity().newTemporaryPath();
+  const QAVUnicodeString draftPath = NyxDicCacheFile::draftPathOf(_dictionary.cacheIdentity().unnamedAdminCachePath());
   return SUCCEEDED(_file.openDraft(draftPath)) ? S_OK : NYX_ERROR("Could not open file '" << draftPath << "'");
 }
 
