@@ -63,6 +63,8 @@ HRESULT loadAfterResources(NyxDictionary& dictionary, const PackageNames& names,
 }
 
 HRESULT loadAllBehaviour(NyxBehaveDictionary& behaviour) {
+  // The first load may have brought a single package, and the files with it.
+  if (behaviour.isLoaded()) return S_OK;
   if (!NyxDicLoadSwitches::get().forgetBehaveDictionary) return behaviour.loadProcAndMethFiles();
   NYX_WARNING("Behave Dictionary will not be loaded on user request !");
   return S_FALSE;

@@ -26,6 +26,7 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
 
   /// Reads every file, and does bind the references. A second call gives an error line and `S_FALSE`.
   HRESULT loadProcAndMethFiles();
+  bool isLoaded() const { return _isLoaded; }
   /// Every procedure file; with `NYXDIC_DontLoadAllProcedures`, only the queued ones.
   HRESULT loadProcedureFiles();
   /// Every method file, read before or not.
