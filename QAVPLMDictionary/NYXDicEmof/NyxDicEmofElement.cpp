@@ -105,6 +105,14 @@ std::vector<NyxDicEmofElement*> NyxDicEmofElement::containedElements() const {
   return children;
 }
 
+std::vector<NyxDicEmofElement*> NyxDicEmofElement::heldElements() const {
+  std::vector<NyxDicEmofElement*> held;
+  for (std::size_t position = 0; position < _properties.size(); ++position) {
+    for (const Value& value : _properties.at(position).value) held.push_back(value.element.get());
+  }
+  return held;
+}
+
 HRESULT NyxDicEmofElement::refuseValue(std::string_view name, const NyxDicEmofElement& value) const {
   return NYX_ERROR("Illegal reference to '" << value.getXNLSTag() << "' as the '" << name << "' of '" << getXNLSTag()
                                             << "'");

@@ -53,6 +53,8 @@ class NyxDicEmofElement : public NyxDicEmofObject {
   HRESULT getPropertyValues(std::string_view name, QAVListPtrNyxDicEmofElement& elements) const;
   /// Property by property.
   std::vector<NyxDicEmofElement*> containedElements() const;
+  /// Every value of every property, contained or referenced: once for each reference that the element holds.
+  std::vector<NyxDicEmofElement*> heldElements() const;
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
 
   // Cross references

@@ -29,6 +29,8 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   /// Both refuse, with an error line, an object whose count has reached 0.
   std::uint32_t AddRef() final;
   std::uint32_t Release() final;
+  /// What holds the object now: enough to tell whether those who are letting go of it are the only ones.
+  std::uint32_t referenceCount() const { return m_cRef; }
 
   // Identity
 

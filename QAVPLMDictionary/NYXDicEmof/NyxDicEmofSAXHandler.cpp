@@ -1,5 +1,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofSAXHandler.h"
 
+#include <utility>
+
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofFactory.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofPackage.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
@@ -21,9 +23,9 @@ void addProperties(NyxDicEmofElement& element, const QAVISAXAttributes_var& attr
 }  // namespace
 
 HRESULT NyxDicEmofSAXHandler::StartDocument() {
+  // A document that did not fail has been read to its end.
+  settlePackages();
   _currentElements.clear();
-  _currentPackage.reset();
-  _packagesOfDocument.clear();
   _failure.clear();
   return S_OK;
 }
@@ -47,12 +49,24 @@ HRESULT NyxDicEmofSAXHandler::fail(const QAVUnicodeString& failure) {
   return E_FAIL;
 }
 
+void NyxDicEmofSAXHandler::settlePackages() {
+  NyxEmofDictionary* dictionary = NyxEmofDictionary::getInstance();
+  _currentPackage.reset();
+  for (const auto& package : std::exchange(_packagesOfDocument, {})) {
+    if (dictionary && package) dictionary->settlePackage(*package.get());
+  }
+}
+
 void NyxDicEmofSAXHandler::withdrawPackages() {
   NyxEmofDictionary* dictionary = NyxEmofDictionary::getInstance();
-  for (const auto& package : _packagesOfDocument) {
-    if (dictionary && package) dictionary->withdrawPackage(*package.get());
+  _currentPackage.reset();
+  _currentElements.clear();
+  // The dictionary frees what no one else holds, so this handler hands over what it holds.
+  for (auto& package : std::exchange(_packagesOfDocument, {})) {
+    auto handedOver = QAVRef<NyxDicEmofPackage>::retain(package.get());
+    package.reset();
+    if (dictionary && handedOver) dictionary->withdrawPackage(std::move(handedOver));
   }
-  _packagesOfDocument.clear();
 }
 
 HRESULT NyxDicEmofSAXHandler::StartElement(const QAVUnicodeString&, const QAVUnicodeString& localName,

@@ -38,6 +38,9 @@ class NyxDicEmofSAXHandler : public QAVSAXDefaultHandler {
   /// Gives the enclosing element a reference. One without "#" names an element of the current package.
   virtual HRESULT ProcessHref(const QAVUnicodeString& localName, const QAVISAXAttributes_var& attributes);
 
+  /// Tells the dictionary that the packages of the latest document are there to stay; see
+  /// `NyxEmofDictionary::settlePackage`.
+  void settlePackages();
   /// Takes the packages of the latest document out of the dictionary again; see `NyxEmofDictionary::withdrawPackage`.
   void withdrawPackages();
 

@@ -1,6 +1,8 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_map>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofFactory.h"
@@ -18,6 +20,21 @@ bool removeEnding(std::string_view& name, std::string_view ending) {
   if (!name.ends_with(ending) || name.find(ending) != name.size() - ending.size()) return false;
   name.remove_suffix(ending.size());
   return true;
+}
+
+/// Whether anything holds an element of the package beyond the package's own elements and the one reference of the
+/// caller.
+bool isHeldFromOutside(const NyxDicEmofPackage& package) {
+  std::vector<const NyxDicEmofElement*> elements{&package};
+  for (std::size_t next = 0; next < elements.size(); ++next) {
+    for (const NyxDicEmofElement* child : elements[next]->containedElements()) elements.push_back(child);
+  }
+  std::unordered_map<const NyxDicEmofElement*, std::uint32_t> heldWithin{{&package, 1}};
+  for (const NyxDicEmofElement* element : elements) {
+    for (const NyxDicEmofElement* value : element->heldElements()) ++heldWithin[value];
+  }
+  return std::any_of(elements.begin(), elements.end(),
+                     [&](const NyxDicEmofElement* element) { return element->referenceCount() > heldWithin[element]; });
 }
 
 }  // namespace
@@ -50,7 +67,9 @@ HRESULT NyxEmofDictionary::FlushAll() {
   _packagesByName.clear();
   for (const auto& package : _ownedPackages) package->FlushAll();
   _ownedPackages.clear();
-  _withdrawnPackages.clear();
+  for (const auto& package : _heldPackages) package->FlushAll();
+  _heldPackages.clear();
+  _replacedNames.clear();
   _brokenFiles.clear();
   return S_OK;
 }
@@ -85,6 +104,7 @@ HRESULT NyxEmofDictionary::parseXMIDocument(const QAVUnicodeString& path) {
   const QAVUnicodeString fileName = mq::string_algo::pathLeaf(path);
   if (SUCCEEDED(_reader->Parse(source))) {
     _brokenFiles.erase(fileName);
+    _handler->settlePackages();
     return S_OK;
   }
 
@@ -101,21 +121,57 @@ HRESULT NyxEmofDictionary::parseXMIDocument(const QAVUnicodeString& path) {
 void NyxEmofDictionary::addPackage(NyxDicEmofPackage& package) {
   _ownedPackages.push_back(QAVRef<NyxDicEmofPackage>::retain(&package));
   const NyxDicIdentificator name = package.getName();
-  if (!_packagesByName.insert({name, &package})) _packagesByName.find(name)->value = &package;
+  if (_packagesByName.insert({name, &package})) return;
+  _packagesByName.find(name)->value = &package;
+  _replacedNames.insert(name);
 }
 
-void NyxEmofDictionary::withdrawPackage(NyxDicEmofPackage& package) {
-  _withdrawnPackages.insert(&package);
-  forgetReferencesIn(package);
-
+void NyxEmofDictionary::settlePackage(NyxDicEmofPackage& package) {
   const NyxDicIdentificator name = package.getName();
-  const auto former = std::find_if(_ownedPackages.rbegin(), _ownedPackages.rend(), [&](const auto& candidate) {
-    return candidate->getName() == name && !_withdrawnPackages.contains(candidate.get());
-  });
+  if (!_replacedNames.contains(name)) return;
+  const auto settled = std::find_if(_ownedPackages.begin(), _ownedPackages.end(),
+                                    [&](const auto& candidate) { return candidate.get() == &package; });
+  if (settled == _ownedPackages.end()) return;
+
+  // A withdrawal hands the name to the latest package that is still owned, which is this one or one after it.
+  std::vector<QAVRef<NyxDicEmofPackage>> replaced;
+  const auto kept = std::stable_partition(_ownedPackages.begin(), settled,
+                                          [&](const auto& candidate) { return candidate->getName() != name; });
+  std::move(kept, settled, std::back_inserter(replaced));
+  _ownedPackages.erase(kept, settled);
+  const auto sameName = [&](const auto& candidate) { return candidate->getName() == name; };
+  if (std::count_if(_ownedPackages.begin(), _ownedPackages.end(), sameName) < 2) _replacedNames.erase(name);
+  for (QAVRef<NyxDicEmofPackage>& former : replaced) releasePackage(std::move(former));
+}
+
+void NyxEmofDictionary::withdrawPackage(QAVRef<NyxDicEmofPackage> package) {
+  const auto owned = std::find(_ownedPackages.begin(), _ownedPackages.end(), package);
+  // One that a later package of its name has settled away is let go of already.
+  if (owned == _ownedPackages.end()) return;
+  _ownedPackages.erase(owned);
+
+  const NyxDicIdentificator name = package->getName();
+  const auto former = std::find_if(_ownedPackages.rbegin(), _ownedPackages.rend(),
+                                   [&](const auto& candidate) { return candidate->getName() == name; });
   if (former == _ownedPackages.rend()) {
     _packagesByName.erase(name);
   } else {
     _packagesByName.replace(name, {name, former->get()});
+  }
+  releasePackage(std::move(package));
+}
+
+void NyxEmofDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
+  forgetReferencesIn(*package);
+  std::erase_if(_heldPackages, [](const QAVRef<NyxDicEmofPackage>& held) {
+    if (isHeldFromOutside(*held)) return false;
+    held->FlushAll();
+    return true;
+  });
+  if (isHeldFromOutside(*package)) {
+    _heldPackages.push_back(std::move(package));
+  } else {
+    package->FlushAll();
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofPackage.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicLink.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 #include "platform/component/QAVHandle.h"
+#include "platform/component/QAVRef.h"
 
 class NyxDicEmofFactory;
 class NyxDicEmofSAXHandler;
@@ -16,7 +18,8 @@ class QAVIXMLSAX2Factory;
 /// Reads behaviour files, keeps their packages by name and binds the references between them. Which classes exist and
 /// where the files lie is the business of `NyxBehaveDictionary`.
 ///
-/// Procedure and method packages share one set of names. Nothing that was read is freed before `FlushAll`.
+/// Procedure and method packages share one set of names. A package that a new reading replaces, or whose document
+/// fails, is let go of once it can no longer come back: what no one else holds is then freed.
 class NyxEmofDictionary {
  public:
   NyxEmofDictionary();
@@ -36,12 +39,16 @@ class NyxEmofDictionary {
   /// for it is told where it broke off.
   HRESULT parseXMIDocument(const QAVUnicodeString& path);
 
-  /// Takes the place of any package of that name, whose elements live on for those who point to them.
+  /// Takes the place of any package of that name. The one replaced is kept until the new one is settled, since it gets
+  /// its name back should the new document fail.
   void addPackage(NyxDicEmofPackage& package);
+  /// Tells that the document of a package has been read to its end: the packages of its name read before it can no
+  /// longer come back, and are let go of.
+  void settlePackage(NyxDicEmofPackage& package);
 
-  /// Takes back a package whose document has failed. Its references wait no longer, and the package that it replaced
-  /// gets its name back. Its elements too live on for those who point to them.
-  virtual void withdrawPackage(NyxDicEmofPackage& package);
+  /// Takes back a package whose document has failed, and lets go of it with the caller's reference. Its references wait
+  /// no longer, and the package that it replaced gets its name back.
+  virtual void withdrawPackage(QAVRef<NyxDicEmofPackage> package);
   /// The package of a name or a file name, which is loaded when it is missing. Null and `E_FAIL` when there is none.
   HRESULT getPackage(const QAVUnicodeString& name, NyxDicEmofPackage*& package);
   /// In order of loading.
@@ -70,6 +77,10 @@ class NyxEmofDictionary {
   /// In build-time mode, records the check error for a missing file and answers true.
   static bool logMissingFile(const QAVUnicodeString& name);
 
+  /// Lets go of a package that stands for its name no more. Elements that refer to each other would keep each other
+  /// alive, so it is flushed once no one else holds any of its elements: at once, or at a later release.
+  virtual void releasePackage(QAVRef<NyxDicEmofPackage> package);
+
  private:
   /// An element whose references have failed a load once fails none after.
   enum class Origin { SoundFile, BrokenFile };
@@ -85,8 +96,9 @@ class NyxEmofDictionary {
   QAVHandle<QAVISAXXMLReader> _reader;
   QAVRef<NyxDicEmofSAXHandler> _handler;
   NyxOrderedMap<NyxDicIdentificator, NyxDicEmofPackage*> _packagesByName;
-  std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< Replaced and withdrawn ones too.
-  NyxOrderedSet<const NyxDicEmofPackage*> _withdrawnPackages;
+  std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< In order of reading; replaced ones until settled.
+  NyxOrderedSet<NyxDicIdentificator> _replacedNames;      ///< Of more than one owned package.
+  std::vector<QAVRef<NyxDicEmofPackage>> _heldPackages;   ///< Let go of, while others still hold their elements.
   NyxOrderedMap<NyxDicLink<NyxDicEmofElement>, Origin> _elementsToSolve;
   /// By file name, what stopped the reading.
   NyxOrderedMap<QAVUnicodeString, QAVUnicodeString> _brokenFiles;

@@ -226,6 +226,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
   if (const HRESULT rc = createAsDisciplines(); FAILED(rc)) return undoIfFailed(rc);
   _transaction->commit();
   _transaction.reset();
+  _behaviourHandler->settlePackages();
 
   // The model is sound by now: a cache that cannot be written leaves it loaded, and a later start reads the server.
   const HRESULT rc = _buildCache ? dictionary().buildStreamCache(WEMDicCACHETYPE_METADATA) : S_OK;

@@ -50,12 +50,29 @@ HRESULT NyxBehaveDictionary::FlushAll() {
   return NyxEmofDictionary::FlushAll();
 }
 
-void NyxBehaveDictionary::withdrawPackage(NyxDicEmofPackage& package) {
-  NyxEmofDictionary::withdrawPackage(package);
-  for (const NyxDicEmofElement* element : package.containedElements()) {
+void NyxBehaveDictionary::withdrawPackage(QAVRef<NyxDicEmofPackage> package) {
+  const NyxDicIdentificator name = package->getName();
+  const QAVUnicodeString fileName = package->getFileName();
+  NyxEmofDictionary::withdrawPackage(std::move(package));
+  if (!findPackage(name.view())) _ProcedurePackageAlreadyLoaded.erase(fileName);
+}
+
+void NyxBehaveDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
+  // The names hold no reference: a procedure that may be freed gives its name up first.
+  for (const NyxDicEmofElement* element : package->containedElements()) {
     if (const auto* procedure = nyx_element_cast<NyxDicProcedure>(element)) withdrawProcedure(*procedure);
   }
-  if (!findPackage(package.getName().view())) _ProcedurePackageAlreadyLoaded.erase(package.getFileName());
+  const NyxDicIdentificator name = package->getName();
+  NyxEmofDictionary::releasePackage(std::move(package));
+
+  // The reading in its place takes the names that it gave up.
+  NyxDicEmofPackage* successor = findPackage(name.view());
+  if (!successor) return;
+  for (NyxDicEmofElement* element : successor->containedElements()) {
+    if (auto* procedure = nyx_element_cast<NyxDicProcedure>(element)) {
+      _ProceduresByName.insert({procedure->getName(), procedure});
+    }
+  }
 }
 
 // ---- Whole directories ----------------------------------------------------------------------------------------------

@@ -19,8 +19,8 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   std::unique_ptr<NyxDicEmofFactory> newFactory() const override;
   HRESULT FlushAll() override;
 
-  /// Its procedures give up their names, and its file may be read again.
-  void withdrawPackage(NyxDicEmofPackage& package) override;
+  /// Its file may be read again.
+  void withdrawPackage(QAVRef<NyxDicEmofPackage> package) override;
 
   // Loading. An operation that reads several files stops at the first that fails, and binds no reference.
 
@@ -51,6 +51,8 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   HRESULT getProcedures(QAVListPtrNyxDicEmofElement& procedures) const;
 
  private:
+  /// Its procedures give up their names, to those of the package that takes its place.
+  void releasePackage(QAVRef<NyxDicEmofPackage> package) override;
   HRESULT loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile) override;
   HRESULT loadQueuedProcedureFiles();
   HRESULT readMethodFiles(bool onlyNewOnes);

@@ -1,0 +1,78 @@
+#include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
+#include "platform/component/QAVBaseUnknown_WR.h"
+#include "tests/dictionary/behaviourfiles/BehaviourSite.h"
+
+namespace {
+
+/// A host that switches environments: the dictionary is empty again, and the load reads every method file anew.
+void reloadEverything() {
+  QAVListValQAVUnicodeString names;
+  theManager()->GetLoadedPackageNames(names);
+  for (const QAVUnicodeString& name : names) EXPECT_EQ(removePackage(name.str().c_str()), S_OK);
+  EXPECT_EQ(loadPackages("P"), S_OK);
+}
+
+QAVBaseUnknown_WR onlyBehaviourPackage() {
+  const std::vector<NyxDicEmofPackage*> packages = theBehaviour().packages();
+  EXPECT_EQ(packages.size(), 1U);
+  return QAVBaseUnknown_WR(packages.empty() ? nullptr : packages.front());
+}
+
+QAVRef<NyxDicEmofElement> openOfOnlyBehaviourPackage() {
+  NyxDicEmofElement* found = nullptr;
+  const std::vector<NyxDicEmofPackage*> packages = theBehaviour().packages();
+  if (!packages.empty()) EXPECT_EQ(packages.front()->getElementByID("Open", &found), S_OK);
+  return QAVRef<NyxDicEmofElement>::retain(found);
+}
+
+std::size_t usagesOf(const NyxDicEmofElement& methodType) {
+  QAVListPtrNyxDicEmofElement usages;
+  methodType.getPropertyValues("Usage", usages);
+  return usages.Size();
+}
+
+}  // namespace
+
+TEST(BehaviourReloading, LoadingIntoAnEmptyDictionaryAgainFreesTheMethodFilesReadBeforeOnceNoOneHoldsThem) {
+  BehaviourSite site;
+  // An element that refers to itself would keep itself alive.
+  site.methods("Tools", "<MethodType id='Open'><Usage id='ForEditing'/><Again href='Open'/></MethodType>");
+  site.package("P");
+  site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    const QAVBaseUnknown_WR first = onlyBehaviourPackage();
+    const QAVBaseUnknown_WR firstOpen(openOfOnlyBehaviourPackage().get());
+    reloadEverything();
+    EXPECT_FALSE(first.GetComponent());
+    EXPECT_FALSE(firstOpen.GetComponent());
+
+    auto held = openOfOnlyBehaviourPackage();
+    ASSERT_TRUE(held);
+    const QAVBaseUnknown_WR heldOpen(held.get());
+    reloadEverything();
+    EXPECT_EQ(usagesOf(*held), 1U);
+    EXPECT_FALSE(held->isNull());
+    held = {};
+    reloadEverything();
+    EXPECT_FALSE(heldOpen.GetComponent());
+    EXPECT_EQ(loadedBehaviourFiles(), Texts{"Tools.meth"});
+  });
+}
+
+TEST(BehaviourReloading, AProcedureFileReadAgainLendsItsProceduresTheirNames) {
+  BehaviourSite site;
+  site.procedures("Geo", "<Procedure Name='Area'><Self href='Area'/></Procedure>");
+  site.run([] {
+    ASSERT_EQ(theDictionary().loadProcedurePackage("Geo.proc"), S_OK);
+    ASSERT_EQ(theBehaviour().solvePendingReferences(), S_OK);
+    const QAVBaseUnknown_WR first = onlyBehaviourPackage();
+    ASSERT_EQ(theBehaviour().loadProcedureFiles(), S_OK);
+    EXPECT_FALSE(first.GetComponent());
+
+    const QAVHandle<WEMIDicProcedure> area = procedureNamed("Area");
+    ASSERT_TRUE(area);
+    const auto* procedure = dynamic_cast<const NyxDicProcedure*>(area->GetImpl());
+    ASSERT_TRUE(procedure);
+    EXPECT_EQ(procedure->getOwnedBy(), theBehaviour().packages().front());
+  });
+}
