@@ -135,7 +135,7 @@ HRESULT NyxBehaveDictionary::readListedFile(const QAVUnicodeString& path) {
 HRESULT NyxBehaveDictionary::loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile) {
   // Reading a file again could not bring the package, and its references would come back here without end.
   if (!isMethodFile) {
-    if (!_brokenProcedureFiles.contains(name) && SUCCEEDED(loadProcedureFile(name))) return S_OK;
+    if (SUCCEEDED(loadProcedureFile(name))) return S_OK;
     return NYX_ERROR("NyxBehaveDictionary::loadProcedureFile('" << name << "') failed");
   }
   if (SUCCEEDED(readMethodFiles(/*onlyNewOnes=*/true))) return S_OK;
@@ -150,6 +150,8 @@ HRESULT NyxBehaveDictionary::loadProcedureFile(const QAVUnicodeString& fileName)
     for (const QAVUnicodeString& name : getLoadedPackageNames()) _ProcedurePackageAlreadyLoaded.insert(name);
   }
   if (_ProcedurePackageAlreadyLoaded.contains(fileName)) return S_FALSE;
+  // Its error has been told; reading it again would tell it at every load.
+  if (_brokenProcedureFiles.contains(fileName)) return E_FAIL;
   if (!readCachedProcedureFile(fileName) && FAILED(readInstalledProcedureFile(fileName))) return E_FAIL;
   _ProcedurePackageAlreadyLoaded.insert(fileName);
   return S_OK;
@@ -195,6 +197,11 @@ HRESULT NyxBehaveDictionary::loadPrereqProcedurePackages() {
   HRESULT rc = S_OK;
   const std::vector<QAVUnicodeString> queued = _ProcedurePackageToBeLoaded.snapshot();
   for (auto name = queued.rbegin(); name != queued.rend(); ++name) {
+    // A file that does not read is reported by the load that first read it; a missing one waits to be written.
+    if (_brokenProcedureFiles.contains(*name)) {
+      _ProcedurePackageToBeLoaded.erase(*name);
+      continue;
+    }
     rc = loadProcedureFile(*name);
     if (SUCCEEDED(rc)) _ProcedurePackageToBeLoaded.erase(*name);
   }

@@ -31,12 +31,14 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   HRESULT loadProcedureFiles();
   /// Every method file, read before or not.
   HRESULT loadMethodFiles() { return readMethodFiles(/*onlyNewOnes=*/false); }
-  /// One file, such as "Parts.proc". `S_FALSE` when it has been read already.
+  /// One file, such as "Parts.proc". `S_FALSE` when it has been read already; `E_FAIL`, reading nothing, when it has
+  /// failed to read before.
   HRESULT loadProcedureFile(const QAVUnicodeString& fileName);
 
   /// `S_FALSE` when the file is queued already.
   HRESULT addProcedurePackageToBeLoaded(const QAVUnicodeString& fileName);
-  /// Reads the whole queue, last entry first. Files that do not load stay queued, and make the result `S_FALSE`.
+  /// Reads the whole queue, last entry first. Files that do not load stay queued, and make the result `S_FALSE`, until
+  /// the next call finds that they failed to read: those leave the queue unread.
   HRESULT loadPrereqProcedurePackages();
 
   // Procedures by name. No reference is held or given.

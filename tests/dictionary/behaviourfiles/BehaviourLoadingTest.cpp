@@ -106,6 +106,22 @@ TEST(BehaviourLoading, AMissingQueuedFileFailsNoLoadAndStaysQueued) {
   EXPECT_EQ(occurrencesOf("loadProcedureFile('Late.proc') failed", outcome.errors), 1);
 }
 
+TEST(BehaviourLoading, AQueuedFileThatDoesNotReadIsReadAndReportedOnce) {
+  BehaviourSite site;
+  site.write("metadata/procedures/Bad.proc", "<ProcedurePackage Name='Bad'><Procedure Name='X'>");
+  site.package("P", "", "UseProcedures='Bad'");
+  const Outcome outcome = site.run([] {
+    for (int round = 0; round < 3; ++round) {
+      EXPECT_EQ(loadPackages("P"), S_OK);
+      EXPECT_EQ(removePackage("P"), S_OK);
+    }
+    EXPECT_EQ(theDictionary().loadProcedurePackage("Bad.proc"), E_FAIL);
+    EXPECT_EQ(theDictionary().loadPrereqProcedurePackages(), S_OK);
+  });
+  EXPECT_EQ(occurrencesOf("Parse failed for ", outcome.errors), 1);
+  EXPECT_EQ(occurrencesOf("loadProcedureFile('Bad.proc') failed", outcome.errors), 1);
+}
+
 TEST(BehaviourLoading, AGoodFileLoadsAfterABrokenOne) {
   const std::pair<const char*, const char*> cases[] = {
       {"<ProcedurePackage Name='Bad'><Procedure Name='X'><Signature href='BehindTheFault'/>", "Parse failed for "},
