@@ -18,7 +18,8 @@ using QAVListPtrNyxDicEmofElement = QAVListPtr<NyxDicEmofElement>;
 /// referenced.
 ///
 /// A reference is bound whatever its target is, so the value of a property is of a known class only after a checked
-/// cast. Elements are handed out without a reference, and live until the behaviour dictionary is flushed.
+/// cast. Elements are handed out without a reference, and live until the behaviour dictionary is flushed or lets go of
+/// their package: hold a reference to keep one beyond that.
 class NyxDicEmofElement : public NyxDicEmofObject {
   QAV_DECLARE_CLASS(NyxDicEmofElement, NyxDicEmofObject);
 
