@@ -21,7 +21,9 @@ QAVBaseUnknown_WR onlyBehaviourPackage() {
 QAVRef<NyxDicEmofElement> openOfOnlyBehaviourPackage() {
   NyxDicEmofElement* found = nullptr;
   const std::vector<NyxDicEmofPackage*> packages = theBehaviour().packages();
-  if (!packages.empty()) EXPECT_EQ(packages.front()->getElementByID("Open", &found), S_OK);
+  if (!packages.empty()) {
+    EXPECT_EQ(packages.front()->getElementByID("Open", &found), S_OK);
+  }
   return QAVRef<NyxDicEmofElement>::retain(found);
 }
 
