@@ -6,7 +6,7 @@
 
 namespace {
 
-std::uint32_t objectsCreated = 0;
+std::uint64_t objectsCreated = 0;
 
 bool isPackageKind(WEMDicTYPE kind) {
   return kind == WEMDicPACKAGE || kind == WEMDicPROCEDUREPACKAGE || kind == WEMDicMETHODPACKAGE;
@@ -21,6 +21,8 @@ bool isPackageKind(WEMDicTYPE kind) {
 
 NyxDicEmofObject::NyxDicEmofObject(WEMDicTYPE kind)
     : _kind(static_cast<std::uint8_t>(kind)), _sequenceNumber(++objectsCreated) {}
+
+void NyxDicEmofObject::setNextSequenceNumberForTesting(std::uint64_t next) { objectsCreated = next - 1; }
 
 std::uint32_t NyxDicEmofObject::AddRef() { return m_cRef != 0 ? ++m_cRef : refuseDeadObject(); }
 

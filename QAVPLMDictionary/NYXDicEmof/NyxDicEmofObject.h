@@ -43,8 +43,13 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   /// The 16-bit hash of the name.
   virtual unsigned hash() const;
 
-  /// Unique in the process, and increasing in order of creation.
-  std::uint32_t sequenceNumber() const { return _sequenceNumber; }
+  /// Unique in the process, and increasing in order of creation. Sixty-four bits, so that a process never runs out of
+  /// them: at ten million objects a second the count would take some sixty thousand years to wrap.
+  std::uint64_t sequenceNumber() const { return _sequenceNumber; }
+
+  /// Makes the next object's creation number `next`, so that a test can reach the numbers that a long-lived process
+  /// reaches. Nothing else calls it: numbers already given out must stay below `next`.
+  static void setNextSequenceNumberForTesting(std::uint64_t next);
 
   /// The XML tag: the name of the kind, except for range clauses, paths and customer extensions.
   virtual QAVUnicodeString GetTag() const;
@@ -115,8 +120,8 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   void setDebugMark() { _hasDebugMark = true; }
   void setKeepsFirstName(bool keeps) { _keepsFirstName = keeps; }
 
-  /// Four bytes for a field of a kind's own, which an object has anyway as the padding after its creation number: an
-  /// attribute keeps its length there, a package its modeler type. 0 until the kind sets it.
+  /// Four bytes for a field of a kind's own, which an object has anyway as padding: an attribute keeps its length
+  /// there, a package its modeler type. 0 until the kind sets it.
   std::int32_t kindField() const { return _kindField; }
   void setKindField(std::int32_t value) { _kindField = value; }
 
@@ -138,7 +143,7 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   /// first touch of a new element's memory would then be a read that waits for it rather than a write.
   bool _unusedFlag : 1 = false;
   NyxDicEmofObject* _ownedBy = nullptr;
-  std::uint32_t _sequenceNumber;
+  std::uint64_t _sequenceNumber;
   std::int32_t _kindField = 0;
 };
 

@@ -85,9 +85,14 @@ const QAVUuid& QAVUuid::seriesPrefix() {
   return prefix;
 }
 
-QAVUuid QAVUuid::ofSeries(std::uint32_t number) {
+QAVUuid QAVUuid::ofSeries(std::uint64_t number) {
   QAVUuid uuid = seriesPrefix();
-  std::memcpy(uuid._bytes.data() + seriesPrefixSize, &number, sizeof number);
+  const auto high = static_cast<std::uint32_t>(number >> 32);
+  for (std::size_t at = 0; at < sizeof high; ++at) {
+    uuid._bytes[seriesHighAt + at] ^= static_cast<unsigned char>(high >> (24 - 8 * at));
+  }
+  const auto low = static_cast<std::uint32_t>(number);
+  std::memcpy(uuid._bytes.data() + seriesLowAt, &low, sizeof low);
   return uuid;
 }
 

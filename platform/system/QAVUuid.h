@@ -24,18 +24,21 @@ class QAVUuid {
 
   /// A fresh uuid. It costs no system call, and a forked process draws other values than its parent.
   static QAVUuid generate();
-  /// The uuid of this process's series that carries `number`: a random prefix, drawn once for the process, and the
-  /// number in the last four bytes. It costs no draw, and `seriesNumber` reads the number back, so a table can file
-  /// such uuids by number without hashing them. A forked process goes on with its parent's prefix.
-  static QAVUuid ofSeries(std::uint32_t number);
+  /// The uuid of this process's series that carries `number`: a random prefix, drawn once for the process, with the
+  /// low four bytes of the number in its last four bytes and the high four mixed into the four before them. It costs
+  /// no draw, and `seriesNumber` reads the number back, so a table can file such uuids by number without hashing them.
+  /// Below 2^32 the number only replaces the last four bytes; the bits of a random uuid are kept below 2^56. A forked
+  /// process goes on with its parent's prefix.
+  static QAVUuid ofSeries(std::uint64_t number);
   /// The number, when the uuid is one of this process's series. Inline, so that the caller has the number and the
   /// answer in registers: returned from a call, they are put together in memory and read back whole, which the
   /// processor cannot forward from the two stores and waits for.
-  std::optional<std::uint32_t> seriesNumber() const {
-    if (std::memcmp(_bytes.data(), seriesPrefix().data(), seriesPrefixSize) != 0) return std::nullopt;
-    std::uint32_t number;
-    std::memcpy(&number, _bytes.data() + seriesPrefixSize, sizeof number);
-    return number;
+  std::optional<std::uint64_t> seriesNumber() const {
+    const unsigned char* const prefix = seriesPrefix().data();
+    if (std::memcmp(_bytes.data(), prefix, seriesPrefixSize) != 0) return std::nullopt;
+    std::uint32_t low;
+    std::memcpy(&low, _bytes.data() + seriesLowAt, sizeof low);
+    return std::uint64_t{readHighWord(_bytes.data()) ^ readHighWord(prefix)} << 32 | low;
   }
 
   /// The first 16 bytes at an address.
@@ -71,8 +74,17 @@ class QAVUuid {
   friend std::strong_ordering operator<=>(const QAVUuid&, const QAVUuid&) = default;
 
  private:
-  static constexpr std::size_t seriesPrefixSize = byteCount - sizeof(std::uint32_t);
-  /// The first bytes of the uuids of this process's series.
+  /// Where a uuid of the series keeps the high and the low four bytes of its number; the bytes before are the prefix.
+  static constexpr std::size_t seriesHighAt = byteCount - 2 * sizeof(std::uint32_t);
+  static constexpr std::size_t seriesLowAt = byteCount - sizeof(std::uint32_t);
+  static constexpr std::size_t seriesPrefixSize = seriesHighAt;
+  /// The four bytes where the high word is mixed in, most significant first, so that the variant bits in the first of
+  /// them stay while the number is below 2^56.
+  static std::uint32_t readHighWord(const unsigned char* bytes) {
+    const unsigned char* const at = bytes + seriesHighAt;
+    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+  }
+  /// The uuid of number 0: its prefix starts every uuid of this process's series.
   static const QAVUuid& seriesPrefix();
 
   Bytes _bytes{};

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 #include <thread>
 
@@ -50,15 +52,26 @@ TEST(Uuid, GeneratedOnesAreDistinctRandomUuidsInEveryThread) {
 }
 
 TEST(Uuid, OnesOfTheSeriesGiveBackTheirNumberAndNoOtherDoes) {
-  for (const std::uint32_t number : {0u, 1u, 0x12345678u, ~0u}) {
+  const QAVUuid first = QAVUuid::ofSeries(0);
+  for (const std::uint64_t number : {std::uint64_t{1}, std::uint64_t{0x12345678}, std::uint64_t{0xFFFFFFFF},
+                                     std::uint64_t{1} << 32, (std::uint64_t{1} << 56) - 1, ~std::uint64_t{0}}) {
     const QAVUuid numbered = QAVUuid::ofSeries(number);
     EXPECT_EQ(numbered.seriesNumber(), number);
-    for (const std::size_t changed : {std::size_t{0}, QAVUuid::byteCount - 5}) {
+    EXPECT_NE(numbered, first) << number;
+    // Below 2^32 only the last four bytes differ; below 2^56 it keeps the marks of a random uuid.
+    const bool differsBefore = !std::equal(first.bytes().begin(), first.bytes().end() - 4, numbered.bytes().begin());
+    EXPECT_EQ(differsBefore, number >> 32 != 0) << number;
+    if (number >> 56 == 0) {
+      EXPECT_EQ(numbered.bytes()[6] >> 4, 4) << number;
+      EXPECT_EQ(numbered.bytes()[8] >> 6, 2) << number;
+    }
+    for (const std::size_t changed : {std::size_t{0}, std::size_t{7}}) {
       QAVUuid::Bytes bytes = numbered.bytes();
       bytes[changed] ^= 1;
       EXPECT_EQ(QAVUuid(bytes).seriesNumber(), std::nullopt) << changed;
     }
   }
+  EXPECT_EQ(first.seriesNumber(), 0u);
   EXPECT_EQ(QAVUuid::generate().seriesNumber(), std::nullopt);
   EXPECT_EQ(QAVUuid().seriesNumber(), std::nullopt);
 }

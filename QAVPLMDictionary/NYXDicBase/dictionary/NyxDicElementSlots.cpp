@@ -1,11 +1,15 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicElementSlots.h"
 
+#include <algorithm>
+
 bool NyxDicElementSlots::put(NyxDicObj& element) {
-  const std::uint32_t number = element.sequenceNumber();
-  const std::size_t page = number / kPageSize;
-  if (page >= _pages.size()) _pages.resize(page + 1);
-  Page& filled = _pages[page];
-  if (!filled.slots) filled.slots = std::make_unique<Slots>();
+  const std::uint64_t number = element.sequenceNumber();
+  const std::uint64_t pageNumber = number / kPageSize;
+  const std::size_t place = placeFrom(pageNumber);
+  if (place == _pages.size() || _pages[place].number != pageNumber) {
+    _pages.insert(_pages.begin() + static_cast<std::ptrdiff_t>(place), Page{pageNumber, std::make_unique<Slots>()});
+  }
+  Page& filled = _pages[place];
   QAVRef<NyxDicObj>& slot = filled.slots->elements[number % kPageSize];
   if (slot) return false;
   slot = QAVRef<NyxDicObj>::retain(&element);
@@ -16,23 +20,35 @@ bool NyxDicElementSlots::put(NyxDicObj& element) {
 
 QAVRef<NyxDicObj> NyxDicElementSlots::take(const NyxDicObj& element) {
   if (!contains(element)) return {};
-  const std::uint32_t number = element.sequenceNumber();
-  Page& emptied = _pages[number / kPageSize];
-  QAVRef<NyxDicObj> taken = std::move(emptied.slots->elements[number % kPageSize]);
+  const std::uint64_t number = element.sequenceNumber();
+  const auto emptied = _pages.begin() + (pageOf(number / kPageSize) - _pages.data());
+  QAVRef<NyxDicObj> taken = std::move(emptied->slots->elements[number % kPageSize]);
   --_count;
-  if (--emptied.used == 0) emptied.slots.reset();
+  if (--emptied->used == 0) _pages.erase(emptied);
   return taken;
 }
 
-std::uint32_t NyxDicElementSlots::nextUsed(std::uint32_t number) const {
-  for (const std::uint32_t end = endNumber(); number < end;) {
-    const Page& page = _pages[number / kPageSize];
-    if (!page.slots) {
-      number = (number / kPageSize + 1) * kPageSize;
-      continue;
+const NyxDicElementSlots::Page* NyxDicElementSlots::searchPage(std::uint64_t number) const {
+  const std::size_t place = placeFrom(number);
+  return place < _pages.size() && _pages[place].number == number ? &_pages[place] : nullptr;
+}
+
+std::size_t NyxDicElementSlots::placeFrom(std::uint64_t number) const {
+  // A load puts each element after the ones before: on the last page, or on a new one after it.
+  if (_pages.empty() || _pages.back().number < number) return _pages.size();
+  if (_pages.back().number == number) return _pages.size() - 1;
+  return static_cast<std::size_t>(std::ranges::lower_bound(_pages, number, {}, &Page::number) - _pages.begin());
+}
+
+std::uint64_t NyxDicElementSlots::nextUsed(std::uint64_t number, std::size_t& place) const {
+  const std::uint64_t pageNumber = number / kPageSize;
+  if (place >= _pages.size() || _pages[place].number != pageNumber) place = placeFrom(pageNumber);
+  for (; place < _pages.size(); ++place) {
+    const Page& page = _pages[place];
+    const std::uint64_t first = page.number * kPageSize;
+    for (std::uint64_t at = std::max(number, first) - first; at < kPageSize; ++at) {
+      if (page.slots->elements[at]) return first + at;
     }
-    if (page.slots->elements[number % kPageSize]) return number;
-    ++number;
   }
-  return endNumber();
+  return kNoNumber;
 }

@@ -16,7 +16,9 @@
 ///
 /// The slots come in pages of 512, which come and go with the elements in them: an element costs 8 bytes, and its
 /// number leads to its slot without a search. Elements are created in the order of the files that declare them, so
-/// the pages of a removed package are freed with it.
+/// the pages of a removed package are freed with it. Only pages that hold elements are kept, in order of their
+/// numbers: numbers grow for the whole life of the process, and a package that stays loaded while others are loaded
+/// and removed again must not keep a place for every page in between.
 ///
 /// A walk survives any change: it passes over elements taken out ahead of it and reaches those put in behind it.
 class NyxDicElementSlots {
@@ -27,10 +29,9 @@ class NyxDicElementSlots {
   std::size_t size() const { return _count; }
 
   /// The element of that creation number, or null.
-  NyxDicObj* at(std::uint32_t number) const {
-    const std::size_t page = number / kPageSize;
-    if (page >= _pages.size() || !_pages[page].slots) return nullptr;
-    return _pages[page].slots->elements[number % kPageSize].get();
+  NyxDicObj* at(std::uint64_t number) const {
+    const Page* const page = pageOf(number / kPageSize);
+    return page ? page->slots->elements[number % kPageSize].get() : nullptr;
   }
   bool contains(const NyxDicObj& element) const { return at(element.sequenceNumber()) == &element; }
 
@@ -51,18 +52,43 @@ class NyxDicElementSlots {
 
  private:
   static constexpr std::size_t kPageSize = 512;
+  /// What `nextUsed` gives when no element follows.
+  static constexpr std::uint64_t kNoNumber = UINT64_MAX;
 
   struct Slots : QAVOmxPooled {
     std::array<QAVRef<NyxDicObj>, kPageSize> elements;
   };
   struct Page {
+    /// The creation number of its first slot, divided by the size of a page.
+    std::uint64_t number = 0;
     std::unique_ptr<Slots> slots;
     std::uint32_t used = 0;
   };
 
-  /// The first creation number from `number` on that has an element; the end when there is none.
-  std::uint32_t nextUsed(std::uint32_t number) const;
-  std::uint32_t endNumber() const { return static_cast<std::uint32_t>(_pages.size() * kPageSize); }
+  /// The page of that number, or null. Inline for the common case, a page that has every page up to the last one
+  /// after it, as those of the latest load have; a search finds the others.
+  const Page* pageOf(std::uint64_t number) const {
+    if (_pages.empty() || number > _pages.back().number) return nullptr;
+    const std::uint64_t behind = _pages.back().number - number;
+    if (behind < _pages.size()) {
+      const Page& guessed = _pages[_pages.size() - 1 - behind];
+      if (guessed.number == number) return &guessed;
+    }
+    return searchPage(number);
+  }
+  const Page* searchPage(std::uint64_t number) const;
+  /// The place of the first page whose number is not below `number`.
+  std::size_t placeFrom(std::uint64_t number) const;
+
+  /// The first creation number from `number` on that has an element; `kNoNumber` when there is none. `place` is where
+  /// the page of `number` was last seen, searched for again only when pages came or went before it; it is left at the
+  /// page of the number found.
+  std::uint64_t nextUsed(std::uint64_t number, std::size_t& place) const;
+  /// The element of that number, whose page is at `place` unless pages came or went since.
+  NyxDicObj* at(std::uint64_t number, std::size_t place) const {
+    const bool moved = place >= _pages.size() || _pages[place].number != number / kPageSize;
+    return moved ? at(number) : _pages[place].slots->elements[number % kPageSize].get();
+  }
 
   QAVOmxPooledVector<Page> _pages;
   std::size_t _count = 0;
@@ -74,19 +100,21 @@ class NyxDicElementSlots::Walk {
   using value_type = QAVRef<NyxDicObj>;
   using difference_type = std::ptrdiff_t;
 
-  Walk(const NyxDicElementSlots& slots, std::uint32_t number) : _slots(&slots), _at(number) {}
+  explicit Walk(const NyxDicElementSlots& slots) : _slots(&slots), _at(slots.nextUsed(0, _place)) {}
 
-  QAVRef<NyxDicObj> operator*() const { return QAVRef<NyxDicObj>::retain(_slots->at(_at)); }
+  QAVRef<NyxDicObj> operator*() const { return QAVRef<NyxDicObj>::retain(_slots->at(_at, _place)); }
   Walk& operator++() {
-    _at = _slots->nextUsed(_at + 1);
+    _at = _slots->nextUsed(_at + 1, _place);
     return *this;
   }
   void operator++(int) { ++*this; }
-  bool operator==(std::default_sentinel_t) const { return _at >= _slots->endNumber(); }
+  bool operator==(std::default_sentinel_t) const { return _at == kNoNumber; }
 
  private:
   const NyxDicElementSlots* _slots;
-  std::uint32_t _at;
+  /// Where the page of the element was found, so that a step within it needs no search.
+  std::size_t _place = 0;
+  std::uint64_t _at;
 };
 
-inline NyxDicElementSlots::Walk NyxDicElementSlots::begin() const { return Walk(*this, nextUsed(0)); }
+inline NyxDicElementSlots::Walk NyxDicElementSlots::begin() const { return Walk(*this); }

@@ -5,18 +5,19 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
 
 const NyxDicFilings::Filing* NyxDicFilings::find(const NyxDicObj& element) const {
-  const std::uint32_t number = element.sequenceNumber();
+  const std::uint64_t number = element.sequenceNumber();
   const auto page = _pages.find(number / kPageSize);
   if (page == _pages.end()) return nullptr;
-  const std::uint32_t bit = number % kPageSize;
+  const auto bit = static_cast<std::uint32_t>(number % kPageSize);
   if (!(page->second.filed >> bit & 1)) return nullptr;
-  return &page->second.filings[page->second.placeOf(bit)];
+  const Filing& filing = page->second.filings[page->second.placeOf(bit)];
+  return filing.element == &element ? &filing : nullptr;
 }
 
 void NyxDicFilings::insert(Filing filing) {
-  const std::uint32_t number = filing.element->sequenceNumber();
+  const std::uint64_t number = filing.element->sequenceNumber();
   Page& page = _pages[number / kPageSize];
-  const std::uint32_t bit = number % kPageSize;
+  const auto bit = static_cast<std::uint32_t>(number % kPageSize);
   const std::size_t place = page.placeOf(bit);
   if (place == page.front && page.front > 0) {
     page.filings[--page.front] = std::move(filing);
@@ -27,13 +28,14 @@ void NyxDicFilings::insert(Filing filing) {
 }
 
 bool NyxDicFilings::erase(const NyxDicObj& element) {
-  const std::uint32_t number = element.sequenceNumber();
+  const std::uint64_t number = element.sequenceNumber();
   const auto page = _pages.find(number / kPageSize);
   if (page == _pages.end()) return false;
-  const std::uint32_t bit = number % kPageSize;
-  if (!(page->second.filed >> bit & 1)) return false;
+  const auto bit = static_cast<std::uint32_t>(number % kPageSize);
   Page& filed = page->second;
+  if (!(filed.filed >> bit & 1)) return false;
   const std::size_t place = filed.placeOf(bit);
+  if (filed.filings[place].element != &element) return false;
   if (place == filed.front) {
     filed.filings[filed.front++] = {};
   } else {

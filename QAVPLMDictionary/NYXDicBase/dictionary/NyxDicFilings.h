@@ -22,14 +22,15 @@ class NyxDicFilings {
     NyxDicObj* element = nullptr;
     NyxDicIdentificator name;
     /// Increases with each filing.
-    std::uint32_t order = 0;
+    std::uint64_t order = 0;
   };
 
-  /// The element's filing, or null. The pointer is good until the filings change.
+  /// The element's filing, or null: a filing under its number that is another element's is not its. The pointer is
+  /// good until the filings change.
   const Filing* find(const NyxDicObj& element) const;
   /// Records the filing of an element that has none.
   void insert(Filing filing);
-  /// False when the element has no filing.
+  /// False when the element has no filing, and then changes nothing.
   bool erase(const NyxDicObj& element);
   void clear() { _pages.clear(); }
 
@@ -42,7 +43,7 @@ class NyxDicFilings {
   }
 
  private:
-  static constexpr std::uint32_t kPageSize = 64;
+  static constexpr std::uint64_t kPageSize = 64;
 
   /// The filings of 64 numbers. Elements mostly leave in the order of their numbers: the filing of one that leaves
   /// from the front is emptied where it lies, rather than the others moved over it.
@@ -59,5 +60,5 @@ class NyxDicFilings {
     }
   };
 
-  std::unordered_map<std::uint32_t, Page> _pages;
+  std::unordered_map<std::uint64_t, Page> _pages;
 };

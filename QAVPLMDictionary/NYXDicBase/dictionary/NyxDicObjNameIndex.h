@@ -124,7 +124,7 @@ class NyxDicObjNameIndex {
   /// The name that each element is filed under. It keeps alive the names that the buckets borrow.
   NyxDicFilings _filings;
   /// How many filings there have been: the order of the next.
-  std::uint32_t _filingCount = 0;
+  std::uint64_t _filingCount = 0;
   /// The elements of a name after its first, for the few names that have them.
   NyxOrderedMap<NyxDicIdentificator, NyxOrderedSet<NyxDicObj*>> _othersOf;
   /// The kinds of the elements filed since the index was last emptied: an element's kind never changes, and takes a

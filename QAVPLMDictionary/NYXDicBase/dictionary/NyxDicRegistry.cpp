@@ -83,7 +83,7 @@ void NyxDicRegistry::addDatabaseName(const NyxDicIdentificator& name, NyxDicObj&
 }
 
 NyxDicObj* NyxDicRegistry::find(const QAVUuid& uuid) const {
-  if (const std::optional<std::uint32_t> number = uuid.seriesNumber()) {
+  if (const std::optional<std::uint64_t> number = uuid.seriesNumber()) {
     NyxDicObj* const numbered = _elements.at(*number);
     if (numbered && hasSeriesUuid(*numbered, numbered->getUuid())) return numbered;
     if (_declaredSeriesUuids == 0) return nullptr;

@@ -35,6 +35,6 @@ class NyxDicLabelCache {
   std::size_t numberOf(const QAVUnicodeString& label);
 
   std::optional<QAVUnicodeString> _NLSValue;
-  NyxOrderedMap<std::uint32_t, Context> _contexts;
+  NyxOrderedMap<std::uint64_t, Context> _contexts;
   NyxOrderedMap<QAVUnicodeString, std::size_t> _overloadedLabels;
 };

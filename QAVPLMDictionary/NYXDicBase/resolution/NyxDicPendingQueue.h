@@ -108,7 +108,7 @@ class NyxDicPendingQueue {
   /// The subjects of the entries that `appendDistinct` added, which only the queue of mask targets has: kept here, they
   /// cost the entries of the other queues nothing.
   NyxOrderedMap<Key, QAVBaseUnknown_var> _subjects;
-  std::uint32_t _newest = 0;  ///< The greatest `sequenceNumber` of an element queued since the last `clear`.
+  std::uint64_t _newest = 0;  ///< The greatest `sequenceNumber` of an element queued since the last `clear`.
   /// Where the entry of the latest visit of a forward walk lies: the visit marks it applied, or takes it out, without
   /// a search.
   mutable std::uint32_t _visitedPlace = 0;

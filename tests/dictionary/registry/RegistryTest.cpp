@@ -1,11 +1,17 @@
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "QAVPLMDictionary/NYXDicBase/attributes/NyxDicAttribute.h"
 #include "QAVPLMDictionary/NYXDicBase/context/NyxDicData.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicRegistry.h"
+#include "QAVPLMDictionary/NYXDicBase/elements/NyxDicNamed.h"
 #include "QAVPLMDictionary/NYXDicBase/resolution/NyxDicPendingReferences.h"
 #include "QAVPLMDictionary/NYXDicBase/values/NyxDicEnum.h"
+#include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofObject.h"
 #include "tests/dictionary/registry/Model.h"
 
 namespace {
@@ -263,6 +269,65 @@ TEST(Registry, FindsElementsByTheUuidsTheyAreMadeWithAndByThoseTheyAreGiven) {
   });
   EXPECT_THAT(outcome.errors,
               AllOf(HasSubstr("Uuid violation: is already defined !"), HasSubstr("Could not insert 'Class P.Copy'")));
+}
+
+TEST(Registry, KeepsElementsApartWhoseCreationNumbersPassThirtyTwoBits) {
+  Site site;
+  const std::vector<std::string> old = {"Old0", "Old1", "Old2", "Old3"}, fresh = {"New0", "New1", "New2", "New3"};
+  const auto declaring = [](const std::vector<std::string>& names) {
+    std::string content;
+    for (const std::string& name : names) content += R"(<Class Name=")" + name + R"("/>)";
+    return content;
+  };
+  site.package("First");
+  site.package("Old", declaring(old));
+  site.package("New", declaring(fresh));
+  const Outcome outcome = site.run([&] {
+    ASSERT_EQ(loadPackages("First"), S_OK);
+    // Old crosses 2^32, and New comes as many creations after it as 32 bits count.
+    NyxDicEmofObject::setNextSequenceNumberForTesting((std::uint64_t{1} << 32) - 2);
+    ASSERT_EQ(loadPackages("Old"), S_OK);
+    NyxDicEmofObject::setNextSequenceNumberForTesting((std::uint64_t{1} << 33) - 2);
+    ASSERT_EQ(loadPackages("New"), S_OK);
+
+    std::map<std::string, QAVUuid> uuids;
+    for (const auto* names : {&old, &fresh}) {
+      for (const std::string& name : *names) {
+        const WEMIDicClass_var found = classNamed(name.c_str());
+        ASSERT_TRUE(found) << name;
+        uuids[name] = uuidAnswered(found);
+        EXPECT_EQ(foundByUuid(uuids[name]), name);
+      }
+    }
+    std::set<QAVUuid> distinct;
+    for (const auto& [name, uuid] : uuids) distinct.insert(uuid);
+    EXPECT_EQ(distinct.size(), 8);
+
+    EXPECT_EQ(removePackage("New"), S_OK);
+    for (const std::string& name : old) {
+      EXPECT_TRUE(classNamed(name.c_str())) << name;
+      EXPECT_EQ(foundByUuid(uuids[name]), name);
+    }
+    for (const std::string& name : fresh) EXPECT_EQ(foundByUuid(uuids[name]), "") << name;
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
+TEST(Registry, TakesNoNameFromAnotherElementOfTheSameCreationNumber) {
+  Site().run([] {
+    NyxDicPackage& package = addPackage("P");
+    // A number given twice, which no process comes to on its own.
+    const std::uint64_t number = std::uint64_t{1} << 40;
+    NyxDicEmofObject::setNextSequenceNumberForTesting(number);
+    NyxDicClass& kept = addClass(package, "Kept");
+    kept.setAttribute("DatabaseName", "KEPT");
+    NyxDicEmofObject::setNextSequenceNumberForTesting(number);
+    const auto twin = QAVRef<NyxDicObj>::adopt(new NyxDicNamed(WEMDicCLASS));
+
+    EXPECT_EQ(theDictionary().DeleteAndDestroy(twin.get()), E_FAIL);
+    EXPECT_THAT(searchKind(WEMDicCLASS, "Kept"), ElementsAre("P.Kept"));
+    EXPECT_THAT(theDictionary().registry().byDatabaseName().find("KEPT"), ElementsAre(&kept));
+  });
 }
 
 TEST(Registry, NamesKindsAndMarksPlaceholderUuids) {
