@@ -47,8 +47,8 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   /// them: at ten million objects a second the count would take some sixty thousand years to wrap.
   std::uint64_t sequenceNumber() const { return _sequenceNumber; }
 
-  /// Makes the next object's creation number `next`, so that a test can reach the numbers that a long-lived process
-  /// reaches. Nothing else calls it: numbers already given out must stay below `next`.
+  /// Makes `next` the creation number of the next object, so that a test can reach the numbers of a long-lived
+  /// process. Only tests call it: set below a number given out already, it gives numbers twice, as no process does.
   static void setNextSequenceNumberForTesting(std::uint64_t next);
 
   /// The XML tag: the name of the kind, except for range clauses, paths and customer extensions.
@@ -120,8 +120,8 @@ class NyxDicEmofObject : public QAVBaseUnknown, public QAVOmxPooled {
   void setDebugMark() { _hasDebugMark = true; }
   void setKeepsFirstName(bool keeps) { _keepsFirstName = keeps; }
 
-  /// Four bytes for a field of a kind's own, which an object has anyway as padding: an attribute keeps its length
-  /// there, a package its modeler type. 0 until the kind sets it.
+  /// Four bytes for a field of a kind's own, which a named element has anyway as padding after its creation number:
+  /// an attribute keeps its length there, a package its modeler type. 0 until the kind sets it.
   std::int32_t kindField() const { return _kindField; }
   void setKindField(std::int32_t value) { _kindField = value; }
 
