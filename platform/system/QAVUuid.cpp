@@ -87,11 +87,10 @@ const QAVUuid& QAVUuid::seriesPrefix() {
 
 QAVUuid QAVUuid::ofSeries(std::uint64_t number) {
   QAVUuid uuid = seriesPrefix();
-  const auto high = static_cast<std::uint32_t>(number >> 32);
-  for (std::size_t at = 0; at < sizeof high; ++at) {
-    uuid._bytes[seriesHighAt + at] ^= static_cast<unsigned char>(high >> (24 - 8 * at));
-  }
+  const std::uint32_t high =
+      wordAt(uuid.data(), seriesHighAt) ^ mostSignificantFirst(static_cast<std::uint32_t>(number >> 32));
   const auto low = static_cast<std::uint32_t>(number);
+  std::memcpy(uuid._bytes.data() + seriesHighAt, &high, sizeof high);
   std::memcpy(uuid._bytes.data() + seriesLowAt, &low, sizeof low);
   return uuid;
 }

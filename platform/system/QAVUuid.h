@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <cstring>
@@ -33,12 +34,11 @@ class QAVUuid {
   /// The number, when the uuid is one of this process's series. Inline, so that the caller has the number and the
   /// answer in registers: returned from a call, they are put together in memory and read back whole, which the
   /// processor cannot forward from the two stores and waits for.
-  std::optional<std::uint64_t> seriesNumber() const {
+  [[gnu::always_inline]] std::optional<std::uint64_t> seriesNumber() const {
     const unsigned char* const prefix = seriesPrefix().data();
     if (std::memcmp(_bytes.data(), prefix, seriesPrefixSize) != 0) return std::nullopt;
-    std::uint32_t low;
-    std::memcpy(&low, _bytes.data() + seriesLowAt, sizeof low);
-    return std::uint64_t{readHighWord(_bytes.data()) ^ readHighWord(prefix)} << 32 | low;
+    const std::uint32_t high = wordAt(_bytes.data(), seriesHighAt) ^ wordAt(prefix, seriesHighAt);
+    return std::uint64_t{mostSignificantFirst(high)} << 32 | wordAt(_bytes.data(), seriesLowAt);
   }
 
   /// The first 16 bytes at an address.
@@ -78,11 +78,16 @@ class QAVUuid {
   static constexpr std::size_t seriesHighAt = byteCount - 2 * sizeof(std::uint32_t);
   static constexpr std::size_t seriesLowAt = byteCount - sizeof(std::uint32_t);
   static constexpr std::size_t seriesPrefixSize = seriesHighAt;
-  /// The four bytes where the high word is mixed in, most significant first, so that the variant bits in the first of
-  /// them stay while the number is below 2^56.
-  static std::uint32_t readHighWord(const unsigned char* bytes) {
-    const unsigned char* const at = bytes + seriesHighAt;
-    return std::uint32_t{at[0]} << 24 | std::uint32_t{at[1]} << 16 | std::uint32_t{at[2]} << 8 | at[3];
+  static std::uint32_t wordAt(const unsigned char* bytes, std::size_t at) {
+    std::uint32_t word;
+    std::memcpy(&word, bytes + at, sizeof word);
+    return word;
+  }
+  /// The word whose bytes in memory are those of `word` from the most significant: the high word is mixed in so, so
+  /// that the variant bits in the first of its bytes stay while the number is below 2^56.
+  static constexpr std::uint32_t mostSignificantFirst(std::uint32_t word) {
+    if constexpr (std::endian::native == std::endian::big) return word;
+    return word >> 24 | (word >> 8 & 0xFF00) | (word << 8 & 0xFF0000) | word << 24;
   }
   /// The uuid of number 0: its prefix starts every uuid of this process's series.
   static const QAVUuid& seriesPrefix();

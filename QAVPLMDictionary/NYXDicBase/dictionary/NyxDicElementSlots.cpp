@@ -19,9 +19,10 @@ bool NyxDicElementSlots::put(NyxDicObj& element) {
 }
 
 QAVRef<NyxDicObj> NyxDicElementSlots::take(const NyxDicObj& element) {
-  if (!contains(element)) return {};
   const std::uint64_t number = element.sequenceNumber();
-  const auto emptied = _pages.begin() + (pageOf(number / kPageSize) - _pages.data());
+  const Page* const found = pageOf(number / kPageSize);
+  if (!found || found->slots->elements[number % kPageSize].get() != &element) return {};
+  const auto emptied = _pages.begin() + (found - _pages.data());
   QAVRef<NyxDicObj> taken = std::move(emptied->slots->elements[number % kPageSize]);
   --_count;
   if (--emptied->used == 0) _pages.erase(emptied);
@@ -33,10 +34,7 @@ const NyxDicElementSlots::Page* NyxDicElementSlots::searchPage(std::uint64_t num
   return place < _pages.size() && _pages[place].number == number ? &_pages[place] : nullptr;
 }
 
-std::size_t NyxDicElementSlots::placeFrom(std::uint64_t number) const {
-  // A load puts each element after the ones before: on the last page, or on a new one after it.
-  if (_pages.empty() || _pages.back().number < number) return _pages.size();
-  if (_pages.back().number == number) return _pages.size() - 1;
+std::size_t NyxDicElementSlots::searchPlace(std::uint64_t number) const {
   return static_cast<std::size_t>(std::ranges::lower_bound(_pages, number, {}, &Page::number) - _pages.begin());
 }
 

@@ -77,8 +77,13 @@ class NyxDicElementSlots {
     return searchPage(number);
   }
   const Page* searchPage(std::uint64_t number) const;
-  /// The place of the first page whose number is not below `number`.
-  std::size_t placeFrom(std::uint64_t number) const;
+  /// The place of the first page whose number is not below `number`. A load puts each element after the ones before,
+  /// on the last page or on a new one after it, which needs no search.
+  std::size_t placeFrom(std::uint64_t number) const {
+    if (_pages.empty() || _pages.back().number < number) return _pages.size();
+    return _pages.back().number == number ? _pages.size() - 1 : searchPlace(number);
+  }
+  std::size_t searchPlace(std::uint64_t number) const;
 
   /// The first creation number from `number` on that has an element; `kNoNumber` when there is none. `place` is where
   /// the page of `number` was last seen, searched for again only when pages came or went before it; it is left at the
