@@ -5,7 +5,7 @@
 namespace {
 
 /// Whether the element has the uuid of its own creation number, which no table but its slot needs to know.
-bool hasSeriesUuid(const NyxDicObj& element, const QAVUuid& uuid) {
+[[gnu::always_inline]] inline bool hasSeriesUuid(const NyxDicObj& element, const QAVUuid& uuid) {
   return uuid.seriesNumber() == element.sequenceNumber();
 }
 
