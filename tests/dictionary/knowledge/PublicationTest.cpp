@@ -158,6 +158,21 @@ TEST(Publication, OnlyAForcedPublicationStartsAnew) {
   });
 }
 
+// Renaming is no new filing: the type keeps its place in its package, and only its new name finds it.
+TEST(Publication, ARenamedTypeKeepsItsPlace) {
+  Site site;
+  site.package("P", kFamily, kTop);
+  site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    const QAVString newName = "Rivet";
+    ASSERT_EQ(theDictionary().getGenericClass("Screw", false, false)->SetName(&newName), S_OK);
+    EXPECT_FALSE(published("Screw"));
+    ASSERT_EQ(published("Rivet"), loadedType("Rivet"));
+    EXPECT_EQ(QAVSuperTypeOf(*published("Rivet"))->Name(), "Part");
+    EXPECT_THAT(listedIn("P"), ElementsAre("Part", "Rivet", "Uses", "Priced", "Size"));
+  });
+}
+
 TEST(Publication, ARemovedPackageLeavesNoTypeBehind) {
   Site site;
   site.package("P", kFamily, kTop);
