@@ -10,7 +10,7 @@ class ReenteringType : public QAVIType {
 
   explicit ReenteringType(const char* package) : _package(package) {}
 
-  QAVUnicodeString Name() const override { return "Reentering"; }
+  QAVUnicodeString Name() const override { return name; }
   QAVUnicodeString UserName() const override { return Name(); }
   unsigned char IsaSortOf(const QAVIType_var&) override { return false; }
   HRESULT ScanSubTypes(QAVListValQAVIType_var&) override { return S_OK; }
@@ -20,6 +20,7 @@ class ReenteringType : public QAVIType {
   }
 
   int timesAsked = 0;
+  QAVUnicodeString name = "Reentering";
 
  private:
   const char* _package;
@@ -53,6 +54,23 @@ TEST(TypeDictionary, FilesEachTypeOnceAndLetsGoOfIt) {
   EXPECT_TRUE(types->FindType("Reentering", found) == S_OK && found == second.get());
   EXPECT_EQ(first->AddRef(), 2U);
   first->Release();
+}
+
+TEST(TypeDictionary, FindsATypeOnlyByTheNameThatItHasAndIsFiledUnder) {
+  const QAVITypeDictionary_var types = QAVGlobalFunctions::GetTypeDictionary();
+  ASSERT_EQ(types->AddPackage("Renaming", {}), S_OK);
+  const auto type = QAVMakeRef<ReenteringType>("Renaming");
+  type->name = "Before";
+  ASSERT_EQ(types->AddTypeForPackage(type.get(), "Renaming", true), S_OK);
+  type->name = "After";
+  QAVIType_var found;
+  EXPECT_EQ(types->FindType("Before", found), E_FAIL);
+  EXPECT_EQ(types->FindType("After", found), E_FAIL);
+
+  EXPECT_EQ(types->RefileType(type.get()), S_OK);
+  EXPECT_TRUE(types->FindType("After", found) == S_OK && found == type.get());
+  EXPECT_EQ(types->FindType("Before", found), E_FAIL);
+  EXPECT_EQ(types->RemoveType(type.get()), S_OK);
 }
 
 TEST(ParmDictionary, MagnitudesAreRealsWithUnits) {

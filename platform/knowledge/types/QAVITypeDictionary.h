@@ -14,7 +14,8 @@ class QAVITypeDictionary : public QAVBaseUnknown {
   virtual HRESULT AddTypeForPackage(const QAVIType_var& type, const QAVUnicodeString& package,
                                     unsigned char isListed) = 0;
   /// Both answer `S_FALSE` for a type that is not filed. A type is filed under the name that it had then, and its
-  /// owner calls `RefileType` when that changes, which takes time in proportion to the whole dictionary.
+  /// owner calls `RefileType` when that changes, which takes time in proportion to the whole dictionary. Until then
+  /// neither name finds it, and `RemoveType` misses it.
   virtual HRESULT RemoveType(const QAVIType_var& type) = 0;
   virtual HRESULT RefileType(const QAVIType_var& type) = 0;
 
