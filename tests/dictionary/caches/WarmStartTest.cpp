@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <string>
+#include <system_error>
+
 #include "platform/host/QAVApplication.h"
 #include "tests/dictionary/caches/CacheFixture.h"
 
@@ -175,6 +179,34 @@ TEST(WarmStart, FromAnotherCacheIdThanTheOneInForceFailsAndLoadsNothing) {
     EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
     EXPECT_EQ(theManager()->LoadMetadataStreamFromCache("1"), S_OK);
     EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
+  });
+  EXPECT_THAT(outcome.errors,
+              HasSubstr("metadata CacheId is already set to '1' and therefore cannot be overwritten with '2'"));
+}
+
+TEST(WarmStart, OfOneStreamFromAnotherCacheIdThanTheOneInForceFailsAndLoadsNothing) {
+  CachingSite site;
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=0\n");
+  // Each cache that is written takes the place of those of other ids: the one of "2" is kept aside meanwhile.
+  const std::string cacheOf2 = site.path(CachingSite::cached("S_2.metadata_cache"));
+  const std::string keptAside = cacheOf2 + ".kept";
+  std::error_code ignored;
+  for (const char* id : {"2", "1"}) {
+    if (std::string(id) == "1") std::filesystem::rename(cacheOf2, keptAside, ignored);
+    site.run([id] {
+      startFromServer(id);
+      NyxDictionary& dictionary = theDictionary();
+      ASSERT_EQ(dictionary.openStreamCache(WEMDicCACHETYPE_METADATA), S_OK);
+      EXPECT_EQ(dictionary.writeStreamCache(QAVUnicodeString(streamText(packageText("Cached" + std::string(id))))),
+                S_OK);
+      EXPECT_EQ(dictionary.closeStreamCache(WEMDicCACHETYPE_METADATA), S_OK);
+    });
+  }
+  std::filesystem::rename(keptAside, cacheOf2, ignored);
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_EQ(theManager()->LoadMetadataStreamFromCache("2"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Cached1"));
   });
   EXPECT_THAT(outcome.errors,
               HasSubstr("metadata CacheId is already set to '1' and therefore cannot be overwritten with '2'"));
