@@ -254,8 +254,9 @@ HRESULT NyxEmofDictionary::solvePendingReferences() {
       if (mustBind) rc = E_FAIL;
       // The load that brought the element fails for it, and no later one: a reference that leads nowhere would
       // otherwise fail every load of the process. It is still tried, for a file that may bring its target.
+      // A file read on the way may have replaced the element's package, which then took the element off the list.
       if (mustBind && element->hasPendingHypertextReferences()) {
-        _elementsToSolve.find(element)->value = Origin::BrokenFile;
+        if (auto* entry = _elementsToSolve.find(element)) entry->value = Origin::BrokenFile;
         continue;
       }
     }

@@ -78,3 +78,16 @@ TEST(BehaviourReloading, AProcedureFileReadAgainLendsItsProceduresTheirNames) {
     EXPECT_EQ(procedure->getOwnedBy(), theBehaviour().packages().front());
   });
 }
+
+TEST(BehaviourReloading, AFileReadForAReferenceMayReplaceThePackageThatRefersToIt) {
+  BehaviourSite site;
+  // The file named by the reference holds a package of the name of the package that refers to it.
+  site.methods("Tools", "<MethodType id='Open'><Needs href='Other.proc#X'/></MethodType>");
+  site.write("metadata/procedures/Other.proc", BehaviourSite::procedureText("Tools", "<Procedure Name='X'/>"));
+  site.package("P");
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(loadPackages("P"), S_OK);
+    EXPECT_EQ(loadedBehaviourFiles(), Texts{"Tools.proc"});
+  });
+  EXPECT_THAT(outcome.errors, testing::HasSubstr("BehavePackage 'Other.proc' was not found (url='Other.proc#X')"));
+}
