@@ -69,8 +69,11 @@ void QAVBaseUnknown::leaveObject() { delete this; }
 
 void* QAVBaseUnknown::forwarderRoom() { return nullptr; }
 
-void QAVBaseUnknown::attach(QAVBaseUnknown& satellite) {
-  QAVBaseUnknown** end = &_satellites;
-  while (*end) end = &(*end)->_satellites;
-  *end = &satellite;
+void QAVBaseUnknown::attach(QAVBaseUnknown& satellite, bool leads) {
+  QAVBaseUnknown** place = &_satellites;
+  if (!leads) {
+    while (*place) place = &(*place)->_satellites;
+  }
+  satellite._satellites = *place;
+  *place = &satellite;
 }

@@ -57,7 +57,8 @@ class QAVBaseUnknown : public IUnknown {
   virtual void leaveObject();
   /// The room just before the object where its class makes one of its forwarders, or null (see `QAVForwarderRoom`).
   virtual void* forwarderRoom();
-  void attach(QAVBaseUnknown& satellite);
+  /// Adds a satellite at the end of the chain, or at its head when it `leads`.
+  void attach(QAVBaseUnknown& satellite, bool leads = false);
 
   static QAVMetaClass _rootMetaClass;
 

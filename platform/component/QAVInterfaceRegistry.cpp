@@ -72,7 +72,9 @@ QAVBaseUnknown* QAVInterfaceRegistry::searchedForwarderOf(QAVBaseUnknown& object
   const bool isSureAnswer = entry->isAlwaysTheAnswerFor(objectClass);
   void* const room = isSureAnswer ? freeRoomOf(object) : nullptr;
   QAVBaseUnknown* forwarder = entry->createForwarder(object, entry->number, isSureAnswer, room);
-  object.attach(*forwarder);
+  // The forwarder in the room is the one that most queries ask for: leading the chain, it is found without reading
+  // the line of another forwarder made before it.
+  object.attach(*forwarder, room != nullptr);
   return forwarder;
 }
 
