@@ -33,21 +33,30 @@ Figures inNewProcess(const GeneratedModel& model, const std::function<Figures()>
 
 namespace {
 
-/// Five, unless "QAV_BENCHMARK_RUNS" says otherwise: a count of instructions, the same in every run, needs one.
+/// Nine, unless "QAV_BENCHMARK_RUNS" says otherwise: a count of instructions, the same in every run, needs one. On a
+/// machine whose caches other work shares, the least of five loads still moved by a sixth from one run to the next.
 int measuringRuns() {
   const char* const runs = std::getenv("QAV_BENCHMARK_RUNS");
-  return runs ? std::max(1, std::atoi(runs)) : 5;
+  return runs ? std::max(1, std::atoi(runs)) : 9;
 }
 
 }  // namespace
 
-Figures bestOfSeveral(const GeneratedModel& model, const std::function<Figures()>& measure) {
+std::vector<Figures> bestOfSeveralInTurn(std::span<const Trial> trials) {
   static const int runs = measuringRuns();
-  Figures best = inNewProcess(model, measure);
+  std::vector<Figures> best;
+  for (const Trial& trial : trials) best.push_back(inNewProcess(trial.model, trial.measure));
   for (int run = 1; run < runs; ++run) {
-    std::ranges::transform(best, inNewProcess(model, measure), best.begin(), std::ranges::min);
+    for (std::size_t i = 0; i < trials.size(); ++i) {
+      std::ranges::transform(best[i], inNewProcess(trials[i].model, trials[i].measure), best[i].begin(),
+                             std::ranges::min);
+    }
   }
   return best;
+}
+
+Figures bestOfSeveral(const GeneratedModel& model, const std::function<Figures()>& measure) {
+  return bestOfSeveralInTurn({Trial{model, measure}})[0];
 }
 
 double secondsOf(const std::function<void()>& work) {
