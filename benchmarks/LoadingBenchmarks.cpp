@@ -22,10 +22,9 @@ double bareParse(const GeneratedModel& model) {
 void LoadAgainstBareParse(benchmark::State& state, GeneratedModel::Kind kind, GeneratedModel::Modelers modelers) {
   GeneratedModel model(kind, modelers);
   model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
-  const Trial parsing{model, [&] { return Figures{bareParse(model)}; }};
-  const Trial loading{model, [&] { return Figures{loadAndAsk(model), peakResidentMegabytes()}; }};
   for ([[maybe_unused]] auto once : state) {
-    const auto [parse, load] = bestOfSeveralInTurn({parsing, loading});
+    const Figures parse = bestOfSeveral(model, [&] { return Figures{bareParse(model)}; });
+    const Figures load = bestOfSeveral(model, [&] { return Figures{loadAndAsk(model), peakResidentMegabytes()}; });
     state.SetIterationTime(load[0]);
     state.counters["ratio"] = load[0] / parse[0];
     state.counters["peak MB"] = load[1];
@@ -34,17 +33,13 @@ void LoadAgainstBareParse(benchmark::State& state, GeneratedModel::Kind kind, Ge
 MEASUREMENT_OF_EACH_MODEL(LoadAgainstBareParse);
 
 void LoadFourTimesThePackages(benchmark::State& state, GeneratedModel::Kind kind, GeneratedModel::Modelers modelers) {
-  // The same generator makes the same first packages in both.
-  GeneratedModel smaller(kind, modelers);
-  GeneratedModel larger(kind, modelers);
-  smaller.addGeneratedPackages(GeneratedModel::typicalPackageCount);
-  larger.addGeneratedPackages(GeneratedModel::typicalPackageCount);
-  larger.addGeneratedPackages(3 * GeneratedModel::typicalPackageCount);
-  const auto loadOf = [](const GeneratedModel& model) {
-    return Trial{model, [&model] { return Figures{loadAndAsk(model), peakResidentMegabytes()}; }};
-  };
+  GeneratedModel model(kind, modelers);
   for ([[maybe_unused]] auto once : state) {
-    const auto [small, large] = bestOfSeveralInTurn({loadOf(smaller), loadOf(larger)});
+    model.addGeneratedPackages(GeneratedModel::typicalPackageCount);
+    const auto measure = [&] { return Figures{loadAndAsk(model), peakResidentMegabytes()}; };
+    const Figures small = bestOfSeveral(model, measure);
+    model.addGeneratedPackages(3 * GeneratedModel::typicalPackageCount);
+    const Figures large = bestOfSeveral(model, measure);
     state.SetIterationTime(large[0]);
     state.counters["ratio"] = large[0] / small[0];
     state.counters["peak ratio"] = large[1] / small[1];

@@ -34,7 +34,8 @@ Figures inNewProcess(const GeneratedModel& model, const std::function<Figures()>
 namespace {
 
 /// Nine, unless "QAV_BENCHMARK_RUNS" says otherwise: a count of instructions, the same in every run, needs one. On a
-/// machine whose caches other work shares, the least of five loads still moved by a sixth from one run to the next.
+/// machine whose last level of cache other work shares, the least of five loads still moved by a sixth from one run
+/// to the next.
 int measuringRuns() {
   const char* const runs = std::getenv("QAV_BENCHMARK_RUNS");
   return runs ? std::max(1, std::atoi(runs)) : 9;
@@ -42,21 +43,17 @@ int measuringRuns() {
 
 }  // namespace
 
-std::vector<Figures> bestOfSeveralInTurn(std::span<const Trial> trials) {
+// The processes of one measurement run one after the other, not in turn with those of the other measurement of a
+// ratio: each then finds the memory that one of its own size has just given back. On a virtual machine whose free
+// memory goes back to its host after a while, a page taken back costs ten times as much to touch again, so a large
+// load after a small process would pay for the host rather than for its own work.
+Figures bestOfSeveral(const GeneratedModel& model, const std::function<Figures()>& measure) {
   static const int runs = measuringRuns();
-  std::vector<Figures> best;
-  for (const Trial& trial : trials) best.push_back(inNewProcess(trial.model, trial.measure));
+  Figures best = inNewProcess(model, measure);
   for (int run = 1; run < runs; ++run) {
-    for (std::size_t i = 0; i < trials.size(); ++i) {
-      std::ranges::transform(best[i], inNewProcess(trials[i].model, trials[i].measure), best[i].begin(),
-                             std::ranges::min);
-    }
+    std::ranges::transform(best, inNewProcess(model, measure), best.begin(), std::ranges::min);
   }
   return best;
-}
-
-Figures bestOfSeveral(const GeneratedModel& model, const std::function<Figures()>& measure) {
-  return bestOfSeveralInTurn({Trial{model, measure}})[0];
 }
 
 double secondsOf(const std::function<void()>& work) {

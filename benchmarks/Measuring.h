@@ -5,10 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <array>
 #include <functional>
-#include <span>
 #include <vector>
 
 #include "QAVPLMDictionary/QAVPLMDictionary.h"
@@ -19,27 +16,8 @@ using Figures = std::vector<double>;
 /// Runs `measure` in a new process whose installation is `model`, and gives what it gives.
 Figures inNewProcess(const GeneratedModel& model, const std::function<Figures()>& measure);
 
-/// What one new process measures, and on which installation.
-struct Trial {
-  const GeneratedModel& model;
-  std::function<Figures()> measure;
-};
-
-/// The least of each figure of each trial over a few rounds of new processes: whatever else the machine does only
-/// ever adds. The trials take turns within each round, so that a while of other work weighs on all of them alike and
-/// the ratios between them hold. The environment variable "QAV_BENCHMARK_RUNS" sets how many rounds.
-std::vector<Figures> bestOfSeveralInTurn(std::span<const Trial> trials);
-
-/// The same for a list of trials written out, as `const auto [parse, load] = bestOfSeveralInTurn({...});`.
-template <std::size_t count>
-std::array<Figures, count> bestOfSeveralInTurn(const Trial (&trials)[count]) {
-  std::vector<Figures> best = bestOfSeveralInTurn(std::span<const Trial>(trials));
-  std::array<Figures, count> each;
-  std::ranges::move(best, each.begin());
-  return each;
-}
-
-/// The same for a single trial.
+/// The least of each figure over a few new processes: whatever else the machine does only ever adds. The environment
+/// variable "QAV_BENCHMARK_RUNS" sets how many.
 Figures bestOfSeveral(const GeneratedModel& model, const std::function<Figures()>& measure);
 
 double secondsOf(const std::function<void()>& work);

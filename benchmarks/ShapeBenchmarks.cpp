@@ -74,15 +74,17 @@ struct Workload {
   std::vector<const char*> ratios;
 };
 
+Figures timeShape(Shape shape, int size, const Workload& workload) {
+  GeneratedModel model;
+  shape(model, size);
+  return bestOfSeveral(model, [&] { return workload.run(model); });
+}
+
 void measureGrowth(benchmark::State& state, Shape shape, int size,
                    const Workload& workload = {loadAndUndo, {"load ratio", "undo ratio"}}) {
-  GeneratedModel quarterModel;
-  GeneratedModel fullModel;
-  shape(quarterModel, size / 4);
-  shape(fullModel, size);
-  const auto timeOf = [&](const GeneratedModel& model) { return Trial{model, [&] { return workload.run(model); }}; };
   for ([[maybe_unused]] auto once : state) {
-    const auto [quarter, full] = bestOfSeveralInTurn({timeOf(quarterModel), timeOf(fullModel)});
+    const Figures quarter = timeShape(shape, size / 4, workload);
+    const Figures full = timeShape(shape, size, workload);
     state.SetIterationTime(std::accumulate(full.begin(), full.end(), 0.0));
     for (std::size_t i = 0; i < full.size(); ++i) state.counters[workload.ratios[i]] = full[i] / quarter[i];
   }

@@ -73,8 +73,8 @@ QAVBaseUnknown* QAVInterfaceRegistry::searchedForwarderOf(QAVBaseUnknown& object
   void* const room = isSureAnswer ? freeRoomOf(object) : nullptr;
   QAVBaseUnknown* forwarder = entry->createForwarder(object, entry->number, isSureAnswer, room);
   // The forwarder in the room is the one that most queries ask for: leading the chain, it is found without reading
-  // the line of another forwarder made before it.
-  object.attach(*forwarder, room != nullptr);
+  // the line of another forwarder made before it. A forwarder too large for the room is made in the pool instead.
+  object.attach(*forwarder, forwarder == room);
   return forwarder;
 }
 
