@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/knowledge/QAVKnowledge.h"
 
 namespace {
@@ -71,6 +74,45 @@ TEST(TypeDictionary, FindsATypeOnlyByTheNameThatItHasAndIsFiledUnder) {
   EXPECT_TRUE(types->FindType("After", found) == S_OK && found == type.get());
   EXPECT_EQ(types->FindType("Before", found), E_FAIL);
   EXPECT_EQ(types->RemoveType(type.get()), S_OK);
+}
+
+TEST(TypeDictionary, KeepsFindingAndListingInOrderThroughManyFilingsAndRemovals) {
+  const QAVITypeDictionary_var types = QAVGlobalFunctions::GetTypeDictionary();
+  ASSERT_EQ(types->AddPackage("Many", {}), S_OK);
+  std::vector<QAVRef<ReenteringType>> filed;
+  for (int i = 0; i < 3000; ++i) {
+    filed.push_back(QAVMakeRef<ReenteringType>("Many"));
+    filed.back()->name = QAVUnicodeString("Many" + std::to_string(i % 1000));  // three of each name
+    ASSERT_EQ(types->AddTypeForPackage(filed.back().get(), "Many", true), S_OK);
+  }
+  const auto isKept = [](int i) { return i % 3 != 1; };
+  for (int i = 0; i < 3000; ++i) {
+    if (!isKept(i)) {
+      EXPECT_EQ(types->RemoveType(filed[i].get()), S_OK);
+    }
+  }
+
+  QAVListValQAVIType_var listed;
+  ASSERT_EQ(types->ListTypesForPackage("Many", listed), S_OK);
+  std::vector<QAVIType*> expected;
+  for (int i = 0; i < 3000; ++i) {
+    if (isKept(i)) expected.push_back(filed[i].get());
+  }
+  ASSERT_EQ(listed.Size(), static_cast<int>(expected.size()));
+  for (int i = 0; i < listed.Size(); ++i) EXPECT_TRUE(listed[i + 1] == expected[i]);
+
+  // The first filed of a name is the answer, whichever of its namesakes went.
+  for (int i = 0; i < 1000; ++i) {
+    QAVIType_var found;
+    const int first = isKept(i) ? i : i + 1000;
+    ASSERT_EQ(types->FindType("Many" + std::to_string(i), found), S_OK);
+    EXPECT_TRUE(found == filed[first].get()) << i;
+  }
+  for (const auto& type : filed) types->RemoveType(type.get());
+  QAVIType_var found;
+  EXPECT_EQ(types->FindType("Many0", found), E_FAIL);
+  EXPECT_EQ(types->ListTypesForPackage("Many", listed), S_OK);
+  EXPECT_TRUE(listed.empty());
 }
 
 TEST(ParmDictionary, MagnitudesAreRealsWithUnits) {

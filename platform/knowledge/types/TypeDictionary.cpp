@@ -1,11 +1,13 @@
 // The one type dictionary of the process.
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/knowledge/QAVGlobalFunctions.h"
 #include "platform/knowledge/types/BuiltInType.h"
@@ -46,18 +48,24 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
   }
 
   HRESULT RemoveType(const QAVIType_var& type) override {
-    const auto filed = type ? locate(type->Name(), type) : _types.end();
-    if (filed == _types.end()) return S_FALSE;
-    _types.erase(filed);
+    const std::uint32_t position = type ? locate(type->Name(), type) : absent;
+    if (position == absent) return S_FALSE;
+    Entry& entry = _entries[position];
+    _index.erase(entry.hash, position);
+    // Let go of it only once the filings are whole again: its last reference may be this one.
+    const QAVIType_var removed = std::exchange(entry.type, nullptr);
+    if (++_holes > _entries.size() / 2) compact();
     return S_OK;
   }
 
   HRESULT RefileType(const QAVIType_var& type) override {
-    const auto filed = std::ranges::find_if(_types, [&](const auto& entry) { return entry.second.type == type; });
-    if (filed == _types.end()) return S_FALSE;
-    auto node = _types.extract(filed);
-    node.key() = hashOf(type->Name());
-    _types.insert(std::move(node));
+    if (!type) return S_FALSE;
+    const auto filed = std::ranges::find(_entries, type, &Entry::type);
+    if (filed == _entries.end()) return S_FALSE;
+    const auto position = static_cast<std::uint32_t>(filed - _entries.begin());
+    _index.erase(filed->hash, position);
+    filed->hash = hashOf(type->Name());
+    _index.insert(filed->hash, position);
     return S_OK;
   }
 
@@ -73,12 +81,9 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     types.RemoveAll();
     const auto known = _packages.find(package);
     if (known == _packages.end()) return E_FAIL;
-    std::vector<const Entry*> listed;
-    for (const auto& [name, entry] : _types) {
-      if (entry.package == &*known && entry.isListed) listed.push_back(&entry);
+    for (const Entry& entry : _entries) {
+      if (entry.type && entry.package == &*known && entry.isListed) types.Append(entry.type);
     }
-    std::ranges::sort(listed, {}, &Entry::rank);
-    for (const Entry* entry : listed) types.Append(entry->type);
     return S_OK;
   }
 
@@ -99,44 +104,128 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
   }
 
  private:
+  static constexpr std::uint32_t absent = UINT32_MAX;
+
   struct Entry {
-    QAVIType_var type;
+    QAVIType_var type;  ///< Null where a type was removed.
     const QAVUnicodeString* package;
-    unsigned rank;  ///< In order of filing.
+    std::uint32_t hash;  ///< Of the name that it is filed under.
     bool isListed;
   };
-  /// By the hash of the name alone: a model publishes tens of thousands of types, and each one's name is its own to
-  /// tell, so an entry keeps no copy of it.
-  using Types = std::unordered_multimap<std::size_t, Entry>;
 
-  static std::size_t hashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
-
-  Types::iterator locate(std::string_view name, const QAVIType_var& type) {
-    for (auto [at, end] = _types.equal_range(hashOf(name)); at != end; ++at) {
-      if (at->second.type == type) return at;
+  /// The positions of the filings by the hash of their names, in a table of open addressing that never reads the
+  /// filings: a model publishes tens of thousands of types, and a table of nodes of the heap would have its filing and
+  /// its growth read one far line for each.
+  class Index {
+   public:
+    template <class Visit>
+    void forEach(std::uint32_t hash, Visit visit) const {
+      if (_slots.empty()) return;
+      for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
+        const Slot& slot = _slots[at];
+        if (slot.isEmpty()) return;
+        if (slot.hash == hash) visit(slot.position);
+      }
     }
-    return _types.end();
+
+    void insert(std::uint32_t hash, std::uint32_t position) {
+      if (4 * (_count + 1) > 3 * _slots.size()) grow();
+      place({hash, position});
+      ++_count;
+    }
+
+    /// Moves back each slot after it that would not be found past the gap, so that no search stops early.
+    void erase(std::uint32_t hash, std::uint32_t position) {
+      std::size_t gap = hash & mask();
+      while (_slots[gap].hash != hash || _slots[gap].position != position) gap = (gap + 1) & mask();
+      for (std::size_t at = (gap + 1) & mask(); !_slots[at].isEmpty(); at = (at + 1) & mask()) {
+        const std::size_t home = _slots[at].hash & mask();
+        if (((at - home) & mask()) >= ((at - gap) & mask())) {
+          _slots[gap] = _slots[at];
+          gap = at;
+        }
+      }
+      _slots[gap] = {};
+      --_count;
+    }
+
+    void clear() {
+      _slots.clear();
+      _count = 0;
+    }
+
+   private:
+    struct Slot {
+      std::uint32_t hash = 0;
+      std::uint32_t position = absent;
+
+      bool isEmpty() const { return position == absent; }
+    };
+
+    std::size_t mask() const { return _slots.size() - 1; }
+
+    void place(Slot filled) {
+      std::size_t at = filled.hash & mask();
+      while (!_slots[at].isEmpty()) at = (at + 1) & mask();
+      _slots[at] = filled;
+    }
+
+    void grow() {
+      std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(std::max<std::size_t>(16, 2 * _slots.size())));
+      for (const Slot& slot : old) {
+        if (!slot.isEmpty()) place(slot);
+      }
+    }
+
+    std::vector<Slot> _slots;  ///< A power of two of them, at most three quarters full.
+    std::size_t _count = 0;
+  };
+
+  static std::uint32_t hashOf(std::string_view name) {
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+  }
+
+  std::uint32_t locate(std::string_view name, const QAVIType_var& type) const {
+    std::uint32_t found = absent;
+    _index.forEach(hashOf(name), [&](std::uint32_t position) {
+      if (_entries[position].type == type) found = position;
+    });
+    return found;
   }
 
   void file(const QAVIType_var& type, const QAVUnicodeString& package, bool isListed) {
     const QAVUnicodeString name = type->Name();
-    if (const auto filed = locate(name, type); filed != _types.end()) {
-      filed->second.package = &package;
-      filed->second.isListed = isListed;
-    } else {
-      _types.emplace(hashOf(name), Entry{type, &package, _nextRank++, isListed});
+    if (const std::uint32_t filed = locate(name, type); filed != absent) {
+      _entries[filed].package = &package;
+      _entries[filed].isListed = isListed;
+      return;
+    }
+    const auto position = static_cast<std::uint32_t>(_entries.size());
+    _entries.push_back({type, &package, hashOf(name), isListed});
+    _index.insert(_entries.back().hash, position);
+  }
+
+  /// Closes the holes that removals left, keeping the order of filing.
+  void compact() {
+    std::erase_if(_entries, [](const Entry& entry) { return !entry.type; });
+    _holes = 0;
+    _index.clear();
+    for (std::uint32_t position = 0; position < _entries.size(); ++position) {
+      _index.insert(_entries[position].hash, position);
     }
   }
 
+  /// The first filed: the index gives the positions in no particular order.
   template <class Condition>
   HRESULT findFirst(std::string_view name, QAVIType_var& type, Condition accepts) const {
-    const Entry* first = nullptr;
-    for (auto [at, end] = _types.equal_range(hashOf(name)); at != end; ++at) {
-      const Entry& entry = at->second;
-      if (accepts(entry) && (!first || entry.rank < first->rank) && entry.type->Name() == name) first = &entry;
-    }
-    type = first ? first->type : QAVIType_var();
-    return first ? S_OK : E_FAIL;
+    std::uint32_t first = absent;
+    _index.forEach(hashOf(name), [&](std::uint32_t position) {
+      const Entry& entry = _entries[position];
+      if (position < first && accepts(entry) && entry.type->Name() == name) first = position;
+    });
+    type = first == absent ? QAVIType_var() : _entries[first].type;
+    return first == absent ? E_FAIL : S_OK;
   }
 
   struct NameHash : std::hash<std::string_view> {
@@ -144,9 +233,10 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
   };
   /// Each type names its package, so it is looked up twice for each type that a load publishes.
   std::unordered_set<QAVUnicodeString, NameHash, std::equal_to<>> _packages;
-  Types _types;
+  std::vector<Entry> _entries;  ///< In the order of filing.
+  std::size_t _holes = 0;
+  Index _index;
   std::map<QAVUnicodeString, QAVIType_var, std::less<>> _modelerTypes;
-  unsigned _nextRank = 0;
 };
 
 }  // namespace
