@@ -79,40 +79,47 @@ TEST(TypeDictionary, FindsATypeOnlyByTheNameThatItHasAndIsFiledUnder) {
 TEST(TypeDictionary, KeepsFindingAndListingInOrderThroughManyFilingsAndRemovals) {
   const QAVITypeDictionary_var types = QAVGlobalFunctions::GetTypeDictionary();
   ASSERT_EQ(types->AddPackage("Many", {}), S_OK);
+  constexpr int count = 3000, names = 500;  // six of each name
   std::vector<QAVRef<ReenteringType>> filed;
-  for (int i = 0; i < 3000; ++i) {
+  std::vector<bool> isKept(count, true);
+  for (int i = 0; i < count; ++i) {
     filed.push_back(QAVMakeRef<ReenteringType>("Many"));
-    filed.back()->name = QAVUnicodeString("Many" + std::to_string(i % 1000));  // three of each name
+    filed.back()->name = QAVUnicodeString("Many" + std::to_string(i % names));
     ASSERT_EQ(types->AddTypeForPackage(filed.back().get(), "Many", true), S_OK);
   }
-  const auto isKept = [](int i) { return i % 3 != 1; };
-  for (int i = 0; i < 3000; ++i) {
-    if (!isKept(i)) {
-      EXPECT_EQ(types->RemoveType(filed[i].get()), S_OK);
+  const auto expectTheKeptOnes = [&](int round) {
+    QAVListValQAVIType_var listed;
+    ASSERT_EQ(types->ListTypesForPackage("Many", listed), S_OK);
+    std::vector<QAVIType*> expected;
+    for (int i = 0; i < count; ++i) {
+      if (isKept[i]) expected.push_back(filed[i].get());
     }
-  }
+    ASSERT_EQ(listed.Size(), static_cast<int>(expected.size())) << "round " << round;
+    for (int i = 0; i < listed.Size(); ++i) EXPECT_TRUE(listed[i + 1] == expected[i]) << "round " << round;
 
-  QAVListValQAVIType_var listed;
-  ASSERT_EQ(types->ListTypesForPackage("Many", listed), S_OK);
-  std::vector<QAVIType*> expected;
-  for (int i = 0; i < 3000; ++i) {
-    if (isKept(i)) expected.push_back(filed[i].get());
+    // The first filed of a name is the answer, whichever of its namesakes went.
+    for (int name = 0; name < names; ++name) {
+      int first = name;
+      while (first < count && !isKept[first]) first += names;
+      QAVIType_var found;
+      const HRESULT answer = types->FindType("Many" + std::to_string(name), found);
+      if (first >= count) {
+        EXPECT_EQ(answer, E_FAIL) << "round " << round << ", name " << name;
+      } else {
+        EXPECT_TRUE(answer == S_OK && found == filed[first].get()) << "round " << round << ", name " << name;
+      }
+    }
+  };
+  // Each round takes at most one of the namesakes of each name, not the same one for each name. By the fourth more
+  // than half of the filings are holes, and they are closed; the seventh takes the last ones.
+  for (int round = 0; round < 7; ++round) {
+    for (int i = 0; i < count; ++i) {
+      if (i % 7 != 2 * round % 7) continue;
+      EXPECT_EQ(types->RemoveType(filed[i].get()), S_OK);
+      isKept[i] = false;
+    }
+    expectTheKeptOnes(round);
   }
-  ASSERT_EQ(listed.Size(), static_cast<int>(expected.size()));
-  for (int i = 0; i < listed.Size(); ++i) EXPECT_TRUE(listed[i + 1] == expected[i]);
-
-  // The first filed of a name is the answer, whichever of its namesakes went.
-  for (int i = 0; i < 1000; ++i) {
-    QAVIType_var found;
-    const int first = isKept(i) ? i : i + 1000;
-    ASSERT_EQ(types->FindType("Many" + std::to_string(i), found), S_OK);
-    EXPECT_TRUE(found == filed[first].get()) << i;
-  }
-  for (const auto& type : filed) types->RemoveType(type.get());
-  QAVIType_var found;
-  EXPECT_EQ(types->FindType("Many0", found), E_FAIL);
-  EXPECT_EQ(types->ListTypesForPackage("Many", listed), S_OK);
-  EXPECT_TRUE(listed.empty());
 }
 
 TEST(ParmDictionary, MagnitudesAreRealsWithUnits) {
