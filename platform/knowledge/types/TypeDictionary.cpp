@@ -48,11 +48,11 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
   }
 
   HRESULT RemoveType(const QAVIType_var& type) override {
-    const std::uint32_t position = type ? locate(type->Name(), type) : absent;
+    const std::uint32_t position = type ? locate(hashOf(type->Name()), type) : absent;
     if (position == absent) return S_FALSE;
     Entry& entry = _entries[position];
     _index.erase(entry.hash, position);
-    // Let go of it only once the filings are whole again: its last reference may be this one.
+    // Let go of it last, so that whatever its release does finds the dictionary whole.
     const QAVIType_var removed = std::exchange(entry.type, nullptr);
     if (++_holes > _entries.size() / 2) compact();
     return S_OK;
@@ -63,9 +63,10 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     const auto filed = std::ranges::find(_entries, type, &Entry::type);
     if (filed == _entries.end()) return S_FALSE;
     const auto position = static_cast<std::uint32_t>(filed - _entries.begin());
+    const std::uint32_t hash = hashOf(type->Name());
     _index.erase(filed->hash, position);
-    filed->hash = hashOf(type->Name());
-    _index.insert(filed->hash, position);
+    filed->hash = hash;
+    _index.insert(hash, position);
     return S_OK;
   }
 
@@ -114,8 +115,8 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
   };
 
   /// The positions of the filings by the hash of their names, in a table of open addressing that never reads the
-  /// filings: a model publishes tens of thousands of types, and a table of nodes of the heap would have its filing and
-  /// its growth read one far line for each.
+  /// filings. A model publishes tens of thousands of types, and a table of nodes would cost an allocation and a far
+  /// cache line for each filing, and again for each at every growth.
   class Index {
    public:
     template <class Visit>
@@ -134,7 +135,8 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
       ++_count;
     }
 
-    /// Moves back each slot after it that would not be found past the gap, so that no search stops early.
+    /// Then moves into the gap each later slot of the run whose home is at or before the gap, which a search would
+    /// otherwise stop short of.
     void erase(std::uint32_t hash, std::uint32_t position) {
       std::size_t gap = hash & mask();
       while (_slots[gap].hash != hash || _slots[gap].position != position) gap = (gap + 1) & mask();
@@ -182,28 +184,29 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
   };
 
   static std::uint32_t hashOf(std::string_view name) {
-    const std::size_t hash = std::hash<std::string_view>{}(name);
+    const std::uint64_t hash = std::hash<std::string_view>{}(name);
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
   }
 
-  std::uint32_t locate(std::string_view name, const QAVIType_var& type) const {
+  /// The type's place, if it is filed under that hash.
+  std::uint32_t locate(std::uint32_t hash, const QAVIType_var& type) const {
     std::uint32_t found = absent;
-    _index.forEach(hashOf(name), [&](std::uint32_t position) {
+    _index.forEach(hash, [&](std::uint32_t position) {
       if (_entries[position].type == type) found = position;
     });
     return found;
   }
 
   void file(const QAVIType_var& type, const QAVUnicodeString& package, bool isListed) {
-    const QAVUnicodeString name = type->Name();
-    if (const std::uint32_t filed = locate(name, type); filed != absent) {
+    const std::uint32_t hash = hashOf(type->Name());
+    if (const std::uint32_t filed = locate(hash, type); filed != absent) {
       _entries[filed].package = &package;
       _entries[filed].isListed = isListed;
       return;
     }
     const auto position = static_cast<std::uint32_t>(_entries.size());
-    _entries.push_back({type, &package, hashOf(name), isListed});
-    _index.insert(_entries.back().hash, position);
+    _entries.push_back({type, &package, hash, isListed});
+    _index.insert(hash, position);
   }
 
   /// Closes the holes that removals left, keeping the order of filing.
