@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "QAVPLMDictionary/NYXDicTools/NyxHashBuckets.h"
+#include "platform/collections/QAVHashBuckets.h"
 
 /// Finds positions in a sequence kept elsewhere, by hash. It is the lookup half of `NyxOrderedSet`: a table of eight
 /// bytes a bucket that never looks at the entries itself. An empty one allocates nothing, and the index itself is
@@ -39,5 +39,5 @@ class NyxHashIndex {
     bool isEmpty() const { return position == absent; }
   };
 
-  NyxHashBuckets<Bucket> _buckets;
+  QAVHashBuckets<Bucket> _buckets;
 };

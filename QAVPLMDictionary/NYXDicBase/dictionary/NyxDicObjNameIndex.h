@@ -11,10 +11,10 @@
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicObj.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicIdentificator.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxHash.h"
-#include "QAVPLMDictionary/NYXDicTools/NyxHashBuckets.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxOrderedSet.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxReadAhead.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/WEMDicTYPE.h"
+#include "platform/collections/QAVHashBuckets.h"
 
 /// Elements under a name that several of them, of any kinds, may share. It holds no references.
 ///
@@ -120,7 +120,7 @@ class NyxDicObjNameIndex {
 
   /// At most two thirds full, as the other tables are: half full, its buckets with their names could take twice the
   /// memory, and a round of lookups over many classes would find fewer of them in the last level of cache.
-  NyxHashBuckets<Namesakes> _byName;
+  QAVHashBuckets<Namesakes> _byName;
   /// The name that each element is filed under. It keeps alive the names that the buckets borrow.
   NyxDicFilings _filings;
   /// How many filings there have been: the order of the next.

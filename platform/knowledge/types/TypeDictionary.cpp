@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/collections/QAVHashBuckets.h"
 #include "platform/knowledge/QAVGlobalFunctions.h"
 #include "platform/knowledge/types/BuiltInType.h"
 #include "platform/knowledge/types/QAVIParmDictionary.h"
@@ -51,7 +52,7 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     const std::uint32_t position = type ? locate(hashOf(type->Name()), type) : absent;
     if (position == absent) return S_FALSE;
     Entry& entry = _entries[position];
-    _index.erase(entry.hash, position);
+    unindex(entry.hash, position);
     // Let go of it last, so that whatever its release does finds the dictionary whole.
     const QAVIType_var removed = std::exchange(entry.type, nullptr);
     if (++_holes > _entries.size() / 2) compact();
@@ -64,9 +65,9 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     if (filed == _entries.end()) return S_FALSE;
     const auto position = static_cast<std::uint32_t>(filed - _entries.begin());
     const std::uint32_t hash = hashOf(type->Name());
-    _index.erase(filed->hash, position);
+    unindex(filed->hash, position);
     filed->hash = hash;
-    _index.insert(hash, position);
+    _index.insert({hash, position});
     return S_OK;
   }
 
@@ -114,74 +115,28 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     bool isListed;
   };
 
-  /// The positions of the filings by the hash of their names, in a table of open addressing that never reads the
-  /// filings. A model publishes tens of thousands of types, and a table of nodes would cost an allocation and a far
-  /// cache line for each filing, and again for each at every growth.
-  class Index {
-   public:
-    template <class Visit>
-    void forEach(std::uint32_t hash, Visit visit) const {
-      if (_slots.empty()) return;
-      for (std::size_t at = hash & mask();; at = (at + 1) & mask()) {
-        const Slot& slot = _slots[at];
-        if (slot.isEmpty()) return;
-        if (slot.hash == hash) visit(slot.position);
-      }
-    }
+  /// Where a filing lies, filed by the hash of its name. A model publishes tens of thousands of types: a table of nodes
+  /// would cost an allocation and a far cache line for each filing, and again for each at every growth.
+  struct Slot {
+    std::uint32_t fullHash = 0;
+    std::uint32_t position = absent;
 
-    void insert(std::uint32_t hash, std::uint32_t position) {
-      if (4 * (_count + 1) > 3 * _slots.size()) grow();
-      place({hash, position});
-      ++_count;
-    }
-
-    /// Then moves into the gap each later slot of the run whose home is at or before the gap, which a search would
-    /// otherwise stop short of.
-    void erase(std::uint32_t hash, std::uint32_t position) {
-      std::size_t gap = hash & mask();
-      while (_slots[gap].hash != hash || _slots[gap].position != position) gap = (gap + 1) & mask();
-      for (std::size_t at = (gap + 1) & mask(); !_slots[at].isEmpty(); at = (at + 1) & mask()) {
-        const std::size_t home = _slots[at].hash & mask();
-        if (((at - home) & mask()) >= ((at - gap) & mask())) {
-          _slots[gap] = _slots[at];
-          gap = at;
-        }
-      }
-      _slots[gap] = {};
-      --_count;
-    }
-
-    void clear() {
-      _slots.clear();
-      _count = 0;
-    }
-
-   private:
-    struct Slot {
-      std::uint32_t hash = 0;
-      std::uint32_t position = absent;
-
-      bool isEmpty() const { return position == absent; }
-    };
-
-    std::size_t mask() const { return _slots.size() - 1; }
-
-    void place(Slot filled) {
-      std::size_t at = filled.hash & mask();
-      while (!_slots[at].isEmpty()) at = (at + 1) & mask();
-      _slots[at] = filled;
-    }
-
-    void grow() {
-      std::vector<Slot> old = std::exchange(_slots, std::vector<Slot>(std::max<std::size_t>(16, 2 * _slots.size())));
-      for (const Slot& slot : old) {
-        if (!slot.isEmpty()) place(slot);
-      }
-    }
-
-    std::vector<Slot> _slots;  ///< A power of two of them, at most three quarters full.
-    std::size_t _count = 0;
+    std::uint32_t hash() const { return fullHash; }
+    bool isEmpty() const { return position == absent; }
   };
+
+  /// Calls `visit` with the position of each filing under that hash.
+  template <class Visit>
+  void forEachFiled(std::uint32_t hash, Visit visit) const {
+    _index.find(hash, [&](const Slot& slot) {
+      visit(slot.position);
+      return false;
+    });
+  }
+
+  void unindex(std::uint32_t hash, std::uint32_t position) {
+    _index.erase(*_index.find(hash, [&](const Slot& slot) { return slot.position == position; }));
+  }
 
   static std::uint32_t hashOf(std::string_view name) {
     const std::uint64_t hash = std::hash<std::string_view>{}(name);
@@ -190,11 +145,8 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
 
   /// The type's place, if it is filed under that hash.
   std::uint32_t locate(std::uint32_t hash, const QAVIType_var& type) const {
-    std::uint32_t found = absent;
-    _index.forEach(hash, [&](std::uint32_t position) {
-      if (_entries[position].type == type) found = position;
-    });
-    return found;
+    const Slot* found = _index.find(hash, [&](const Slot& slot) { return _entries[slot.position].type == type; });
+    return found ? found->position : absent;
   }
 
   void file(const QAVIType_var& type, const QAVUnicodeString& package, bool isListed) {
@@ -206,7 +158,7 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     }
     const auto position = static_cast<std::uint32_t>(_entries.size());
     _entries.push_back({type, &package, hash, isListed});
-    _index.insert(hash, position);
+    _index.insert({hash, position});
   }
 
   /// Closes the holes that removals left, keeping the order of filing.
@@ -215,7 +167,7 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
     _holes = 0;
     _index.clear();
     for (std::uint32_t position = 0; position < _entries.size(); ++position) {
-      _index.insert(_entries[position].hash, position);
+      _index.insert({_entries[position].hash, position});
     }
   }
 
@@ -223,7 +175,7 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
   template <class Condition>
   HRESULT findFirst(std::string_view name, QAVIType_var& type, Condition accepts) const {
     std::uint32_t first = absent;
-    _index.forEach(hashOf(name), [&](std::uint32_t position) {
+    forEachFiled(hashOf(name), [&](std::uint32_t position) {
       const Entry& entry = _entries[position];
       if (position < first && accepts(entry) && entry.type->Name() == name) first = position;
     });
@@ -238,7 +190,7 @@ class TypeDictionary : public QAVITypeDictionaryInternal {
   std::unordered_set<QAVUnicodeString, NameHash, std::equal_to<>> _packages;
   std::vector<Entry> _entries;  ///< In the order of filing.
   std::size_t _holes = 0;
-  Index _index;
+  QAVHashBuckets<Slot> _index;
   std::map<QAVUnicodeString, QAVIType_var, std::less<>> _modelerTypes;
 };
 

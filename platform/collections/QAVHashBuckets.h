@@ -16,15 +16,15 @@
 /// `Bucket` gives the hash of its key by `hash()`, is empty as it is default-made, and says so by
 /// `isEmpty()`. A bucket's address is good until the table changes.
 template <class Bucket>
-class NyxHashBuckets {
+class QAVHashBuckets {
  public:
-  NyxHashBuckets() = default;
-  NyxHashBuckets(NyxHashBuckets&& other) noexcept { swap(other); }
-  NyxHashBuckets& operator=(NyxHashBuckets other) noexcept {
+  QAVHashBuckets() = default;
+  QAVHashBuckets(QAVHashBuckets&& other) noexcept { swap(other); }
+  QAVHashBuckets& operator=(QAVHashBuckets other) noexcept {
     swap(other);
     return *this;
   }
-  ~NyxHashBuckets() {
+  ~QAVHashBuckets() {
     std::destroy_n(_buckets, _size);
     QAVOmxMemoryManager::Free(_buckets, _size * sizeof(Bucket));
   }
@@ -83,7 +83,7 @@ class NyxHashBuckets {
 
   void grow() {
     constexpr std::uint32_t smallest = 32;
-    NyxHashBuckets old = std::move(*this);
+    QAVHashBuckets old = std::move(*this);
     _size = std::max(smallest, old._size * 2);
     _buckets = static_cast<Bucket*>(QAVOmxMemoryManager::Alloc(_size * sizeof(Bucket)));
     std::uninitialized_value_construct_n(_buckets, _size);
@@ -93,7 +93,7 @@ class NyxHashBuckets {
     }
   }
 
-  void swap(NyxHashBuckets& other) noexcept {
+  void swap(QAVHashBuckets& other) noexcept {
     std::swap(_buckets, other._buckets);
     std::swap(_size, other._size);
     std::swap(_count, other._count);
