@@ -65,6 +65,7 @@ TEST(CacheIdentity, RefusesAnIdThatHoldsAnUnderscoreOnEveryRoadAlike) {
   site.set("TST_NYXDIC_ServerId", "S");
   site.set("TST_NYXDIC_MetadataCacheId", "B_1");
   site.set("NYXDIC_MetadataStreamCacheName", "B_2");
+  // The roads: the settings of a developer, a call, the two loads from a cache, a stream and an administration stream.
   const Outcome outcome = site.run([] {
     QAVHost::current().developmentStage = true;
     NyxDictionary& dictionary = theDictionary();
