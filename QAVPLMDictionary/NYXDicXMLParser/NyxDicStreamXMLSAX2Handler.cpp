@@ -149,13 +149,14 @@ HRESULT NyxDicStreamXMLSAX2Handler::Characters(const QAVUnicodeString& iCharacte
   return S_OK;
 }
 
-void NyxDicStreamXMLSAX2Handler::applyCacheId() {
+HRESULT NyxDicStreamXMLSAX2Handler::applyCacheId() {
   const QAVUnicodeString cacheId = CleanString(std::exchange(_document.cacheIdText, std::nullopt).value_or(""));
-  if (!cacheId.empty()) {
-    dictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, cacheId);
-  } else if (optimizesCharacters()) {
+  // A refused id fails the stream: its packages would be cached under the id in force, as a version they are not.
+  if (!cacheId.empty()) return dictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, cacheId);
+  if (optimizesCharacters()) {
     NYX_ERROR("Invalid value for <CacheId> tag was found while processing metadata stream." << location());
   }
+  return S_OK;
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::EndElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
@@ -185,8 +186,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::closeElement(const QAVUnicodeString& uri, co
     return _behaviourHandler->EndElement(uri, localName, tag);
   }
   if (tag != "CacheId") return NyxDicXMLSAX2Handler::EndElement(uri, localName, tag);
-  applyCacheId();
-  return S_OK;
+  return applyCacheId();
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::resolve() {

@@ -18,7 +18,7 @@ class NyxDicEmofSAXHandler;
 ///
 /// Packages that are loaded already are passed over. References are resolved once, at the end of the root element, so
 /// the order of the packages does not matter. A stream whose model fails anywhere, up to its disciplines at the end of
-/// the document, leaves none of its packages behind.
+/// the document, leaves none of its packages behind; so does one whose `CacheId` the dictionary refuses.
 class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   QAV_DECLARE_CLASS(NyxDicStreamXMLSAX2Handler, NyxDicXMLSAX2Handler);
 
@@ -48,7 +48,7 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   Reader route(const QAVUnicodeString& tag, const QAVISAXAttributes& attributes);
   Reader beginPackage(const QAVUnicodeString& name);
   void markPackageXMLUnsafe();
-  void applyCacheId();
+  HRESULT applyCacheId();
   HRESULT closeElement(const QAVUnicodeString& uri, const QAVUnicodeString& localName, const QAVUnicodeString& tag);
   HRESULT resolve();
   HRESULT undoIfFailed(HRESULT result);

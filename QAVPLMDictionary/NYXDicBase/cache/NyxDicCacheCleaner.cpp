@@ -65,7 +65,6 @@ HRESULT NyxDicCacheCleaner::deleteObsoleteStreamCache(WEMDicCACHETYPE kind, cons
   }
   const QAVUnicodeString& directory = _identity.getCacheDirectory();
   if (directory.empty()) return NYX_ERROR("Cache Directory is NULL");
-  const QAVUnicodeString prefix = _identity.getServerIdForCache() + "_";
   const QAVUnicodeString currentPath = _identity.cachePath(kind);
 
   QAVListValQAVUnicodeString entries;
@@ -73,7 +72,7 @@ HRESULT NyxDicCacheCleaner::deleteObsoleteStreamCache(WEMDicCACHETYPE kind, cons
   for (const QAVUnicodeString& entry : entries) {
     // The draft of a builder that was killed goes when its file would, or at once when it was meant for a current one.
     const std::string_view name = NyxDicCacheFile::fileNameOf(entry);
-    if (!name.starts_with(prefix)) continue;
+    if (!_identity.isFileOfServer(name)) continue;
     const QAVUnicodeString path = QAVMakePath(directory, entry);
     if (NyxDicCacheFile::isAbandonedDraft(entry)) {
       QAVDeleteFile(path);

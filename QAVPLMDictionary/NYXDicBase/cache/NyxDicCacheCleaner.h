@@ -12,7 +12,8 @@ class NyxDicCacheCleaner {
  public:
   explicit NyxDicCacheCleaner(const NyxDicCacheIdentity& identity) : _identity(identity) {}
 
-  /// Deletes the caches of that kind, except the current one and that at `pathToKeep`, which may be empty.
+  /// Deletes the caches of that kind, except the current one and that at `pathToKeep`, which may be empty. Only the
+  /// files of this server are looked at (`NyxDicCacheIdentity::isFileOfServer`).
   HRESULT deleteObsoleteStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& pathToKeep) const;
 
   /// These delete the current cache. `S_FALSE` when a part of it could not be deleted, or did not exist.

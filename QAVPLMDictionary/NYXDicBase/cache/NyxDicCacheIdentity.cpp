@@ -8,6 +8,7 @@
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicTools/SafeName.h"
+#include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVFileSystem.h"
@@ -23,11 +24,34 @@ QAVUnicodeString ifPresent(const QAVUnicodeString& path, bool asDirectory) {
   return SUCCEEDED(QAVGetFileInfo(path, &info)) && info.isDirectory == asDirectory ? path : "";
 }
 
-/// The value of a switch that names the caches in place of their id, unless it would lead out of the cache directory.
-QAVUnicodeString imposedCacheName(const char* variable, const QAVUnicodeString& value) {
-  if (isSafeFileNamePart(value)) return value;
-  NYX_ERROR(variable << "='" << value << "' cannot be part of a file name: the caches are named after their id");
+/// Why a text cannot stand for a cache id in the names of the cache files; empty when it can. The server id is all that
+/// stands before the last "_" of a name: a cache id "B_1" of server "Plant" would name the files of server "Plant_B".
+std::string_view whyNoCacheName(std::string_view text) {
+  if (!isSafeFileNamePart(text)) return "cannot be part of a file name";
+  if (mq::string_algo::contains(text, "_"))
+    return "holds '_', which ends the server id in the names of the cache files";
   return {};
+}
+
+/// The value of a switch that names the caches in place of their id, unless it could not stand for one.
+QAVUnicodeString imposedCacheName(const char* variable, const QAVUnicodeString& value) {
+  const std::string_view why = whyNoCacheName(value);
+  if (why.empty()) return value;
+  NYX_ERROR(variable << "='" << value << "' " << why << ": the caches are named after their id");
+  return {};
+}
+
+/// Writes the error line when the id cannot name a cache of that kind.
+bool isFitCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
+  if (cacheId.empty()) {
+    NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' is NULL");
+  } else if (const std::string_view why = whyNoCacheName(cacheId); !why.empty()) {
+    NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' '" << cacheId << "' " << why);
+  } else {
+    return true;
+  }
+  NYX_CALL_STACK();
+  return false;
 }
 
 }  // namespace
@@ -68,27 +92,21 @@ const QAVUnicodeString& NyxDicCacheIdentity::getServerIdForCache() const {
 }
 
 HRESULT NyxDicCacheIdentity::setStreamCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
+  if (!isFitCacheId(kind, cacheId)) return E_FAIL;
   QAVUnicodeString& current = idOf(kind);
-  if (cacheId.empty()) {
-    NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' is NULL");
-  } else if (!isSafeFileNamePart(cacheId)) {
-    NYX_ERROR(_INVALID_INPUT << ": " << cacheKindName(kind) << " 'CacheId' '" << cacheId
-                             << "' cannot be part of a file name");
-  } else if (current == cacheId) {
-    return S_OK;
-  } else if (!current.empty()) {
+  if (current == cacheId) return S_OK;
+  if (!current.empty()) {
     NYX_ERROR(cacheKindName(kind) << " CacheId is already set to '" << current
                                   << "' and therefore cannot be overwritten with '" << cacheId << "'");
-  } else {
-    current = cacheId;
-    if (kind == WEMDicCACHETYPE_METADATA) {
-      _finder.setCacheDirectory("");
-      getMetadataCacheDirectory();
-    }
-    return S_OK;
+    NYX_CALL_STACK();
+    return E_FAIL;
   }
-  NYX_CALL_STACK();
-  return E_FAIL;
+  current = cacheId;
+  if (kind == WEMDicCACHETYPE_METADATA) {
+    _finder.setCacheDirectory("");
+    getMetadataCacheDirectory();
+  }
+  return S_OK;
 }
 
 QAVUnicodeString& NyxDicCacheIdentity::idOf(WEMDicCACHETYPE kind) {
@@ -120,11 +138,24 @@ QAVUnicodeString NyxDicCacheIdentity::lockFileName(WEMDicCACHETYPE kind) const {
   return _ServerId + (kind == WEMDicCACHETYPE_METADATA ? "_Metadata" : "_Admin") + "StreamCache.in_progress";
 }
 
+bool NyxDicCacheIdentity::isFileOfServer(std::string_view fileName) const {
+  const QAVUnicodeString prefix = _ServerId + "_";
+  if (!fileName.starts_with(prefix.view())) return false;
+  std::string_view cacheName = fileName.substr(prefix.size());
+  for (const std::string_view suffix : NyxDicCacheSuffix::kAll) {
+    if (cacheName.ends_with(suffix)) {
+      cacheName.remove_suffix(suffix.size());
+      break;
+    }
+  }
+  return !mq::string_algo::contains(cacheName, "_");
+}
+
 QAVUnicodeString NyxDicCacheIdentity::unnamedAdminCachePath() const { return pathOf("", NyxDicCacheSuffix::kAdmin); }
 
 QAVUnicodeString NyxDicCacheIdentity::findCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   const bool isMetadata = kind == WEMDicCACHETYPE_METADATA;
-  if (!isSafeFileNamePart(cacheId)) return {};
+  if (!isFitCacheId(kind, cacheId)) return {};
   if (isMetadata && isCachedByPackage()) {
     if (FAILED(setStreamCacheId(kind, cacheId))) return {};
     return ifPresent(getMetadataCacheDirectory(), /*asDirectory=*/true);

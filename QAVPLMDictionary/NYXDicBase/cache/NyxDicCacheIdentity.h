@@ -17,6 +17,8 @@ inline constexpr std::string_view kStarterStream = ".starter_stream";
 inline constexpr std::string_view kCompleteStream = ".complete_stream";
 /// The files that stand beside a metadata cache, and go with it.
 inline constexpr std::string_view kCompanions[] = {kIndex, kStarterStream, kCompleteStream};
+/// Every suffix that a cache file ends with.
+inline constexpr std::string_view kAll[] = {kMetadata, kAdmin, kIndex, kStarterStream, kCompleteStream};
 
 constexpr std::string_view of(WEMDicCACHETYPE kind) { return kind == WEMDicCACHETYPE_METADATA ? kMetadata : kAdmin; }
 }  // namespace NyxDicCacheSuffix
@@ -26,8 +28,9 @@ const char* cacheKindName(WEMDicCACHETYPE kind);
 
 /// Whose data is cached, and which version of it: the server id and the two cache ids, and the paths made of them.
 ///
-/// A cache file is named `<server id>_<cache name><suffix>`. No id can lead out of the cache directory. While an id is
-/// missing the paths have an empty part, and name nothing.
+/// A cache file is named `<server id>_<cache name><suffix>`. No id can lead out of the cache directory, and a cache id
+/// holds no "_", so that a server id, which may hold one, is all that stands before the last "_" of a cache name. While
+/// an id is missing the paths have an empty part, and name nothing.
 class NyxDicCacheIdentity {
  public:
   /// The finder is told the per-package directory whenever that changes.
@@ -41,7 +44,8 @@ class NyxDicCacheIdentity {
   /// Traces a warning when there is none.
   const QAVUnicodeString& getServerIdForCache() const;
 
-  /// An id is set once: another one is refused until `resetStreamCacheId` or `SetServerIdForCache`.
+  /// An id is set once: another one is refused until `resetStreamCacheId` or `SetServerIdForCache`. So is an id that
+  /// holds "_", or could not be part of a file name, with an error line that says why, whichever road it comes by.
   HRESULT setStreamCacheId(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
   void resetStreamCacheId(WEMDicCACHETYPE kind) { idOf(kind).clear(); }
   const QAVUnicodeString& cacheId(WEMDicCACHETYPE kind) const;
@@ -54,6 +58,9 @@ class NyxDicCacheIdentity {
   QAVUnicodeString companionPath(std::string_view suffix) const;
   /// It holds no cache id: all the versions of one server's data share a lock.
   QAVUnicodeString lockFileName(WEMDicCACHETYPE kind) const;
+  /// Whether a file of the cache directory is named for this server, such as its caches and locks are.
+  /// "Plant_B_1.index" is server "Plant_B"'s, not that of "Plant".
+  bool isFileOfServer(std::string_view fileName) const;
   /// The path of the administration cache before its document has told its id. Only its drafts have it
   /// (`NyxDicCacheFile::draftPathOf`), so that what a killed writer leaves goes with the caches of its server.
   QAVUnicodeString unnamedAdminCachePath() const;

@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <map>
+#include <string>
 
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -30,6 +32,19 @@ std::uint32_t takeLockNumber(std::string_view& text) {
   std::uint32_t number = 0;
   std::from_chars(token.data(), token.data() + token.size(), number);
   return number;
+}
+
+/// The lock files that this process holds, each with the time of taking that it wrote into it. It outlives the
+/// dictionaries, whose destruction at exit may still release a lock.
+std::map<std::string, std::uint32_t>& locksHeldHere() {
+  static auto* const held = new std::map<std::string, std::uint32_t>;
+  return *held;
+}
+
+std::optional<std::uint32_t> heldSince(const QAVUnicodeString& path) {
+  const auto held = locksHeldHere().find(path.str());
+  if (held == locksHeldHere().end()) return std::nullopt;
+  return held->second;
 }
 
 }  // namespace
@@ -76,11 +91,18 @@ class NyxDicCacheLock::File {
 struct NyxDicCacheLock::Owner {
   enum class State { Nobody, ThisProcess, Alive, Stale };
 
-  explicit Owner(std::string_view content) : processId(takeLockNumber(content)), since(takeLockNumber(content)) {
+  /// `heldSince` is the time of taking that this process wrote, while it holds the lock.
+  Owner(std::string_view content, std::optional<std::uint32_t> heldSince)
+      : processId(takeLockNumber(content)), since(takeLockNumber(content)) {
     if (processId == 0) return;
+    if (processId == QAVGetProcessId()) {
+      // Ids repeat: a lock of this id that this process did not take was left by a dead process that had it.
+      state = heldSince == since ? State::ThisProcess : State::Stale;
+      return;
+    }
     // The age is unsigned: a time in the future is very old.
     const bool isAlive = QAVSysIsProcessAlive(processId) && lockClock() - since < kLockLifetimeInSeconds;
-    state = processId == QAVGetProcessId() ? State::ThisProcess : isAlive ? State::Alive : State::Stale;
+    state = isAlive ? State::Alive : State::Stale;
   }
 
   std::uint32_t processId;
@@ -129,7 +151,7 @@ std::optional<NyxDicCacheLock::Owner> NyxDicCacheLock::examine(File& file) {
     NYX_TRACE(3, _fileName << " can't be read... try again...");
     return std::nullopt;
   }
-  const Owner owner(*content);
+  const Owner owner(*content, heldSince(_path));
   if (owner.state != Owner::State::Stale) return owner;
 
   if (_kind == WEMDicCACHETYPE_METADATA) {
@@ -172,6 +194,7 @@ HRESULT NyxDicCacheLock::tryToTake() {
   }
   NYX_TRACE(3, _fileName << " now locked by our process " << self << " at " << now << ", taken away from "
                          << owner->processId << " owner since " << owner->since);
+  locksHeldHere()[_path.str()] = now;
   return S_OK;
 }
 
@@ -179,6 +202,7 @@ HRESULT NyxDicCacheLock::tryToRelease() {
   File file;
   if (!file.open(_path, "r")) {
     NYX_TRACE(3, _fileName << " should exist.");
+    locksHeldHere().erase(_path.str());
     return S_FALSE;
   }
   const std::optional<Owner> owner = examine(file);
@@ -186,10 +210,13 @@ HRESULT NyxDicCacheLock::tryToRelease() {
   if (owner->state != Owner::State::ThisProcess) {
     NYX_TRACE(3, _fileName << " stolen by another process " << owner->processId << " at " << owner->since
                            << " and not our process " << QAVGetProcessId());
+    locksHeldHere().erase(_path.str());
     return S_FALSE;
   }
   NYX_TRACE(3, _fileName << " released by our process " << owner->processId);
-  return QAVDeleteFile(_path);
+  const HRESULT rc = QAVDeleteFile(_path);
+  if (SUCCEEDED(rc)) locksHeldHere().erase(_path.str());
+  return rc;
 }
 
 HRESULT NyxDicCacheLock::testIfFree() {

@@ -11,8 +11,9 @@ class NyxDictionary;
 /// The lock file that tells other processes that a cache of the current server is under construction.
 ///
 /// The file holds "<process id>;<seconds>\n". An owner that has died, or has held the lock for five minutes, is stale:
-/// whoever meets it deletes the cache. Reading the file and acting on it happen under the file's advisory lock, so two
-/// processes never both take it, and none deletes what another has begun to build.
+/// whoever meets it deletes the cache. So is a lock that names this process but that this process does not hold: ids
+/// repeat, and a dead process that had this one's left it. Reading the file and acting on it happen under the file's
+/// advisory lock, so two processes never both take it, and none deletes what another has begun to build.
 ///
 /// Each operation tries up to `tries` times, half a second apart. A lock file that cannot be created, for any reason
 /// but another process's file, fails at once with an error line; so does a directory in its place.
@@ -21,12 +22,13 @@ class NyxDicCacheLock {
   static constexpr unsigned kMetadataTries = 60;
   static constexpr unsigned kAdminTries = 30;
 
-  /// The state is in the file: any object of the same kind can release what another has taken.
+  /// The state is in the file, and in what the process holds: any object of the same kind can release what another
+  /// has taken.
   NyxDicCacheLock(NyxDictionary& dictionary, WEMDicCACHETYPE kind);
 
-  /// The process that owns the lock may take it again.
+  /// The process that holds the lock may take it again.
   HRESULT take(unsigned tries);
-  /// `S_FALSE` when the file is missing or is not this process's.
+  /// `S_FALSE` when the file is missing or this process does not hold it.
   HRESULT release(unsigned tries);
   /// Succeeds as soon as no construction is under way. The file of a stale owner stays.
   HRESULT waitUntilFree(unsigned tries);

@@ -60,6 +60,37 @@ TEST(CacheIdentity, IsSetOnceAndStaysInTheCacheDirectory) {
   });
 }
 
+TEST(CacheIdentity, RefusesAnIdThatHoldsAnUnderscoreOnEveryRoadAlike) {
+  CachingSite site;
+  site.set("TST_NYXDIC_ServerId", "S");
+  site.set("TST_NYXDIC_MetadataCacheId", "B_1");
+  site.set("NYXDIC_MetadataStreamCacheName", "B_2");
+  // The roads: the settings of a developer, a call, the two loads from a cache, a stream and an administration stream.
+  const Outcome outcome = site.run([] {
+    QAVHost::current().developmentStage = true;
+    NyxDictionary& dictionary = theDictionary();
+    EXPECT_EQ(dictionary.setStreamCacheId(WEMDicCACHETYPE_METADATA, "B_1"), E_FAIL);
+    EXPECT_EQ(theManager()->LoadMetadataStreamFromCache("B_1"), E_FAIL);
+    EXPECT_EQ(theManager()->LoadAdminStreamFromCache("B_1"), E_FAIL);
+    EXPECT_EQ(parseStream(serverStream("B_1", shopPackages())), E_FAIL);
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+    EXPECT_EQ(parseAdminStream("B_1"), S_OK);
+    EXPECT_EQ(dictionary.getMetadataStreamCacheName(), "");
+
+    EXPECT_EQ(parseStream(serverStream("1", shopPackages())), S_OK);
+    EXPECT_EQ(parseAdminStream("7"), S_OK);
+  });
+  const std::string why = "'CacheId' 'B_1' holds '_', which ends the server id in the names of the cache files\n";
+  EXPECT_THAT(outcome.errors, HasSubstr("Invalid input argument: metadata " + why));
+  EXPECT_THAT(outcome.errors, HasSubstr("Invalid input argument: admin " + why));
+  std::size_t refusals = 0;
+  for (std::size_t at = 0; (at = outcome.errors.find(why, at)) != std::string::npos; at += why.size()) ++refusals;
+  EXPECT_EQ(refusals, 6u);
+  EXPECT_THAT(outcome.errors, HasSubstr("NYXDIC_MetadataStreamCacheName='B_2' holds '_'"));
+  EXPECT_THAT(site.cachedFiles(), testing::IsSupersetOf({"S_1.index", "S_7.admin_cache"}));
+  EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(HasSubstr("B_"))));
+}
+
 TEST(CacheIdentity, TakesNoNameFromTheEnvironmentThatLeadsOutOfTheCacheDirectory) {
   CachingSite site;
   site.write("named.index", "beside the cache directory");
@@ -146,6 +177,45 @@ TEST(CacheBuilding, DoesWithoutACompleteStreamThatCannotBeWritten) {
   EXPECT_THAT(outcome.errors, HasSubstr("S_1.complete_stream'"));
   EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(HasSubstr("complete_stream"))));
   site.run([] { EXPECT_EQ(startFromCache("1"), S_OK); });
+}
+
+TEST(SharedCache, KeepsTheCachesOfServersWhoseIdsHoldAnUnderscoreApart) {
+  CachingSite site;
+  struct Server {
+    const char* id;
+    const char* cacheId;
+    const char* adminCacheId;
+    const char* className;
+  };
+  const Server servers[] = {{"Plant_B", "1", "7", "Press"}, {"Plant", "2", "8", "Lathe"}};
+  for (const bool isWarm : {false, true}) {
+    for (const Server& server : servers) {
+      SCOPED_TRACE(std::string(server.id) + (isWarm ? ", warm" : ", cold"));
+      site.run([&] {
+        theManager()->SetServerIdForCache(server.id);
+        EXPECT_EQ(theManager()->LoadMetadataStreamFromCache(server.cacheId) == S_OK, isWarm);
+        EXPECT_EQ(theManager()->LoadAdminStreamFromCache(server.adminCacheId) == S_OK, isWarm);
+        if (!isWarm) {
+          const std::string model = packageText("Base", "<Class Name=\"" + std::string(server.className) + "\"/>");
+          EXPECT_EQ(parseStream(serverStream(server.cacheId, model)), S_OK);
+          EXPECT_EQ(parseAdminStream(server.adminCacheId), S_OK);
+        }
+        EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
+        EXPECT_TRUE(classNamed(server.className));
+      });
+    }
+  }
+  const Outcome outcome = site.run([] {
+    theManager()->SetServerIdForCache("Plant");
+    EXPECT_EQ(theManager()->LoadMetadataStreamFromCache("B_1"), E_FAIL);
+    EXPECT_EQ(theManager()->LoadAdminStreamFromCache("B_7"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("'CacheId' 'B_1' holds '_'"));
+  EXPECT_THAT(site.cachedFiles(),
+              testing::IsSupersetOf({"Plant_B_1.index", "Plant_B_1.starter_stream", "Plant_B_1.complete_stream",
+                                     "Plant_B_1.metadata_cache/Base.metadata", "Plant_B_7.admin_cache", "Plant_2.index",
+                                     "Plant_8.admin_cache"}));
 }
 
 TEST(SharedCache, NeverShowsWhatAKilledBuilderLeft) {

@@ -41,7 +41,8 @@ TEST(CacheLock, TreatsEachOwnerAsItDeserves) {
         {"too slow", lockContent(getppid(), 301), S_OK, S_FALSE, S_OK, false},
         {"ahead of time", lockContent(getppid(), -1000), S_OK, S_FALSE, S_OK, false},
         {"dead", lockContent(kNoSuchProcess, 0), S_OK, S_FALSE, S_OK, false},
-        {"this process", lockContent(getpid(), 1000), E_FAIL, S_OK, S_OK, true},
+        // Ids repeat: this process did not take it, so a dead one that had its id did.
+        {"this process's id", lockContent(getpid(), 1000), S_OK, S_FALSE, S_OK, false},
     };
     NyxDicCacheLock lock = metadataLock();
     for (const Case& c : cases) {
@@ -57,6 +58,62 @@ TEST(CacheLock, TreatsEachOwnerAsItDeserves) {
       EXPECT_THAT(site.read(kLockFile),
                   testing::MatchesRegex(std::to_string(c.take == S_OK ? getpid() : getppid()) + ";[0-9]+\n"));
     }
+  });
+}
+
+TEST(CacheLock, LeftByAProcessThatHadThisOnesIdIsStaleAtOnce) {
+  CachingSite site;
+  constexpr int kNoSuchProcess = 0x7FFFFFF0;
+  struct Case {
+    const char* owner;
+    bool hasThisId;
+    int age;
+  };
+  const Case cases[] = {
+      {"this process's id, long ago", true, 1000},
+      {"this process's id, just now", true, 0},
+      {"a dead process", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.owner);
+    site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+    site.run([&] {
+      std::ofstream(kLockFile) << lockContent(c.hasThisId ? getpid() : kNoSuchProcess, c.age);
+      unsigned waited = 0;
+      QAVHost::current().sleep = [&](unsigned milliseconds) { waited += milliseconds; };
+      // The cache that it guarded is gone.
+      EXPECT_EQ(startFromCache("1"), E_FAIL);
+      EXPECT_EQ(startFromServer("1"), S_OK);
+      EXPECT_EQ(waited, 0u);
+      EXPECT_FALSE(site.exists(kLockFile));
+    });
+    site.run([] {
+      EXPECT_EQ(startFromCache("1"), S_OK);
+      EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
+    });
+  }
+}
+
+TEST(CacheLock, ThatThisProcessHoldsIsWaitedForAndTakenAgain) {
+  CachingSite site;
+  site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+  site.run([&] {
+    NyxDictionary& dictionary = theDictionary();
+    const auto lock = [&](bool take, bool release) {
+      return dictionary.setCacheConstructionInProgress(WEMDicCACHETYPE_METADATA, "1", take, release, 1);
+    };
+    theManager()->SetServerIdForCache("S");
+    ASSERT_EQ(lock(/*take=*/true, false), S_OK);
+    unsigned waited = 0;
+    QAVHost::current().sleep = [&](unsigned milliseconds) { waited += milliseconds; };
+    EXPECT_EQ(startFromCache("1"), E_FAIL);
+    EXPECT_EQ(waited, 29'500u);
+    EXPECT_TRUE(site.exists(site.cached("S_1.index")));
+    EXPECT_EQ(lock(/*take=*/true, false), S_OK);
+    EXPECT_EQ(lock(false, /*release=*/true), S_OK);
+    EXPECT_FALSE(site.exists(kLockFile));
+    EXPECT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
   });
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "tests/dictionary/caches/CacheFixture.h"
 
 namespace {
@@ -62,6 +64,43 @@ TEST(DictionaryStream, WhoseCacheCannotBeWrittenStaysLoadedAndPublished) {
     EXPECT_TRUE(isPublished("Part"));
   });
   EXPECT_THAT(outcome.errors, HasSubstr("building metadata cache uning one unique stream is not supported anymore !"));
+}
+
+TEST(DictionaryStream, WhoseCacheIdIsRefusedFailsLoadsNothingAndLeavesEveryCacheAsItWas) {
+  CachingSite site;
+  const auto cacheContents = [&] {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : site.cachedFiles()) contents[name] = site.read(CachingSite::cached(name));
+    return contents;
+  };
+  const std::string base = packageText("Base", R"(<Class Name="Part"/>)");
+  const std::string z = packageText("Z", R"(<Class Name="Note"/>)");
+  const Outcome outcome = site.run([&] {
+    ASSERT_EQ(startFromServer("1", base), S_OK);
+    const auto before = cacheContents();
+    ASSERT_THAT(before, testing::Contains(testing::Key("S_1.index")));
+    // The id may also come after the packages.
+    for (const std::string& stream : {serverStream("2", z), streamText(z + "<CacheId>2</CacheId>")}) {
+      EXPECT_EQ(parseStream(stream), E_FAIL) << stream;
+      EXPECT_THAT(loadedPackages(), ElementsAre("Base")) << stream;
+      EXPECT_EQ(cacheContents(), before) << stream;
+    }
+  });
+  EXPECT_THAT(outcome.errors,
+              HasSubstr("metadata CacheId is already set to '1' and therefore cannot be overwritten with '2'"));
+
+  site.run([&] {
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
+    EXPECT_EQ(parseStream(serverStream("2", z)), E_FAIL);
+    // The id in force is still taken, after one that was refused.
+    EXPECT_EQ(parseStream(serverStream("1", z)), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Z"));
+  });
+  site.run([] {
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Z"));
+  });
 }
 
 TEST(DictionaryStream, TakesTheCacheIdFromItsOwnElementOnly) {
