@@ -64,8 +64,7 @@ HRESULT NyxDictionary::BuildXMLFile(const QAVUnicodeString& packageName, const Q
   // The name of a package may come from a stream, and must not lead out of the directory.
   if (!isSafeFileNamePart(exportName + extension)) return NYX_ERROR("Could not create file " << filePath);
 
-  // The package file is written even when its label file cannot be, as what could be built is written even when the
-  // rest could not.
+  // What can be written is: the package file without its label file, the part of its text that could be built.
   const HRESULT labelsWritten = NyxDicLoadSwitches::get().buildNlsResourceFile
                                     ? writeLabelFile(*package, buildPackageFileName(directory, exportName, "QAVNls"))
                                     : S_OK;
