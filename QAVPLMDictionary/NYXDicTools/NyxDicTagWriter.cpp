@@ -16,9 +16,15 @@ const char* entityOf(char c) {
     case '<': return "&lt;";
     case '>': return "&gt;";
     case '"': return "&quot;";
+    // A parser turns these into blanks in an attribute value, and a carriage return into a line feed anywhere.
+    case '\t': return "&#9;";
+    case '\n': return "&#10;";
+    case '\r': return "&#13;";
     default: return nullptr;
   }
 }
+
+bool isLineOrTab(char c) { return c == '\t' || c == '\n' || c == '\r'; }
 
 /// Appends the text, with the markup characters for whose position `mustEscape` holds as entities.
 template <class Condition>
@@ -67,7 +73,9 @@ void NyxDicTagWriter::attribute(std::string_view name, std::string_view value) {
 }
 
 void NyxDicTagWriter::verbatimAttribute(std::string_view name, std::string_view value) {
-  _pending.append(" ").append(name).append("=\"").append(value) += '"';
+  _pending.append(" ").append(name).append("=\"");
+  appendEscaped(_pending, value, [value](std::size_t at) { return isLineOrTab(value[at]); });
+  _pending += '"';
 }
 
 void NyxDicTagWriter::text(std::string_view content) {
@@ -78,7 +86,13 @@ void NyxDicTagWriter::text(std::string_view content) {
 void NyxDicTagWriter::prose(std::string_view content) {
   beginText();
   appendEscaped(_pending, content, [content](std::size_t at) {
-    return content[at] == '>' ? content.substr(0, at).ends_with("]]") : content[at] != '"';
+    switch (content[at]) {
+      case '>': return content.substr(0, at).ends_with("]]");
+      case '"':
+      case '\t':
+      case '\n': return false;
+      default: return true;
+    }
   });
 }
 

@@ -9,7 +9,9 @@
 class QAVUnicodeString;
 
 /// Writes XML: every export, cache and report goes through it. It escapes exactly once, chooses between ">" and "/>"
-/// from what is really written inside an element, and remembers the first write that failed.
+/// from what is really written inside an element, and remembers the first write that failed. What it writes reads back
+/// as it was given: a tab, a line feed or a carriage return in a value is written as a character reference, which a
+/// parser keeps, where it would turn the character itself into a blank.
 ///
 ///     writer.open("Class");
 ///     writer.attribute("Name", name.view());
@@ -43,14 +45,15 @@ class NyxDicTagWriter {
   /// Adds an attribute to the element just opened.
   void attribute(std::string_view name, std::string_view value);
 
-  /// As `attribute`, for a value that is escaped already or is left raw on purpose.
+  /// As `attribute`, for a value that is escaped already or is left raw on purpose. Only tabs and line breaks, which no
+  /// markup holds, are still written as character references.
   void verbatimAttribute(std::string_view name, std::string_view value);
 
   /// Writes character data right after the open tag, escaped like an attribute value. Even an empty text makes the
   /// element end with a close tag.
   void text(std::string_view content);
 
-  /// As `text`, but escapes only what a parser could not read back: "&", "<" and the ">" of "]]>".
+  /// As `text`, but escapes only what a parser could not read back: "&", "<", the ">" of "]]>" and a carriage return.
   void prose(std::string_view content);
 
   /// Ends the open tag with ">" now, so that the element gets a close tag on a line of its own even when it has no
@@ -75,7 +78,8 @@ class NyxDicTagWriter {
   /// The level at which the next element would be opened.
   unsigned indent() const { return _openElements.empty() ? _outerIndent : _openElements.back().childLevel; }
 
-  /// The text with &, <, > and the double quote as entities, for markup that is not written tag by tag.
+  /// The text as `attribute` writes a value, for markup that is not written tag by tag: &, <, > and the double quote
+  /// as entities, a tab, a line feed and a carriage return as character references.
   static std::string escape(std::string_view content);
 
   /// Whether the text is a plain ASCII name without a prefix, which can always stand as a tag or an attribute name.

@@ -48,12 +48,12 @@ HRESULT NyxDicCacheWriter::buildStreamCache(WEMDicCACHETYPE kind) {
 }
 
 HRESULT NyxDicCacheWriter::buildMetadataCache() {
-  saveIndex();
   HRESULT rc = S_OK;
   if (!NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage()) {
+    saveIndex();
     rc = NYX_ERROR("building metadata cache uning one unique stream is not supported anymore !");
-  } else if (rc = writeAllPackages(); FAILED(rc)) {
-    // Later processes would take a part of the model for the whole.
+  } else if (rc = saveIndex(); FAILED(rc) || FAILED(rc = writeAllPackages())) {
+    // Later processes would take a part of the model for the whole or, without the index, find no type on demand.
     _dictionary.cleanupMetadataCache();
   } else {
     rc = _dictionary.buildMetadataStarterStream(/*iFromCurrentMemoryContent=*/false);
@@ -62,15 +62,20 @@ HRESULT NyxDicCacheWriter::buildMetadataCache() {
   return rc;
 }
 
-void NyxDicCacheWriter::saveIndex() {
+HRESULT NyxDicCacheWriter::saveIndex() {
   NYX_TIMED_IF(NyxDicEnvVarMgr::getInstance().dumpPerfoBuildMetadataIndex(), "buildMetadataIndex");
   _dictionary.buildIndex();
   const QAVUnicodeString path = _dictionary.getIndexFilePath();
+  // A model without types has no index; the reader takes a missing one for an empty one.
+  if (!_dictionary.index().isLoaded()) {
+    QAVDeleteFile(path);
+    return S_OK;
+  }
   const QAVUnicodeString draftPath = NyxDicCacheFile::draftPathOf(path);
-  if (SUCCEEDED(_dictionary.saveIndex(draftPath)) && SUCCEEDED(QAVRenameFile(draftPath, path))) return;
+  if (SUCCEEDED(_dictionary.saveIndex(draftPath)) && SUCCEEDED(QAVRenameFile(draftPath, path))) return S_OK;
   QAVDeleteFile(draftPath);
   QAVDeleteFile(path);
-  NYX_ERROR("Failed to create and save index '" << path << "'");
+  return NYX_ERROR("Failed to create and save index '" << path << "'");
 }
 
 HRESULT NyxDicCacheWriter::writeAllPackages() {

@@ -13,9 +13,9 @@ class NyxDicCacheWriter {
   NyxDicCacheWriter(NyxDictionary& dictionary, NyxDicCacheIdentity& identity)
       : _dictionary(dictionary), _identity(identity) {}
 
-  /// Writes all of it under the construction lock, then deletes the server's older caches. When a package cannot be
-  /// written no cache is left; a cache without its index or its complete stream counts as built. Only the metadata
-  /// kind can be built, and only in the per-package layout.
+  /// Writes all of it under the construction lock, then deletes the server's older caches. When the index or a package
+  /// cannot be written no cache is left; a cache without its complete stream counts as built. Only the metadata kind
+  /// can be built, and only in the per-package layout.
   HRESULT buildStreamCache(WEMDicCACHETYPE kind);
 
   /// Makes the per-package directory or, in the other layout, opens the one stream. Loads the index if none is loaded.
@@ -26,7 +26,7 @@ class NyxDicCacheWriter {
 
  private:
   HRESULT buildMetadataCache();
-  void saveIndex();
+  HRESULT saveIndex();
   HRESULT writeAllPackages();
   HRESULT writeModelPackages();
   HRESULT writeBehaviourPackages();

@@ -17,7 +17,8 @@ class NyxDicLabelFile {
   /// The file that label lines go to now; 0 when there is none.
   static unsigned current();
 
-  /// Adds the element's line, when a label file is open. A failed write is not reported.
+  /// Adds the element's line, when a label file is open. A failed write is not reported here: the file keeps it, and
+  /// fails to close.
   static void addLine(const NyxDicElement& element, unsigned indent);
 
   /// The same for an object that is no element, from its XML tag, its key and its label.

@@ -46,8 +46,9 @@ class NyxDicIndex final : public NyxDicTypeLocator {
   Names getPackageNames() const;
   /// The packages that have a newable type.
   Names getNewablePackageNames() const;
-  /// "?" is among them when a record has no modeler.
+  /// The modelers that records name; a record without one ("?") names none.
   Names getModelerNames() const;
+  /// As the package's first record writes it: "?" for none, empty when no record is of that package.
   QAVUnicodeString getModelerName(std::string_view packageName) const;
   Names getPackageNamesBelongingToModeler(std::string_view modelerName) const;
 

@@ -8,7 +8,8 @@ NyxDicIndexCatalogue::NyxDicIndexCatalogue(std::span<const NyxDicIndexRecord> re
     if (packageName.empty()) continue;
     const std::string_view modeler = record.field(NyxDicIndexRecord::ModelerName);
     Package& package = _packages.try_emplace(packageName, Package{modeler}).first->second;
-    if (!modeler.empty()) _packagesByModeler[modeler].insert(packageName);
+    // "?" is the index's mark of a type whose package belongs to no modeler.
+    if (!modeler.empty() && modeler != "?") _packagesByModeler[modeler].insert(packageName);
 
     const WEMDicTYPE kind = record.getObjectType();
     if (kind != WEMDicCLASS && kind != WEMDicEXTENSION && kind != WEMDicRELATIONCLASS) continue;

@@ -30,6 +30,7 @@ class NyxDicIndexCatalogue {
 
   const Names& packageNames() const { return _packageNames; }
   const Names& newablePackageNames() const { return _newablePackageNames; }
+  /// Of the records that name a modeler.
   Names modelerNames() const;
   Names packageNamesOf(std::string_view modelerName) const;
 

@@ -1,7 +1,5 @@
 // Writing a loaded package back as a package file.
 
-#include <optional>
-
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLabelFile.h"
@@ -32,10 +30,17 @@ QAVUnicodeString exportNameOf(const NyxDicPackage& package, const QAVUnicodeStri
 
 /// The elements add their label lines as they write themselves as XML, a form that the export does not otherwise
 /// write.
-void writeLabelLines(const NyxDicPackage& package) {
-  QAVUnicodeString discarded;
-  NyxDicTagWriter writer(discarded, 0, NyxDicTagWriter::Layout::Indented);
-  package.writeXML(writer);
+HRESULT writeLabelFile(const NyxDicPackage& package, const QAVUnicodeString& path) {
+  NyxDicFile labels(path, NyxDicFile::Create);
+  if (!labels.isOpen()) return NYX_ERROR("Could not create file " << path);
+  {
+    const NyxDicLabelFile target(labels.descriptor());
+    QAVUnicodeString discarded;
+    NyxDicTagWriter writer(discarded, 0, NyxDicTagWriter::Layout::Indented);
+    package.writeXML(writer);
+  }
+  // A line that could not be written leaves the file unable to close.
+  return FAILED(labels.close()) ? NYX_ERROR("Could not write file " << path) : S_OK;
 }
 
 QAVUnicodeString exportHeader() {
@@ -59,25 +64,21 @@ HRESULT NyxDictionary::BuildXMLFile(const QAVUnicodeString& packageName, const Q
   // The name of a package may come from a stream, and must not lead out of the directory.
   if (!isSafeFileNamePart(exportName + extension)) return NYX_ERROR("Could not create file " << filePath);
 
-  std::optional<NyxDicFile> labels;
-  if (NyxDicLoadSwitches::get().buildNlsResourceFile) {
-    const QAVUnicodeString labelPath = buildPackageFileName(directory, exportName, "QAVNls");
-    if (!labels.emplace(labelPath, NyxDicFile::Create).isOpen()) NYX_WARNING(" Could not create file " << labelPath);
-  }
-  const NyxDicLabelFile labelTarget(labels ? labels->descriptor() : 0);
-  if (NyxDicLabelFile::current()) writeLabelLines(*package);
+  // What can be written is: the package file without its label file, the part of its text that could be built.
+  const HRESULT labelsWritten = NyxDicLoadSwitches::get().buildNlsResourceFile
+                                    ? writeLabelFile(*package, buildPackageFileName(directory, exportName, "QAVNls"))
+                                    : S_OK;
 
   NyxDicFile file(filePath, NyxDicFile::Create);
   if (!file.isOpen()) return NYX_ERROR("Could not create file " << filePath);
   NYX_TRACE(0, "--- INFO --- NyxDicPackage::BuildXMLFile() is replaced by buildCacheBuffer() while processing '"
                    << package->GetXNLSTag() << "'");
 
-  // What could be built is written even when the rest could not.
   QAVUnicodeString text = exportHeader();
   const HRESULT rc = package->buildCacheBuffer(text);
   path = filePath;
   if (FAILED(file.write(text)) || FAILED(file.close())) return NYX_ERROR("Could not write file " << filePath);
-  return rc;
+  return FAILED(labelsWritten) ? labelsWritten : rc;
 }
 
 HRESULT NyxDictionary::SaveXml(const QAVString* directory, const QAVString* packageName) const {

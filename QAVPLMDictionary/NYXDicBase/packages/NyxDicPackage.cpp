@@ -228,7 +228,9 @@ HRESULT NyxDicPackage::listXMLAttributes(NyxDicXMLAttributes& attributes) const 
   QAVListValQAVUnicodeString prerequisites;
   GetDirectPrereqPackageNames(prerequisites);
   GetDeclaredPrereqPackageNames(prerequisites);
-  _declaration.list(attributes, name().view(), modelerType(), std::move(prerequisites.items()));
+  QAVListValQAVUnicodeString scopes;
+  for (const NyxDicPackage* scope : _prerequisites.scopes()) scopes.Append(scope->name().asQUS());
+  _declaration.list(attributes, name().view(), modelerType(), std::move(prerequisites.items()), scopes);
   return S_OK;
 }
 

@@ -48,6 +48,10 @@ int NyxDicPackageDeclaration::modelVersion() const {
   return std::count(std::begin(kVersion2Namespaces), std::end(kVersion2Namespaces), xmlNamespace.view()) ? 2 : 1;
 }
 
+std::string_view NyxDicPackageDeclaration::writtenNamespace(NyxDicModelerType modelerType) const {
+  return xmlNamespace.empty() ? defaultNamespace(modelerType) : xmlNamespace.view();
+}
+
 std::optional<HRESULT> NyxDicPackageDeclaration::read(NyxDicPackage& package, std::string_view tag,
                                                       std::string_view value) {
   if (tag == kUseNamesTag) return readUseNames(package, value);
@@ -113,7 +117,8 @@ std::optional<HRESULT> NyxDicPackageDeclaration::get(std::string_view tag, QAVUn
 }
 
 void NyxDicPackageDeclaration::list(NyxDicXMLAttributes& attributes, std::string_view packageName,
-                                    NyxDicModelerType modelerType, std::vector<QAVUnicodeString> prerequisites) const {
+                                    NyxDicModelerType modelerType, std::vector<QAVUnicodeString> prerequisites,
+                                    const QAVListValQAVUnicodeString& scopes) const {
   const auto addUnlessEmpty = [&](std::string_view tag, std::string_view value) {
     if (!value.empty()) attributes.add(tag, value);
   };
@@ -131,5 +136,7 @@ void NyxDicPackageDeclaration::list(NyxDicXMLAttributes& attributes, std::string
   if (modelerType != NyxDicModelerType::Custo)
     addUnlessEmpty(kCustomerExpositionTag, customerExpositionWord(exposition));
   addUnlessEmpty(kUseNamesTag, concatNameList(QAVListValQAVUnicodeString(std::move(prerequisites))));
+  // A reader of the current model refuses the tag.
+  if (writtenNamespace(modelerType) != kCurrentModelNamespace) addUnlessEmpty(kUseScopesTag, concatNameList(scopes));
   addUnlessEmpty(kUseProceduresTag, useProcedures);
 }

@@ -5,6 +5,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicModelerType.h"
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/ElementEnumerations.h"
+#include "platform/collections/QAVLists.h"
 #include "platform/component/HRESULT.h"
 #include "platform/text/QAVUnicodeString.h"
 
@@ -27,6 +28,8 @@ struct NyxDicPackageDeclaration {
 
   bool isCurrentModel() const { return xmlNamespace == kCurrentModelNamespace; }
   int modelVersion() const;
+  /// The namespace that a file or cache of the package gives it: the declared one, else that of its modeler type.
+  std::string_view writtenNamespace(NyxDicModelerType modelerType) const;
 
   /// Takes one XML attribute of `package`, and queues the packages that it names with the dictionary. No value for a
   /// tag that is not part of the declaration.
@@ -35,9 +38,10 @@ struct NyxDicPackageDeclaration {
   /// Gives an XML attribute back; `E_FAIL` for those that are not kept as text. No value for an unknown tag.
   std::optional<HRESULT> get(std::string_view tag, QAVUnicodeString& value) const;
 
-  /// Adds the XML attributes. `prerequisites` are the names that "UseNames" must hold, in any order, repeated or not.
+  /// Adds the XML attributes. `prerequisites` are the names that "UseNames" must hold, in any order, repeated or not;
+  /// `scopes` those of "UseScopes", in order, which only the older models take.
   void list(NyxDicXMLAttributes& attributes, std::string_view packageName, NyxDicModelerType modelerType,
-            std::vector<QAVUnicodeString> prerequisites) const;
+            std::vector<QAVUnicodeString> prerequisites, const QAVListValQAVUnicodeString& scopes) const;
 
  private:
   HRESULT readUseNames(NyxDicPackage& package, std::string_view value);

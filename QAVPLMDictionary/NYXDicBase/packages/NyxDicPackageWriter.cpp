@@ -14,7 +14,7 @@ namespace {
 using Children = NyxDicPackageChildren;
 
 std::string_view writtenNamespace(const NyxDicPackage& package) {
-  return package.getNamespace().empty() ? defaultNamespace(package.modelerType()) : package.getNamespace().view();
+  return package.declaration().writtenNamespace(package.modelerType());
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST_F(AdminCache, IsACleanedCopyOfTheDocument) {
   site.run([&] {
     EXPECT_EQ(receiveStream(R"(<CacheId>
       a&amp;b </CacheId><SERVER Name="s">text</SERVER>
-      <PROJECT Name="R&amp;D &lt;&quot;" Oid="P">text<DATARDB Oid="R" AliasName="a" BusinessDomain="B"/></PROJECT>
+      <PROJECT Name="R&amp;D &lt;&quot;&#9;&#10;&#13;" Oid="P">text<DATARDB Oid="R" AliasName="a" BusinessDomain="B"/></PROJECT>
       <DOMAIN Visible="Y" RootBusinessDomain="B"><BUSINESSDOMAIN Oid="B" Editor="e"/></DOMAIN>)"),
               S_OK);
   });
@@ -62,7 +62,7 @@ TEST_F(AdminCache, IsACleanedCopyOfTheDocument) {
   EXPECT_EQ(cacheText(), R"(<?xml version="1.0" encoding="UTF-8"?>
 <!-- cache is built while parsing the stream -->
 <AdminObjects xmlns="WEMAdmin">
-<PROJECT Name="R&amp;D &lt;&quot;" Oid="P">
+<PROJECT Name="R&amp;D &lt;&quot;&#9;&#10;&#13;" Oid="P">
 <DATARDB Oid="R" BusinessDomain="B"/>
 </PROJECT>
 <DOMAIN RootBusinessDomain="B">

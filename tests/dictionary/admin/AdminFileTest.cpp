@@ -149,7 +149,7 @@ TEST(AdminFile, TheSchemaIsOnlySoughtInTheGivenDirectories) {
 TEST(AdminFile, IsSavedWithItsReferencesOnlyAndAFailedSaveSaysSo) {
   AdminSite site;
   site.write("Small.adm", adminDocument(R"(
-    <LOCALSITE Oid="L"/><ENVIRONMENT Oid="E" Name="R&amp;D &quot;&lt;1>"/><ENVIRONMENT.DOMAIN Oid="ED" Domain="D"/>
+    <LOCALSITE Oid="L"/><ENVIRONMENT Oid="E" Name="R&amp;D &quot;&lt;1>&#9;2&#10;"/><ENVIRONMENT.DOMAIN Oid="ED" Domain="D"/>
     <ENVIRONMENT.DOMAIN.USABLE DataDomain="R"/><ENVIRONMENT.DOMAIN.AUTHORING DataDomain="R"/><ENVIRONMENT Oid="F"/>
     <DOMAIN Oid="D" Name="d" RootBusinessDomain="B" Visible="Y"/><BUSINESSDOMAIN Oid="B" Name="n" MetaDataName="n"/>
     <PROJECT Oid="P" Name="p"/><DATARDB Name="n" Oid="R" BusinessDomain="B" AliasName="a"/>)"));
@@ -169,7 +169,7 @@ TEST(AdminFile, IsSavedWithItsReferencesOnlyAndAFailedSaveSaysSo) {
 <DOMAIN Oid="D" Name="d" RootBusinessDomain="B">
   <BUSINESSDOMAIN Oid="B" Name="n"/>
 </DOMAIN>
-<ENVIRONMENT Oid="E" Name="R&amp;D &quot;&lt;1&gt;">
+<ENVIRONMENT Oid="E" Name="R&amp;D &quot;&lt;1&gt;&#9;2&#10;">
   <ENVIRONMENT.DOMAIN Oid="ED" Name="" Domain="D">
     <ENVIRONMENT.DOMAIN.AUTHORING DataDomain="R"/>
     <ENVIRONMENT.DOMAIN.USABLE DataDomain="R"/>

@@ -22,6 +22,19 @@ std::string bulkyPackages() {
   return packages;
 }
 
+/// Ten packages of small types, whose index is larger than any of their files.
+std::string manySmallTypes() {
+  std::string packages;
+  for (int package = 0; package < 10; ++package) {
+    const std::string name = package == 0 ? "Base" : "P" + std::to_string(package);
+    std::string types;
+    for (int type = 0; type < 20; ++type)
+      types += "<Class Name=\"TypeWithAFairlyLongName" + std::to_string(100 * package + type) + "\"/>";
+    packages += packageText(name, types);
+  }
+  return packages;
+}
+
 /// A write beyond that size ends the process or, when the signal is ignored, fails.
 void limitFileSize(rlim_t bytes) {
   const rlimit noCore{0, 0};
@@ -157,14 +170,28 @@ TEST(CacheBuilding, ThatFailsLeavesNoCache) {
   EXPECT_THAT(escape.errors, HasSubstr("x.metadata') failed!"));
   EXPECT_THAT(site.cachedFiles(), IsEmpty());
 
-  const Outcome diskFull = site.run([] {
-    std::signal(SIGXFSZ, SIG_IGN);
-    limitFileSize(8'000);
-    EXPECT_EQ(startFromServer("1", packageText("A") + bulkyPackages()), E_FAIL);
-    EXPECT_TRUE(classNamed("CP1"));
-  });
-  EXPECT_THAT(diskFull.errors, HasSubstr("Failed to write into file '"));
-  EXPECT_THAT(site.cachedFiles(), IsEmpty());
+  // A disk that is full by the time a package file, or the index, is written.
+  struct Fault {
+    const char* what;
+    std::string packages;
+    const char* someClass;
+    const char* error;
+  };
+  const Fault faults[] = {
+      {"package file", packageText("A") + bulkyPackages(), "CP1", "Failed to write into file '"},
+      {"index", manySmallTypes(), "TypeWithAFairlyLongName901", "Failed to create and save index '"},
+  };
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.what);
+    const Outcome diskFull = site.run([&] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      limitFileSize(8'000);
+      EXPECT_EQ(startFromServer("1", fault.packages), E_FAIL);
+      EXPECT_TRUE(classNamed(fault.someClass));
+    });
+    EXPECT_THAT(diskFull.errors, HasSubstr(fault.error));
+    EXPECT_THAT(site.cachedFiles(), IsEmpty());
+  }
 }
 
 TEST(CacheBuilding, DoesWithoutACompleteStreamThatCannotBeWritten) {

@@ -39,12 +39,15 @@ TEST(Index, AnswersAboutPackagesAndModelers) {
 
     EXPECT_THAT(a.of(manager->GetPackageNamesFromIndex(a.names)),
                 ElementsAre("Fasteners", "GadgetExt", "Local", "WidgetModel"));
-    EXPECT_THAT(a.of(manager->GetModelerNamesFromIndex(a.names)), ElementsAre("?", "GadgetModeler", "WidgetModeler"));
+    // "?" says that a type's package belongs to no modeler.
+    EXPECT_THAT(a.of(manager->GetModelerNamesFromIndex(a.names)), ElementsAre("GadgetModeler", "WidgetModeler"));
     a.names = {"Local", "B"};
     EXPECT_THAT(a.of(manager->GetNewablePackageNamesFromIndex(a.names)),
                 ElementsAre("B", "Fasteners", "GadgetExt", "Local", "WidgetModel"));
-    EXPECT_THAT(textsOf(theDictionary().index().getPackageNamesBelongingToModeler("?")),
-                ElementsAre("Fasteners", "Local"));
+    EXPECT_THAT(textsOf(theDictionary().index().getPackageNamesBelongingToModeler("?")), IsEmpty());
+    QAVUnicodeString modeler;
+    EXPECT_EQ(manager->GetModelerName("Local", modeler), S_FALSE);
+    EXPECT_EQ(modeler, "");
     EXPECT_EQ(theDictionary().index().getModelerName("GadgetExt"), "GadgetModeler");
 
     EXPECT_THAT(a.of(manager->GetNewableTypeNamesFromIndex("WidgetModel", a.names, a.labels, a.icons)),

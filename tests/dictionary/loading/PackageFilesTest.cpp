@@ -134,4 +134,20 @@ TEST(PackageFiles, AnExportThatCannotBeWrittenFails) {
   EXPECT_THAT(site.files("export"), ElementsAre("export/inner/.keep"));
   EXPECT_THAT(outcome.errors, HasSubstr("Could not create file nowhere/A.metadata"));
   EXPECT_THAT(outcome.errors, HasSubstr("Could not write file out/A.metadata"));
+
+  // The label file that is asked for is part of the export.
+  site.set("NYXDIC_BuildNlsResourceFile");
+  const Outcome labels = site.run([] {
+    ASSERT_EQ(loadPackages("A"), S_OK);
+    std::filesystem::create_directories("taken/A.QAVNls");
+    std::filesystem::create_directory("full");
+    std::filesystem::create_symlink("/dev/full", "full/A.QAVNls");
+    QAVUnicodeString path;
+    EXPECT_EQ(theManager()->BuildXMLFile("A", "taken", path), E_FAIL);
+    EXPECT_EQ(theManager()->BuildXMLFile("A", "full", path), E_FAIL);
+  });
+  EXPECT_THAT(labels.errors, HasSubstr("Could not create file taken/A.QAVNls"));
+  EXPECT_THAT(labels.errors, HasSubstr("Could not write file full/A.QAVNls"));
+  // What could be written is.
+  EXPECT_TRUE(site.exists("taken/A.metadata"));
 }

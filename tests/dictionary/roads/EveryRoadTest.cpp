@@ -17,8 +17,10 @@ using Answers = std::set<std::string>;
 using testing::Contains;
 
 /// Each package with a type that it declares, the users before what they use.
+/// "Extra" comes only as a scope package of "Tailored".
 const std::vector<std::pair<const char*, const char*>> kPackagesAndTypes = {
-    {"Site", "Priced"}, {"Shop", "Screw"}, {"Links", "Holds"}, {"Base", "Part"}, {"RELATION_ENUMS", nullptr}};
+    {"Site", "Priced"}, {"Tailored", "Fixture"}, {"Shop", "Screw"},
+    {"Links", "Holds"}, {"Base", "Part"},        {"RELATION_ENUMS", nullptr}};
 
 /// The answers that the cache text, which is also that of an export, does not keep.
 constexpr const char* kNotWritten[] = {

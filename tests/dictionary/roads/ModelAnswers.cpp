@@ -25,8 +25,21 @@ std::string pathOf(const NyxDicObj& element) {
 }
 
 std::string show(int value) { return std::to_string(value); }
-std::string show(const Text& text) { return text.str(); }
-std::string show(const QAVString& text) { return text.str(); }
+/// An answer takes one line, whatever its text holds.
+std::string show(std::string_view text) {
+  std::string shown;
+  for (const char c : text) {
+    switch (c) {
+      case '\t': shown += "\\t"; break;
+      case '\n': shown += "\\n"; break;
+      case '\r': shown += "\\r"; break;
+      default: shown += c;
+    }
+  }
+  return shown;
+}
+std::string show(const Text& text) { return show(text.view()); }
+std::string show(const QAVString& text) { return show(text.view()); }
 /// Takes over the reference that an operation handed out.
 std::string show(IUnknown* object);
 
@@ -121,17 +134,18 @@ void Interview::askDeclaration() {
   TextList values;
   _element.GetAllAttributes(names, values, /*isDetailed=*/false);
   print("kind", show(_element.kind()));
-  for (int position = 1; position <= names.Size(); ++position) print(names[position], values[position].str());
+  for (int position = 1; position <= names.Size(); ++position) print(names[position], show(values[position]));
 
   if (const auto it = as<WEMIDicElement>()) {
     it->getPropertyNamesAndValues(names = {}, values = {}, /*withInherited=*/true);
     for (int position = 1; position <= names.Size(); ++position)
-      print("property " + names[position], values[position].str());
+      print("property " + names[position], show(values[position]));
     ASK(Text, GetNLSTag(out));
     ASK(WEMDicVISIBILITY, GetVisibility(&out));
   }
   if (const auto it = as<WEMIDicPackage>()) {
     ASK(QAVListPtrIUnknown, GetUsedPackages(&out));
+    ASK(QAVListPtrIUnknown, GetScopePackages(&out));
     ASK(TextList, GetPrereqPackageNames(out));
     ASK(Text, GetModelerName(out));
     ASK(QAVListValWEMIDicGenericClass_var, GetGenericClasses(out));
