@@ -22,19 +22,54 @@ bool removeEnding(std::string_view& name, std::string_view ending) {
   return true;
 }
 
-/// Whether anything holds an element of the package beyond the package's own elements and the one reference of the
-/// caller.
-bool isHeldFromOutside(const NyxDicEmofPackage& package) {
-  std::vector<const NyxDicEmofElement*> elements{&package};
-  for (std::size_t next = 0; next < elements.size(); ++next) {
-    for (const NyxDicEmofElement* child : elements[next]->containedElements()) elements.push_back(child);
+/// Which of the packages that the dictionary has let go of are still held: by anything beyond the packages themselves,
+/// the one reference that the dictionary keeps on each and one another, or by a package so held. Packages that only
+/// one another hold are not.
+std::vector<bool> stillHeld(const std::vector<QAVRef<NyxDicEmofPackage>>& packages) {
+  // Package by package, each with its elements.
+  std::vector<const NyxDicEmofElement*> elements;
+  std::vector<std::size_t> firstElements;
+  std::unordered_map<const NyxDicEmofElement*, std::size_t> homes;
+  for (std::size_t home = 0; home < packages.size(); ++home) {
+    firstElements.push_back(elements.size());
+    elements.push_back(packages[home].get());
+    for (std::size_t next = firstElements.back(); next < elements.size(); ++next) {
+      for (const NyxDicEmofElement* child : elements[next]->containedElements()) elements.push_back(child);
+      homes.emplace(elements[next], home);
+    }
   }
-  std::unordered_map<const NyxDicEmofElement*, std::uint32_t> heldWithin{{&package, 1}};
+  firstElements.push_back(elements.size());
+
+  std::unordered_map<const NyxDicEmofElement*, std::uint32_t> heldWithin;
+  for (const auto& package : packages) heldWithin[package.get()] = 1;
   for (const NyxDicEmofElement* element : elements) {
-    for (const NyxDicEmofElement* value : element->heldElements()) ++heldWithin[value];
+    for (const NyxDicEmofElement* value : element->heldElements()) {
+      if (homes.contains(value)) ++heldWithin[value];
+    }
   }
-  return std::any_of(elements.begin(), elements.end(),
-                     [&](const NyxDicEmofElement* element) { return element->referenceCount() > heldWithin[element]; });
+  std::vector<bool> isHeld(packages.size(), false);
+  std::vector<std::size_t> holders;
+  for (const NyxDicEmofElement* element : elements) {
+    const std::size_t home = homes.at(element);
+    if (!isHeld[home] && element->referenceCount() > heldWithin[element]) {
+      isHeld[home] = true;
+      holders.push_back(home);
+    }
+  }
+  // A package that is held keeps whole what it refers to.
+  while (!holders.empty()) {
+    const std::size_t holder = holders.back();
+    holders.pop_back();
+    for (std::size_t at = firstElements[holder]; at < firstElements[holder + 1]; ++at) {
+      for (const NyxDicEmofElement* value : elements[at]->heldElements()) {
+        const auto home = homes.find(value);
+        if (home == homes.end() || isHeld[home->second]) continue;
+        isHeld[home->second] = true;
+        holders.push_back(home->second);
+      }
+    }
+  }
+  return isHeld;
 }
 
 }  // namespace
@@ -69,6 +104,8 @@ HRESULT NyxEmofDictionary::FlushAll() {
   _ownedPackages.clear();
   for (const auto& package : _heldPackages) package->FlushAll();
   _heldPackages.clear();
+  _heldAfterLook = 0;
+  _releasesSinceLook = 0;
   _replacedNames.clear();
   _brokenFiles.clear();
   return S_OK;
@@ -163,15 +200,30 @@ void NyxEmofDictionary::withdrawPackage(QAVRef<NyxDicEmofPackage> package) {
 
 void NyxEmofDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
   forgetReferencesIn(*package);
-  std::erase_if(_heldPackages, [](const QAVRef<NyxDicEmofPackage>& held) {
-    if (isHeldFromOutside(*held)) return false;
-    held->FlushAll();
-    return true;
-  });
-  if (isHeldFromOutside(*package)) {
-    _heldPackages.push_back(std::move(package));
-  } else {
-    package->FlushAll();
+  _heldPackages.push_back(std::move(package));
+  // Mostly nothing else holds it, and it goes at once.
+  flushUnheldPackagesFrom(_heldPackages.size() - 1);
+  // Packages that hold one another go together, once nothing else holds any of them. A look at all the held packages
+  // costs what they weigh, so it waits for as many releases as were held after the last look: however many packages a
+  // host keeps, a release costs the same on average.
+  if (++_releasesSinceLook < _heldAfterLook) return;
+  flushUnheldPackagesFrom(0);
+  _heldAfterLook = _heldPackages.size();
+  _releasesSinceLook = 0;
+}
+
+void NyxEmofDictionary::flushUnheldPackagesFrom(std::size_t first) {
+  const auto from = _heldPackages.begin() + static_cast<std::ptrdiff_t>(first);
+  std::vector<QAVRef<NyxDicEmofPackage>> group(std::make_move_iterator(from),
+                                               std::make_move_iterator(_heldPackages.end()));
+  _heldPackages.erase(from, _heldPackages.end());
+  const std::vector<bool> isHeld = stillHeld(group);
+  for (std::size_t at = 0; at < group.size(); ++at) {
+    if (isHeld[at]) {
+      _heldPackages.push_back(std::move(group[at]));
+    } else {
+      group[at]->FlushAll();
+    }
   }
 }
 

@@ -78,7 +78,8 @@ class NyxEmofDictionary {
   static bool logMissingFile(const QAVUnicodeString& name);
 
   /// Lets go of a package that stands for its name no more. Elements that refer to each other would keep each other
-  /// alive, so it is flushed once no one else holds any of its elements: at once, or at a later release.
+  /// alive, so it is flushed once no one else holds any of its elements, but for packages let go of too: at once, or
+  /// at a later release, together with the packages that it holds and that hold it.
   virtual void releasePackage(QAVRef<NyxDicEmofPackage> package);
 
  private:
@@ -86,6 +87,8 @@ class NyxEmofDictionary {
   enum class Origin { SoundFile, BrokenFile };
 
   HRESULT createParser();
+  /// Flushes the held packages, from that position on, that nothing holds but packages let go of, and keeps the others.
+  void flushUnheldPackagesFrom(std::size_t first);
   void forgetReferencesIn(NyxDicEmofElement& element);
 
   static NyxEmofDictionary* _instance;
@@ -99,6 +102,8 @@ class NyxEmofDictionary {
   std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< In order of reading; replaced ones until settled.
   NyxOrderedSet<NyxDicIdentificator> _replacedNames;      ///< Of more than one owned package.
   std::vector<QAVRef<NyxDicEmofPackage>> _heldPackages;   ///< Let go of, while others still hold their elements.
+  std::size_t _heldAfterLook = 0;                         ///< How many were held after the last look at them all.
+  std::size_t _releasesSinceLook = 0;                     ///< Since that look.
   NyxOrderedMap<NyxDicLink<NyxDicEmofElement>, Origin> _elementsToSolve;
   /// By file name, what stopped the reading.
   NyxOrderedMap<QAVUnicodeString, QAVUnicodeString> _brokenFiles;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
 #include "platform/component/QAVBaseUnknown_WR.h"
 #include "tests/dictionary/behaviourfiles/BehaviourSite.h"
@@ -24,6 +26,23 @@ QAVRef<NyxDicEmofElement> openOfOnlyBehaviourPackage() {
   if (!packages.empty()) {
     EXPECT_EQ(packages.front()->getElementByID("Open", &found), S_OK);
   }
+  return QAVRef<NyxDicEmofElement>::retain(found);
+}
+
+std::vector<QAVBaseUnknown_WR> everyBehaviourPackage() {
+  std::vector<QAVBaseUnknown_WR> packages;
+  for (NyxDicEmofPackage* package : theBehaviour().packages()) packages.emplace_back(package);
+  return packages;
+}
+
+std::size_t stillThere(const std::vector<QAVBaseUnknown_WR>& packages) {
+  return std::count_if(packages.begin(), packages.end(), [](const auto& package) { return package.GetComponent(); });
+}
+
+QAVRef<NyxDicEmofElement> elementOf(const char* fileName, const char* id) {
+  NyxDicEmofPackage* package = nullptr;
+  NyxDicEmofElement* found = nullptr;
+  if (SUCCEEDED(theBehaviour().getPackage(fileName, package))) package->getElementByID(id, &found);
   return QAVRef<NyxDicEmofElement>::retain(found);
 }
 
@@ -58,6 +77,36 @@ TEST(BehaviourReloading, LoadingIntoAnEmptyDictionaryAgainFreesTheMethodFilesRea
     reloadEverything();
     EXPECT_FALSE(heldOpen.GetComponent());
     EXPECT_EQ(loadedBehaviourFiles(), Texts{"Tools.meth"});
+  });
+}
+
+TEST(BehaviourReloading, MethodFilesThatReferToEachOtherAreFreedTogetherOnceNoOneHoldsEither) {
+  BehaviourSite site;
+  site.methods("A", "<MethodType id='MA'><Usage id='UA'/><Next href='B.meth#MB'/></MethodType>");
+  site.methods("B", "<MethodType id='MB'><Usage id='UB'/><Next href='A.meth#MA'/></MethodType>");
+  site.package("P");
+  site.run([] {
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    for (int round = 0; round < 3; ++round) {
+      const std::vector<QAVBaseUnknown_WR> former = everyBehaviourPackage();
+      ASSERT_EQ(former.size(), 2U);
+      reloadEverything();
+      EXPECT_EQ(stillThere(former), 0U) << "round " << round;
+    }
+
+    // What a host holds keeps whole what it refers to.
+    auto held = elementOf("A.meth", "MA");
+    ASSERT_TRUE(held);
+    const std::vector<QAVBaseUnknown_WR> former = everyBehaviourPackage();
+    reloadEverything();
+    EXPECT_EQ(stillThere(former), 2U);
+    NyxDicEmofElement* next = nullptr;
+    ASSERT_EQ(held->getPropertyValue("Next", &next), S_OK);
+    EXPECT_EQ(usagesOf(*next), 1U);
+    held = {};
+    reloadEverything();
+    EXPECT_EQ(stillThere(former), 0U);
+    EXPECT_EQ(loadedBehaviourFiles(), (Texts{"A.meth", "B.meth"}));
   });
 }
 
