@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 
@@ -99,14 +100,14 @@ std::unique_ptr<NyxDicEmofFactory> NyxEmofDictionary::newFactory() const {
 
 HRESULT NyxEmofDictionary::FlushAll() {
   _elementsToSolve.clear();
-  _packagesByName.clear();
+  _packagesByFileName.clear();
   for (const auto& package : _ownedPackages) package->FlushAll();
   _ownedPackages.clear();
   for (const auto& package : _heldPackages) package->FlushAll();
   _heldPackages.clear();
   _heldAfterLook = 0;
   _releasesSinceLook = 0;
-  _replacedNames.clear();
+  _replacedFileNames.clear();
   _brokenFiles.clear();
   return S_OK;
 }
@@ -157,27 +158,28 @@ HRESULT NyxEmofDictionary::parseXMIDocument(const QAVUnicodeString& path) {
 
 void NyxEmofDictionary::addPackage(NyxDicEmofPackage& package) {
   _ownedPackages.push_back(QAVRef<NyxDicEmofPackage>::retain(&package));
-  const NyxDicIdentificator name = package.getName();
-  if (_packagesByName.insert({name, &package})) return;
-  _packagesByName.find(name)->value = &package;
-  _replacedNames.insert(name);
+  const NyxDicIdentificator fileName(package.getFileName());
+  if (_packagesByFileName.insert({fileName, &package})) return;
+  _packagesByFileName.find(fileName)->value = &package;
+  _replacedFileNames.insert(fileName);
 }
 
 void NyxEmofDictionary::settlePackage(NyxDicEmofPackage& package) {
-  const NyxDicIdentificator name = package.getName();
-  if (!_replacedNames.contains(name)) return;
+  const QAVUnicodeString fileName = package.getFileName();
+  if (!_replacedFileNames.contains(fileName.view())) return;
   const auto settled = std::find_if(_ownedPackages.begin(), _ownedPackages.end(),
                                     [&](const auto& candidate) { return candidate.get() == &package; });
   if (settled == _ownedPackages.end()) return;
 
-  // A withdrawal hands the name to the latest package that is still owned, which is this one or one after it.
+  // A withdrawal hands the file name to the latest package that is still owned, which is this one or one after it.
+  const auto sameFile = [&](const auto& candidate) { return candidate->getFileName() == fileName; };
   std::vector<QAVRef<NyxDicEmofPackage>> replaced;
-  const auto kept = std::stable_partition(_ownedPackages.begin(), settled,
-                                          [&](const auto& candidate) { return candidate->getName() != name; });
+  const auto kept = std::stable_partition(_ownedPackages.begin(), settled, std::not_fn(sameFile));
   std::move(kept, settled, std::back_inserter(replaced));
   _ownedPackages.erase(kept, settled);
-  const auto sameName = [&](const auto& candidate) { return candidate->getName() == name; };
-  if (std::count_if(_ownedPackages.begin(), _ownedPackages.end(), sameName) < 2) _replacedNames.erase(name);
+  if (std::count_if(_ownedPackages.begin(), _ownedPackages.end(), sameFile) < 2) {
+    _replacedFileNames.erase(fileName.view());
+  }
   for (QAVRef<NyxDicEmofPackage>& former : replaced) releasePackage(std::move(former));
 }
 
@@ -187,13 +189,13 @@ void NyxEmofDictionary::withdrawPackage(QAVRef<NyxDicEmofPackage> package) {
   if (owned == _ownedPackages.end()) return;
   _ownedPackages.erase(owned);
 
-  const NyxDicIdentificator name = package->getName();
+  const NyxDicIdentificator fileName(package->getFileName());
   const auto former = std::find_if(_ownedPackages.rbegin(), _ownedPackages.rend(),
-                                   [&](const auto& candidate) { return candidate->getName() == name; });
+                                   [&](const auto& candidate) { return candidate->getFileName() == fileName.view(); });
   if (former == _ownedPackages.rend()) {
-    _packagesByName.erase(name);
+    _packagesByFileName.erase(fileName);
   } else {
-    _packagesByName.replace(name, {name, former->get()});
+    _packagesByFileName.replace(fileName, {fileName, former->get()});
   }
   releasePackage(std::move(package));
 }
@@ -227,17 +229,21 @@ void NyxEmofDictionary::flushUnheldPackagesFrom(std::size_t first) {
   }
 }
 
-NyxDicEmofPackage* NyxEmofDictionary::findPackage(std::string_view name) const {
-  const auto* entry = _packagesByName.find(name);
+NyxDicEmofPackage* NyxEmofDictionary::findPackage(std::string_view fileName) const {
+  const auto* entry = _packagesByFileName.find(fileName);
   return entry ? entry->value : nullptr;
 }
 
 HRESULT NyxEmofDictionary::getPackage(const QAVUnicodeString& name, NyxDicEmofPackage*& package) {
   std::string_view bareName = name;
   const bool isMethodFile = !removeEnding(bareName, kProcedureFileEnding) && removeEnding(bareName, kMethodFileEnding);
+  // A file name, or else the name of a package of either kind.
   const auto find = [&] {
-    NyxDicEmofPackage* found = findPackage(bareName);
-    return found ? found : findPackage(name);
+    NyxDicEmofPackage* found = findPackage(name);
+    for (const char* ending : {kProcedureFileEnding, kMethodFileEnding}) {
+      if (!found) found = findPackage(name + ending);
+    }
+    return found;
   };
 
   package = find();
@@ -263,17 +269,18 @@ bool NyxEmofDictionary::logMissingFile(const QAVUnicodeString& name) {
 
 std::vector<NyxDicEmofPackage*> NyxEmofDictionary::packages() const {
   std::vector<NyxDicEmofPackage*> packages;
-  for (const auto& [name, package] : _packagesByName) packages.push_back(package);
+  for (const auto& [fileName, package] : _packagesByFileName) packages.push_back(package);
   return packages;
 }
 
 QAVListValQAVUnicodeString NyxEmofDictionary::getLoadedPackageNames() const {
   QAVListValQAVUnicodeString names;
-  for (const auto& [name, package] : _packagesByName) {
+  for (const auto& [fileName, package] : _packagesByFileName) {
     if (package->kind() == WEMDicPROCEDUREPACKAGE || package->kind() == WEMDicMETHODPACKAGE) {
-      names.Append(package->getFileName());
+      names.Append(fileName.asQUS());
     } else {
-      NYX_TRACE(0, "--- WARNING --- Unexpected _Type=" << package->kind() << " for NyxDicEmofPackage '" << name << "'");
+      NYX_TRACE(0, "--- WARNING --- Unexpected _Type=" << package->kind() << " for NyxDicEmofPackage '"
+                                                       << package->getName() << "'");
     }
   }
   return names;
@@ -316,7 +323,7 @@ HRESULT NyxEmofDictionary::solvePendingReferences() {
   }
   if (FAILED(rc)) {
     NYX_TRACE(0, "Available Procedure Packages are:");
-    for (const auto& [name, package] : _packagesByName) NYX_TRACE(0, name);
+    for (const auto& [fileName, package] : _packagesByFileName) NYX_TRACE(0, package->getName());
   }
   return rc;
 }

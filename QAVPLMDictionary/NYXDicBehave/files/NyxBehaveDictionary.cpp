@@ -51,10 +51,9 @@ HRESULT NyxBehaveDictionary::FlushAll() {
 }
 
 void NyxBehaveDictionary::withdrawPackage(QAVRef<NyxDicEmofPackage> package) {
-  const NyxDicIdentificator name = package->getName();
   const QAVUnicodeString fileName = package->getFileName();
   NyxEmofDictionary::withdrawPackage(std::move(package));
-  if (!findPackage(name.view())) _ProcedurePackageAlreadyLoaded.erase(fileName);
+  if (!findPackage(fileName)) _ProcedurePackageAlreadyLoaded.erase(fileName);
 }
 
 void NyxBehaveDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
@@ -62,11 +61,11 @@ void NyxBehaveDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
   for (const NyxDicEmofElement* element : package->containedElements()) {
     if (const auto* procedure = nyx_element_cast<NyxDicProcedure>(element)) withdrawProcedure(*procedure);
   }
-  const NyxDicIdentificator name = package->getName();
+  const QAVUnicodeString fileName = package->getFileName();
   NyxEmofDictionary::releasePackage(std::move(package));
 
   // The reading in its place takes the names that it gave up.
-  NyxDicEmofPackage* successor = findPackage(name.view());
+  NyxDicEmofPackage* successor = findPackage(fileName);
   if (!successor) return;
   for (NyxDicEmofElement* element : successor->containedElements()) {
     if (auto* procedure = nyx_element_cast<NyxDicProcedure>(element)) {

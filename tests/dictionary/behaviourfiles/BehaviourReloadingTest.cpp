@@ -130,13 +130,14 @@ TEST(BehaviourReloading, AProcedureFileReadAgainLendsItsProceduresTheirNames) {
 
 TEST(BehaviourReloading, AFileReadForAReferenceMayReplaceThePackageThatRefersToIt) {
   BehaviourSite site;
-  // The file named by the reference holds a package of the name of the package that refers to it.
-  site.methods("Tools", "<MethodType id='Open'><Needs href='Other.proc#X'/></MethodType>");
+  // The file named by the reference holds a package of the name and kind of the package that refers to it.
+  site.procedures("Tools", "<Procedure Name='Open'><Needs href='Other.proc#X'/></Procedure>");
   site.write("metadata/procedures/Other.proc", BehaviourSite::procedureText("Tools", "<Procedure Name='X'/>"));
-  site.package("P");
+  site.package("P", "", "UseProcedures='Tools'");
   const Outcome outcome = site.run([] {
-    EXPECT_EQ(loadPackages("P"), S_OK);
+    EXPECT_EQ(loadPackages("P"), E_FAIL);
     EXPECT_EQ(loadedBehaviourFiles(), Texts{"Tools.proc"});
+    EXPECT_TRUE(procedureNamed("X"));
   });
   EXPECT_THAT(outcome.errors, testing::HasSubstr("BehavePackage 'Other.proc' was not found (url='Other.proc#X')"));
 }
