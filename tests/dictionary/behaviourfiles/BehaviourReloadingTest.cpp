@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <tuple>
 
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxDicProcedure.h"
 #include "platform/component/QAVBaseUnknown_WR.h"
@@ -7,12 +11,14 @@
 namespace {
 
 /// A host that switches environments: the dictionary is empty again, and the load reads every method file anew.
-void reloadEverything() {
+HRESULT removeEverythingAndLoad() {
   QAVListValQAVUnicodeString names;
   theManager()->GetLoadedPackageNames(names);
   for (const QAVUnicodeString& name : names) EXPECT_EQ(removePackage(name.str().c_str()), S_OK);
-  EXPECT_EQ(loadPackages("P"), S_OK);
+  return loadPackages("P");
 }
+
+void reloadEverything() { EXPECT_EQ(removeEverythingAndLoad(), S_OK); }
 
 QAVBaseUnknown_WR onlyBehaviourPackage() {
   const std::vector<NyxDicEmofPackage*> packages = theBehaviour().packages();
@@ -140,4 +146,37 @@ TEST(BehaviourReloading, AFileReadForAReferenceMayReplaceThePackageThatRefersToI
     EXPECT_TRUE(procedureNamed("X"));
   });
   EXPECT_THAT(outcome.errors, testing::HasSubstr("BehavePackage 'Other.proc' was not found (url='Other.proc#X')"));
+}
+
+TEST(BehaviourReloading, AProcedureFileThatDidNotReadIsReadAgainOnceItHasChangedOnDisk) {
+  const std::string repaired = BehaviourSite::procedureText("Geo", "<Procedure Name='One'/>");
+  const std::string cutOff = "<ProcedurePackage Name='Geo'><Procedure Name='One'>";
+  // The file is needed by a reference, which fails the load while it does not read, or only queued; and it changes
+  // its size, or only its time.
+  const std::tuple<const char*, const char*, HRESULT, std::string> cases[] = {
+      {R"(<Class Name="Box"><Method><RealizeMethodType href="Shapes.meth#Measure"/><ProcedureForUsage>
+          <Usage href="Shapes.meth#Area"/><UsedProcedure href="Geo.proc#One"/></ProcedureForUsage></Method></Class>)",
+       "", E_FAIL, cutOff},
+      {"", "UseProcedures='Geo'", S_OK, cutOff + std::string(repaired.size() - cutOff.size(), ' ')},
+  };
+  BehaviourSite site;
+  site.methods("Shapes", "<MethodType id='Measure'><Usage id='Area'/></MethodType>");
+  for (const auto& [content, attributes, whileBroken, broken] : cases) {
+    site.package("P", content, attributes);
+    site.write("metadata/procedures/Geo.proc", broken);
+    const Outcome outcome = site.run([&] {
+      for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(removeEverythingAndLoad(), whileBroken);
+        EXPECT_FALSE(procedureNamed("One"));
+      }
+      const auto before = std::filesystem::last_write_time("metadata/procedures/Geo.proc");
+      std::ofstream("metadata/procedures/Geo.proc") << repaired;
+      std::filesystem::last_write_time("metadata/procedures/Geo.proc", before + std::chrono::seconds(1));
+      EXPECT_EQ(removeEverythingAndLoad(), S_OK);
+      EXPECT_TRUE(procedureNamed("One"));
+      EXPECT_EQ(removeEverythingAndLoad(), S_OK);
+    });
+    EXPECT_EQ(occurrencesOf("Parse failed for ", outcome.errors), 1);
+    EXPECT_THAT(outcome.errors, testing::HasSubstr("Premature end of data"));
+  }
 }
