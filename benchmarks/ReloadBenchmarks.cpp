@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,8 +61,15 @@ void loadAndRemoveEverything(WEMIDicMgr& dictionary, const QAVUnicodeString& pac
   }
 }
 
-/// The resident memory after all rounds to that after a tenth of them: 1 when what a round replaces is freed. The time
-/// of a round in the last tenth to that in the second tenth: 1 when a round costs the same however many came before.
+/// The middle one, which what else the machine does moves least.
+double median(Figures figures) {
+  std::nth_element(figures.begin(), figures.begin() + static_cast<std::ptrdiff_t>(figures.size() / 2), figures.end());
+  return figures[figures.size() / 2];
+}
+
+/// The resident memory after all rounds to that after a tenth of them: 1 when what a round replaces is freed. The
+/// median time of a round in the last tenth to that in the second tenth: 1 when a round costs the same however many
+/// came before it.
 void reloadEverything(benchmark::State& state, bool methodsReferToEachOther) {
   GeneratedModel model;
   model.addGeneratedPackages(2);
@@ -70,16 +78,16 @@ void reloadEverything(benchmark::State& state, bool methodsReferToEachOther) {
     const Figures figures = inNewProcess(model, [&] {
       const WEMIDicMgr_var dictionary = manager();
       double early = 0;
-      Figures tenths;
+      Figures rounds;
       const double seconds = secondsOf([&] {
-        for (int tenth = 1; tenth <= kRounds / kEarlyRounds; ++tenth) {
-          tenths.push_back(secondsOf([&] {
-            for (int round = 1; round <= kEarlyRounds; ++round) loadAndRemoveEverything(*dictionary, packages);
-          }));
-          if (tenth == 1) early = residentMegabytes();
+        for (int round = 1; round <= kRounds; ++round) {
+          rounds.push_back(secondsOf([&] { loadAndRemoveEverything(*dictionary, packages); }));
+          if (round == kEarlyRounds) early = residentMegabytes();
         }
       });
-      return Figures{seconds, early, residentMegabytes(), tenths[1], tenths.back()};
+      const auto second = rounds.begin() + kEarlyRounds;
+      return Figures{seconds, early, residentMegabytes(), median({second, second + kEarlyRounds}),
+                     median({rounds.end() - kEarlyRounds, rounds.end()})};
     });
     state.SetIterationTime(figures[0]);
     state.counters["ratio"] = figures[2] / figures[1];
