@@ -23,9 +23,9 @@ bool removeEnding(std::string_view& name, std::string_view ending) {
   return true;
 }
 
-/// Which of the packages that the dictionary has let go of are still held: by anything beyond the packages themselves,
-/// the one reference that the dictionary keeps on each and one another, or by a package so held. Packages that only
-/// one another hold are not.
+/// Which of the packages that the dictionary has let go of something still holds. What they hold of one another and the
+/// one reference that the dictionary keeps on each do not count, so packages that only one another hold are not held;
+/// but a package that something else holds keeps whole those that it refers to.
 std::vector<bool> stillHeld(const std::vector<QAVRef<NyxDicEmofPackage>>& packages) {
   // Package by package, each with its elements.
   std::vector<const NyxDicEmofElement*> elements;

@@ -80,9 +80,9 @@ class NyxEmofDictionary {
   /// In build-time mode, records the check error for a missing file and answers true.
   static bool logMissingFile(const QAVUnicodeString& name);
 
-  /// Lets go of a package that stands for its name no more. Elements that refer to each other would keep each other
-  /// alive, so it is flushed once no one else holds any of its elements, but for packages let go of too: at once, or
-  /// at a later release, together with the packages that it holds and that hold it.
+  /// Lets go of a package that stands for its file name no more. Elements that refer to each other would keep each
+  /// other alive, so it is flushed once nothing holds its elements but other packages let go of: at once, or at a later
+  /// release, together with those.
   virtual void releasePackage(QAVRef<NyxDicEmofPackage> package);
 
  private:
