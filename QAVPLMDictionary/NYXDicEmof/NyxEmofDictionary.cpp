@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 
@@ -22,19 +23,54 @@ bool removeEnding(std::string_view& name, std::string_view ending) {
   return true;
 }
 
-/// Whether anything holds an element of the package beyond the package's own elements and the one reference of the
-/// caller.
-bool isHeldFromOutside(const NyxDicEmofPackage& package) {
-  std::vector<const NyxDicEmofElement*> elements{&package};
-  for (std::size_t next = 0; next < elements.size(); ++next) {
-    for (const NyxDicEmofElement* child : elements[next]->containedElements()) elements.push_back(child);
+/// Which of the packages that the dictionary has let go of something still holds. What they hold of one another and the
+/// one reference that the dictionary keeps on each do not count, so packages that only one another hold are not held;
+/// but a package that something else holds keeps whole those that it refers to.
+std::vector<bool> stillHeld(const std::vector<QAVRef<NyxDicEmofPackage>>& packages) {
+  // Package by package, each with its elements.
+  std::vector<const NyxDicEmofElement*> elements;
+  std::vector<std::size_t> firstElements;
+  std::unordered_map<const NyxDicEmofElement*, std::size_t> homes;
+  for (std::size_t home = 0; home < packages.size(); ++home) {
+    firstElements.push_back(elements.size());
+    elements.push_back(packages[home].get());
+    for (std::size_t next = firstElements.back(); next < elements.size(); ++next) {
+      for (const NyxDicEmofElement* child : elements[next]->containedElements()) elements.push_back(child);
+      homes.emplace(elements[next], home);
+    }
   }
-  std::unordered_map<const NyxDicEmofElement*, std::uint32_t> heldWithin{{&package, 1}};
+  firstElements.push_back(elements.size());
+
+  std::unordered_map<const NyxDicEmofElement*, std::uint32_t> heldWithin;
+  for (const auto& package : packages) heldWithin[package.get()] = 1;
   for (const NyxDicEmofElement* element : elements) {
-    for (const NyxDicEmofElement* value : element->heldElements()) ++heldWithin[value];
+    for (const NyxDicEmofElement* value : element->heldElements()) {
+      if (homes.contains(value)) ++heldWithin[value];
+    }
   }
-  return std::any_of(elements.begin(), elements.end(),
-                     [&](const NyxDicEmofElement* element) { return element->referenceCount() > heldWithin[element]; });
+  std::vector<bool> isHeld(packages.size(), false);
+  std::vector<std::size_t> holders;
+  for (const NyxDicEmofElement* element : elements) {
+    const std::size_t home = homes.at(element);
+    if (!isHeld[home] && element->referenceCount() > heldWithin[element]) {
+      isHeld[home] = true;
+      holders.push_back(home);
+    }
+  }
+  // A package that is held keeps whole what it refers to.
+  while (!holders.empty()) {
+    const std::size_t holder = holders.back();
+    holders.pop_back();
+    for (std::size_t at = firstElements[holder]; at < firstElements[holder + 1]; ++at) {
+      for (const NyxDicEmofElement* value : elements[at]->heldElements()) {
+        const auto home = homes.find(value);
+        if (home == homes.end() || isHeld[home->second]) continue;
+        isHeld[home->second] = true;
+        holders.push_back(home->second);
+      }
+    }
+  }
+  return isHeld;
 }
 
 }  // namespace
@@ -64,12 +100,14 @@ std::unique_ptr<NyxDicEmofFactory> NyxEmofDictionary::newFactory() const {
 
 HRESULT NyxEmofDictionary::FlushAll() {
   _elementsToSolve.clear();
-  _packagesByName.clear();
+  _packagesByFileName.clear();
   for (const auto& package : _ownedPackages) package->FlushAll();
   _ownedPackages.clear();
   for (const auto& package : _heldPackages) package->FlushAll();
   _heldPackages.clear();
-  _replacedNames.clear();
+  _heldAfterLook = 0;
+  _releasesSinceLook = 0;
+  _replacedFileNames.clear();
   _brokenFiles.clear();
   return S_OK;
 }
@@ -120,27 +158,28 @@ HRESULT NyxEmofDictionary::parseXMIDocument(const QAVUnicodeString& path) {
 
 void NyxEmofDictionary::addPackage(NyxDicEmofPackage& package) {
   _ownedPackages.push_back(QAVRef<NyxDicEmofPackage>::retain(&package));
-  const NyxDicIdentificator name = package.getName();
-  if (_packagesByName.insert({name, &package})) return;
-  _packagesByName.find(name)->value = &package;
-  _replacedNames.insert(name);
+  const NyxDicIdentificator fileName(package.getFileName());
+  if (_packagesByFileName.insert({fileName, &package})) return;
+  _packagesByFileName.find(fileName)->value = &package;
+  _replacedFileNames.insert(fileName);
 }
 
 void NyxEmofDictionary::settlePackage(NyxDicEmofPackage& package) {
-  const NyxDicIdentificator name = package.getName();
-  if (!_replacedNames.contains(name)) return;
+  const QAVUnicodeString fileName = package.getFileName();
+  if (!_replacedFileNames.contains(fileName.view())) return;
   const auto settled = std::find_if(_ownedPackages.begin(), _ownedPackages.end(),
                                     [&](const auto& candidate) { return candidate.get() == &package; });
   if (settled == _ownedPackages.end()) return;
 
-  // A withdrawal hands the name to the latest package that is still owned, which is this one or one after it.
+  // A withdrawal hands the file name to the latest package that is still owned, which is this one or one after it.
+  const auto sameFile = [&](const auto& candidate) { return candidate->getFileName() == fileName; };
   std::vector<QAVRef<NyxDicEmofPackage>> replaced;
-  const auto kept = std::stable_partition(_ownedPackages.begin(), settled,
-                                          [&](const auto& candidate) { return candidate->getName() != name; });
+  const auto kept = std::stable_partition(_ownedPackages.begin(), settled, std::not_fn(sameFile));
   std::move(kept, settled, std::back_inserter(replaced));
   _ownedPackages.erase(kept, settled);
-  const auto sameName = [&](const auto& candidate) { return candidate->getName() == name; };
-  if (std::count_if(_ownedPackages.begin(), _ownedPackages.end(), sameName) < 2) _replacedNames.erase(name);
+  if (std::count_if(_ownedPackages.begin(), _ownedPackages.end(), sameFile) < 2) {
+    _replacedFileNames.erase(fileName.view());
+  }
   for (QAVRef<NyxDicEmofPackage>& former : replaced) releasePackage(std::move(former));
 }
 
@@ -150,42 +189,61 @@ void NyxEmofDictionary::withdrawPackage(QAVRef<NyxDicEmofPackage> package) {
   if (owned == _ownedPackages.end()) return;
   _ownedPackages.erase(owned);
 
-  const NyxDicIdentificator name = package->getName();
+  const NyxDicIdentificator fileName(package->getFileName());
   const auto former = std::find_if(_ownedPackages.rbegin(), _ownedPackages.rend(),
-                                   [&](const auto& candidate) { return candidate->getName() == name; });
+                                   [&](const auto& candidate) { return candidate->getFileName() == fileName.view(); });
   if (former == _ownedPackages.rend()) {
-    _packagesByName.erase(name);
+    _packagesByFileName.erase(fileName);
   } else {
-    _packagesByName.replace(name, {name, former->get()});
+    _packagesByFileName.replace(fileName, {fileName, former->get()});
   }
   releasePackage(std::move(package));
 }
 
 void NyxEmofDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
   forgetReferencesIn(*package);
-  std::erase_if(_heldPackages, [](const QAVRef<NyxDicEmofPackage>& held) {
-    if (isHeldFromOutside(*held)) return false;
-    held->FlushAll();
-    return true;
-  });
-  if (isHeldFromOutside(*package)) {
-    _heldPackages.push_back(std::move(package));
-  } else {
-    package->FlushAll();
+  _heldPackages.push_back(std::move(package));
+  // Mostly nothing else holds it, and it goes at once.
+  flushUnheldPackagesFrom(_heldPackages.size() - 1);
+  // Packages that hold one another go together, once nothing else holds any of them. A look at all the held packages
+  // costs what they weigh, so it waits for as many releases as were held after the last look: however many packages a
+  // host keeps, a release costs the same on average.
+  if (++_releasesSinceLook < _heldAfterLook) return;
+  flushUnheldPackagesFrom(0);
+  _heldAfterLook = _heldPackages.size();
+  _releasesSinceLook = 0;
+}
+
+void NyxEmofDictionary::flushUnheldPackagesFrom(std::size_t first) {
+  const auto from = _heldPackages.begin() + static_cast<std::ptrdiff_t>(first);
+  std::vector<QAVRef<NyxDicEmofPackage>> group(std::make_move_iterator(from),
+                                               std::make_move_iterator(_heldPackages.end()));
+  _heldPackages.erase(from, _heldPackages.end());
+  const std::vector<bool> isHeld = stillHeld(group);
+  for (std::size_t at = 0; at < group.size(); ++at) {
+    if (isHeld[at]) {
+      _heldPackages.push_back(std::move(group[at]));
+    } else {
+      group[at]->FlushAll();
+    }
   }
 }
 
-NyxDicEmofPackage* NyxEmofDictionary::findPackage(std::string_view name) const {
-  const auto* entry = _packagesByName.find(name);
+NyxDicEmofPackage* NyxEmofDictionary::findPackage(std::string_view fileName) const {
+  const auto* entry = _packagesByFileName.find(fileName);
   return entry ? entry->value : nullptr;
 }
 
 HRESULT NyxEmofDictionary::getPackage(const QAVUnicodeString& name, NyxDicEmofPackage*& package) {
   std::string_view bareName = name;
   const bool isMethodFile = !removeEnding(bareName, kProcedureFileEnding) && removeEnding(bareName, kMethodFileEnding);
+  // A file name, or else the name of a package of either kind.
   const auto find = [&] {
-    NyxDicEmofPackage* found = findPackage(bareName);
-    return found ? found : findPackage(name);
+    NyxDicEmofPackage* found = findPackage(name);
+    for (const char* ending : {kProcedureFileEnding, kMethodFileEnding}) {
+      if (!found) found = findPackage(name + ending);
+    }
+    return found;
   };
 
   package = find();
@@ -211,17 +269,18 @@ bool NyxEmofDictionary::logMissingFile(const QAVUnicodeString& name) {
 
 std::vector<NyxDicEmofPackage*> NyxEmofDictionary::packages() const {
   std::vector<NyxDicEmofPackage*> packages;
-  for (const auto& [name, package] : _packagesByName) packages.push_back(package);
+  for (const auto& [fileName, package] : _packagesByFileName) packages.push_back(package);
   return packages;
 }
 
 QAVListValQAVUnicodeString NyxEmofDictionary::getLoadedPackageNames() const {
   QAVListValQAVUnicodeString names;
-  for (const auto& [name, package] : _packagesByName) {
+  for (const auto& [fileName, package] : _packagesByFileName) {
     if (package->kind() == WEMDicPROCEDUREPACKAGE || package->kind() == WEMDicMETHODPACKAGE) {
-      names.Append(package->getFileName());
+      names.Append(fileName.asQUS());
     } else {
-      NYX_TRACE(0, "--- WARNING --- Unexpected _Type=" << package->kind() << " for NyxDicEmofPackage '" << name << "'");
+      NYX_TRACE(0, "--- WARNING --- Unexpected _Type=" << package->kind() << " for NyxDicEmofPackage '"
+                                                       << package->getName() << "'");
     }
   }
   return names;
@@ -264,7 +323,7 @@ HRESULT NyxEmofDictionary::solvePendingReferences() {
   }
   if (FAILED(rc)) {
     NYX_TRACE(0, "Available Procedure Packages are:");
-    for (const auto& [name, package] : _packagesByName) NYX_TRACE(0, name);
+    for (const auto& [fileName, package] : _packagesByFileName) NYX_TRACE(0, package->getName());
   }
   return rc;
 }

@@ -15,11 +15,12 @@ class NyxDictionary;
 class QAVISAXXMLReader;
 class QAVIXMLSAX2Factory;
 
-/// Reads behaviour files, keeps their packages by name and binds the references between them. Which classes exist and
-/// where the files lie is the business of `NyxBehaveDictionary`.
+/// Reads behaviour files, keeps their packages by file name and binds the references between them. Which classes exist
+/// and where the files lie is the business of `NyxBehaveDictionary`.
 ///
-/// Procedure and method packages share one set of names. A package that a new reading replaces, or whose document
-/// fails, is let go of once it can no longer come back: what no one else holds is then freed.
+/// A package stands for its name and its kind of file: a procedure package and a method package may share a name, and
+/// a package replaces only one of its own kind. A package that a new reading replaces, or whose document fails, is let
+/// go of once it can no longer come back: what no one else holds is then freed.
 class NyxEmofDictionary {
  public:
   NyxEmofDictionary();
@@ -39,17 +40,18 @@ class NyxEmofDictionary {
   /// for it is told where it broke off.
   HRESULT parseXMIDocument(const QAVUnicodeString& path);
 
-  /// Takes the place of any package of that name. The one replaced is kept until the new one is settled, since it gets
-  /// its name back should the new document fail.
+  /// Takes the place of any package of that file name. The one replaced is kept until the new one is settled, since it
+  /// gets its file name back should the new document fail.
   void addPackage(NyxDicEmofPackage& package);
-  /// Tells that the document of a package has been read to its end: the packages of its name read before it can no
+  /// Tells that the document of a package has been read to its end: the packages of its file name read before it can no
   /// longer come back, and are let go of.
   void settlePackage(NyxDicEmofPackage& package);
 
   /// Takes back a package whose document has failed, and lets go of it with the caller's reference. Its references wait
-  /// no longer, and the package that it replaced gets its name back.
+  /// no longer, and the package that it replaced gets its file name back.
   virtual void withdrawPackage(QAVRef<NyxDicEmofPackage> package);
-  /// The package of a name or a file name, which is loaded when it is missing. Null and `E_FAIL` when there is none.
+  /// The package of a file name, or else of a package name, which is loaded when it is missing. Null and `E_FAIL` when
+  /// there is none.
   HRESULT getPackage(const QAVUnicodeString& name, NyxDicEmofPackage*& package);
   /// In order of loading.
   std::vector<NyxDicEmofPackage*> packages() const;
@@ -69,7 +71,8 @@ class NyxEmofDictionary {
   /// Makes this the instance, with the factory that its files are read through.
   void becomeInstance(std::unique_ptr<NyxDicEmofFactory> factory);
 
-  NyxDicEmofPackage* findPackage(std::string_view name) const;
+  /// The package of a file name, such as "Tools.meth".
+  NyxDicEmofPackage* findPackage(std::string_view fileName) const;
 
   /// Loads what may hold a package that `getPackage` misses. The base knows of no place to look.
   virtual HRESULT loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile);
@@ -77,8 +80,9 @@ class NyxEmofDictionary {
   /// In build-time mode, records the check error for a missing file and answers true.
   static bool logMissingFile(const QAVUnicodeString& name);
 
-  /// Lets go of a package that stands for its name no more. Elements that refer to each other would keep each other
-  /// alive, so it is flushed once no one else holds any of its elements: at once, or at a later release.
+  /// Lets go of a package that stands for its file name no more. Elements that refer to each other would keep each
+  /// other alive, so it is flushed once nothing holds its elements but other packages let go of: at once, or at a later
+  /// release, together with those.
   virtual void releasePackage(QAVRef<NyxDicEmofPackage> package);
 
  private:
@@ -86,6 +90,8 @@ class NyxEmofDictionary {
   enum class Origin { SoundFile, BrokenFile };
 
   HRESULT createParser();
+  /// Flushes the held packages, from that position on, that nothing holds but packages let go of, and keeps the others.
+  void flushUnheldPackagesFrom(std::size_t first);
   void forgetReferencesIn(NyxDicEmofElement& element);
 
   static NyxEmofDictionary* _instance;
@@ -95,10 +101,12 @@ class NyxEmofDictionary {
   QAVHandle<QAVIXMLSAX2Factory> _saxFactory;
   QAVHandle<QAVISAXXMLReader> _reader;
   QAVRef<NyxDicEmofSAXHandler> _handler;
-  NyxOrderedMap<NyxDicIdentificator, NyxDicEmofPackage*> _packagesByName;
+  NyxOrderedMap<NyxDicIdentificator, NyxDicEmofPackage*> _packagesByFileName;
   std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< In order of reading; replaced ones until settled.
-  NyxOrderedSet<NyxDicIdentificator> _replacedNames;      ///< Of more than one owned package.
+  NyxOrderedSet<NyxDicIdentificator> _replacedFileNames;  ///< Of more than one owned package.
   std::vector<QAVRef<NyxDicEmofPackage>> _heldPackages;   ///< Let go of, while others still hold their elements.
+  std::size_t _heldAfterLook = 0;                         ///< How many were held after the last look at them all.
+  std::size_t _releasesSinceLook = 0;                     ///< Since that look.
   NyxOrderedMap<NyxDicLink<NyxDicEmofElement>, Origin> _elementsToSolve;
   /// By file name, what stopped the reading.
   NyxOrderedMap<QAVUnicodeString, QAVUnicodeString> _brokenFiles;

@@ -14,7 +14,10 @@
 HRESULT QAVGetFileInfo(std::string_view path, QAVFileInfo* info) {
   struct stat status;
   if (stat(MQYSysPath(path).c_str(), &status) != 0) return E_FAIL;
-  if (info) *info = {static_cast<std::uint64_t>(status.st_size), status.st_mtime, S_ISDIR(status.st_mode)};
+  if (info) {
+    *info = {static_cast<std::uint64_t>(status.st_size), status.st_mtim.tv_sec, S_ISDIR(status.st_mode),
+             status.st_mtim.tv_nsec};
+  }
   return S_OK;
 }
 

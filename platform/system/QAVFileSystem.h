@@ -14,6 +14,10 @@ struct QAVFileInfo {
   /// Seconds since the epoch.
   std::int64_t modificationTime = 0;
   bool isDirectory = false;
+  /// Within that second.
+  std::int64_t modificationNanoseconds = 0;
+
+  bool operator==(const QAVFileInfo&) const = default;
 };
 
 /// Fails when nothing has that path. Without `info` it is a plain test of existence.

@@ -51,10 +51,9 @@ HRESULT NyxBehaveDictionary::FlushAll() {
 }
 
 void NyxBehaveDictionary::withdrawPackage(QAVRef<NyxDicEmofPackage> package) {
-  const NyxDicIdentificator name = package->getName();
   const QAVUnicodeString fileName = package->getFileName();
   NyxEmofDictionary::withdrawPackage(std::move(package));
-  if (!findPackage(name.view())) _ProcedurePackageAlreadyLoaded.erase(fileName);
+  if (!findPackage(fileName)) _ProcedurePackageAlreadyLoaded.erase(fileName);
 }
 
 void NyxBehaveDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
@@ -62,11 +61,11 @@ void NyxBehaveDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
   for (const NyxDicEmofElement* element : package->containedElements()) {
     if (const auto* procedure = nyx_element_cast<NyxDicProcedure>(element)) withdrawProcedure(*procedure);
   }
-  const NyxDicIdentificator name = package->getName();
+  const QAVUnicodeString fileName = package->getFileName();
   NyxEmofDictionary::releasePackage(std::move(package));
 
   // The reading in its place takes the names that it gave up.
-  NyxDicEmofPackage* successor = findPackage(name.view());
+  NyxDicEmofPackage* successor = findPackage(fileName);
   if (!successor) return;
   for (NyxDicEmofElement* element : successor->containedElements()) {
     if (auto* procedure = nyx_element_cast<NyxDicProcedure>(element)) {
@@ -150,8 +149,8 @@ HRESULT NyxBehaveDictionary::loadProcedureFile(const QAVUnicodeString& fileName)
     for (const QAVUnicodeString& name : getLoadedPackageNames()) _ProcedurePackageAlreadyLoaded.insert(name);
   }
   if (_ProcedurePackageAlreadyLoaded.contains(fileName)) return S_FALSE;
-  // Its error has been told; reading it again would tell it at every load.
-  if (_brokenProcedureFiles.contains(fileName)) return E_FAIL;
+  // Its error has been told; reading it again would tell it at every load. Once it has changed, it may well read.
+  if (isKnownBroken(fileName)) return E_FAIL;
   if (!readCachedProcedureFile(fileName) && FAILED(readInstalledProcedureFile(fileName))) return E_FAIL;
   _ProcedurePackageAlreadyLoaded.insert(fileName);
   return S_OK;
@@ -166,18 +165,32 @@ bool NyxBehaveDictionary::readCachedProcedureFile(const QAVUnicodeString& fileNa
   return false;
 }
 
-HRESULT NyxBehaveDictionary::readInstalledProcedureFile(const QAVUnicodeString& fileName) {
+NyxBehaveDictionary::FileState NyxBehaveDictionary::installedProcedureFile(const QAVUnicodeString& fileName) {
   // Unlike every other search, this one follows a dictionary path that the process has changed since it started.
   const auto directories = behaviourDirectories(variableValue("QAVDictionaryPath"), "metadata/procedures");
-  const QAVUnicodeString path = findBehaviourFile(directories, fileName);
-  if (path.empty()) {
+  FileState file{findBehaviourFile(directories, fileName), {}};
+  if (!file.path.empty()) QAVGetFileInfo(file.path, &file.info);
+  return file;
+}
+
+bool NyxBehaveDictionary::isKnownBroken(const QAVUnicodeString& fileName) const {
+  const auto* broken = _brokenProcedureFiles.find(fileName);
+  return broken && broken->value == installedProcedureFile(fileName);
+}
+
+HRESULT NyxBehaveDictionary::readInstalledProcedureFile(const QAVUnicodeString& fileName) {
+  // Taken before the reading: a change made while it reads shows at the next load.
+  FileState file = installedProcedureFile(fileName);
+  if (file.path.empty()) {
     NYX_ERROR("Could not find the file '" << fileName << "'");
     logMissingFile(fileName);
     return E_FAIL;
   }
-  if (SUCCEEDED(parseXMIDocument(path))) return S_OK;
-  _brokenProcedureFiles.insert(fileName);
-  return NYX_ERROR("NyxEmofDictionary::parseXMIDocument() failed to parse file '" << path << "'");
+  _brokenProcedureFiles.erase(fileName);
+  if (SUCCEEDED(parseXMIDocument(file.path))) return S_OK;
+  NYX_ERROR("NyxEmofDictionary::parseXMIDocument() failed to parse file '" << file.path << "'");
+  _brokenProcedureFiles.insert({fileName, std::move(file)});
+  return E_FAIL;
 }
 
 // ---- The queue ------------------------------------------------------------------------------------------------------
@@ -198,7 +211,7 @@ HRESULT NyxBehaveDictionary::loadPrereqProcedurePackages() {
   const std::vector<QAVUnicodeString> queued = _ProcedurePackageToBeLoaded.snapshot();
   for (auto name = queued.rbegin(); name != queued.rend(); ++name) {
     // A file that does not read is reported by the load that first read it; a missing one waits to be written.
-    if (_brokenProcedureFiles.contains(*name)) {
+    if (isKnownBroken(*name)) {
       _ProcedurePackageToBeLoaded.erase(*name);
       continue;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QAVPLMDictionary/NYXDicEmof/NyxEmofDictionary.h"
+#include "platform/system/QAVFileSystem.h"
 
 class NyxDicProcedure;
 
@@ -32,13 +33,13 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   /// Every method file, read before or not.
   HRESULT loadMethodFiles() { return readMethodFiles(/*onlyNewOnes=*/false); }
   /// One file, such as "Parts.proc". `S_FALSE` when it has been read already; `E_FAIL`, reading nothing, when it has
-  /// failed to read before.
+  /// failed to read before and has not changed on disk since.
   HRESULT loadProcedureFile(const QAVUnicodeString& fileName);
 
   /// `S_FALSE` when the file is queued already.
   HRESULT addProcedurePackageToBeLoaded(const QAVUnicodeString& fileName);
   /// Reads the whole queue, last entry first. Files that do not load stay queued, and make the result `S_FALSE`, until
-  /// the next call finds that they failed to read: those leave the queue unread.
+  /// the next call finds that they failed to read and are unchanged: those leave the queue unread.
   HRESULT loadPrereqProcedurePackages();
 
   // Procedures by name. No reference is held or given.
@@ -53,6 +54,17 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   HRESULT getProcedures(QAVListPtrNyxDicEmofElement& procedures) const;
 
  private:
+  /// Where an installed procedure file was found, and how it was on disk then.
+  struct FileState {
+    QAVUnicodeString path;
+    QAVFileInfo info;
+
+    bool operator==(const FileState&) const = default;
+  };
+  static FileState installedProcedureFile(const QAVUnicodeString& fileName);
+  /// Whether the file failed to read, and is still as it was then.
+  bool isKnownBroken(const QAVUnicodeString& fileName) const;
+
   /// Its procedures give up their names, to those of the package that takes its place.
   void releasePackage(QAVRef<NyxDicEmofPackage> package) override;
   HRESULT loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile) override;
@@ -67,7 +79,8 @@ class NyxBehaveDictionary : public NyxEmofDictionary {
   NyxOrderedMap<NyxDicIdentificator, NyxDicProcedure*> _ProceduresByName;
   NyxOrderedSet<QAVUnicodeString> _ProcedurePackageToBeLoaded;
   NyxOrderedSet<QAVUnicodeString> _ProcedurePackageAlreadyLoaded;
-  NyxOrderedSet<QAVUnicodeString> _brokenProcedureFiles;     ///< By name.
+  /// By name, how each installed file that failed to read was on disk when it was read.
+  NyxOrderedMap<QAVUnicodeString, FileState> _brokenProcedureFiles;
   NyxOrderedSet<QAVUnicodeString> _methodFilesTried;         ///< By path.
   NyxOrderedSet<QAVUnicodeString> _brokenCachedMethodFiles;  ///< By path.
 };

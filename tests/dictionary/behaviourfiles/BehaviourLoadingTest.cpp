@@ -91,6 +91,37 @@ TEST(BehaviourLoading, ADirectoryLoadReadsEveryFileOfTheFirstDirectoryThatHasIts
   }
 }
 
+TEST(BehaviourLoading, AProcedureFileAndAMethodFileMayShareAName) {
+  BehaviourSite site;
+  site.package("P", "", "UseProcedures='Tools'");
+  site.procedures(
+      "Tools",
+      "<Procedure Name='Area'><Signature href='S'/></Procedure><Signature id='S'><Parameter Name='p'/></Signature>");
+  site.methods(
+      "Tools",
+      "<MethodType id='Open'><Signature href='S'/><Area href='Tools.proc#Area'/></MethodType><Signature id='S'/>");
+  const Outcome outcome = site.run([] {
+    // A directory load reads the procedure file first; a load into the empty dictionary reads the method file again.
+    ASSERT_EQ(loadWithComments("P"), S_OK);
+    EXPECT_EQ(removePackage("P"), S_OK);
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    EXPECT_EQ(loadedBehaviourFiles(), (Texts{"Tools.proc", "Tools.meth"}));
+    EXPECT_EQ(parametersOf(procedureNamed("Area")), "p ");
+
+    NyxDicEmofPackage* methods = nullptr;
+    ASSERT_EQ(theBehaviour().getPackage("Tools.meth", methods), S_OK);
+    NyxDicEmofElement* open = nullptr;
+    ASSERT_EQ(methods->getElementByID("Open", &open), S_OK);
+    NyxDicEmofElement* signature = nullptr;
+    ASSERT_EQ(open->getPropertyValue("Signature", &signature), S_OK);
+    EXPECT_EQ(signature->getOwnedBy(), methods);
+    NyxDicEmofElement* area = nullptr;
+    ASSERT_EQ(open->getPropertyValue("Area", &area), S_OK);
+    EXPECT_EQ(area->getName(), "Area");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(BehaviourLoading, AMissingQueuedFileFailsNoLoadAndStaysQueued) {
   BehaviourSite site;
   site.package("P", "", "UseProcedures='Late;Here'");
