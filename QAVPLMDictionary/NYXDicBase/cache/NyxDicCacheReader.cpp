@@ -214,10 +214,11 @@ bool NyxDicCacheReader::hasOutgrownStarterStream() const {
 }
 
 void NyxDicCacheReader::abandonAfterFailedLoad(const QAVUnicodeString& packageName) {
-  // Every later miss of the process finds the cache gone, and has nothing more to say.
+  // Once is enough: the cache that another process may have built since is sound, though this one remembers misses.
   const QAVUnicodeString& directory = _dictionary.packageFinder().cacheDirectory();
   QAVFileInfo info;
-  if (directory.empty() || FAILED(QAVGetFileInfo(directory, &info)) || !info.isDirectory) return;
+  if (_wasAbandoned || directory.empty() || FAILED(QAVGetFileInfo(directory, &info)) || !info.isDirectory) return;
+  _wasAbandoned = true;
 
   const QAVUnicodeString file = QAVMakePath(directory, packageName + "." + kMetadataExtension);
   if (FAILED(QAVGetFileInfo(file))) {

@@ -35,7 +35,8 @@ class NyxDicCacheReader {
   /// After a package that the index names has failed to load from the per-package cache, for want of its file or of
   /// one that it needs, or from a damaged one. The cache no longer holds the model that its index describes: the line
   /// says which file failed, and the cache is deleted, so that the next start finds none and the server's stream
-  /// builds it again. Nothing is deleted while a construction is under way, which writes every file anew.
+  /// builds it again. Nothing is deleted while a construction is under way, which writes every file anew. The process
+  /// says so once: its later misses are its own.
   void abandonAfterFailedLoad(const QAVUnicodeString& packageName);
 
  private:
@@ -50,6 +51,7 @@ class NyxDicCacheReader {
   bool _isMetadataLoadedFromCache = false;
   bool _isAdminLoadedFromCache = false;
   bool _isCacheCompletelyLoaded = false;
+  bool _wasAbandoned = false;
   /// Until a starter stream is read, and once its cache is deleted, more than any model has.
   static constexpr int kNoStarterStream = 9999;
   int _nbLoadedPackageAfterStarter = kNoStarterStream;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -192,6 +193,23 @@ TEST(WarmStart, ThatCannotGiveAPackageOfItsIndexSaysWhichAndLetsTheNextStartBuil
       EXPECT_EQ(next.errors, "") << damage.isInteractive << damage.isTruncated << isRebuilt;
     }
   }
+}
+
+TEST(WarmStart, ThatHasGivenUpItsCacheLeavesTheNextOneAlone) {
+  CachingSite site;
+  buildShopCache(site);
+  const std::string file = site.cached("S_1.metadata_cache/Shop.metadata");
+  site.remove(file);
+  site.run([&] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_FALSE(canGetClass("Screw"));
+    // Another process builds the cache again, while this one still remembers the file as missing.
+    std::filesystem::create_directories(std::filesystem::path(site.path(file)).parent_path());
+    std::ofstream(site.path(file)) << "built again";
+    EXPECT_FALSE(canGetClass("Screw"));
+  });
+  EXPECT_EQ(site.read(file), "built again");
 }
 
 TEST(WarmStart, WithAnIndexThatWasCutShortMissesWhatItLostUntilTheWholeCacheIsLoaded) {
