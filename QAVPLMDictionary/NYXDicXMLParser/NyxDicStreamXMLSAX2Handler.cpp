@@ -230,13 +230,13 @@ HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
   _behaviourHandler->settlePackages();
 
   // The model is sound by now: a cache that cannot be written leaves it loaded, and a later start reads the server.
-  const HRESULT rc = _buildCache ? buildCache() : S_OK;
+  const HRESULT rc = _buildCache ? writeServerCache() : S_OK;
   NYX_TRACE(0, "Publishing in JYR Dico...");
   for (NyxDicPackage* package : dictionary().packages().as<NyxDicPackage>()) package->PublishInJyr(false);
   return rc;
 }
 
-HRESULT NyxDicStreamXMLSAX2Handler::buildCache() {
+HRESULT NyxDicStreamXMLSAX2Handler::writeServerCache() {
   // The cache is written from memory, and stands for the server's model.
   for (const QAVUnicodeString& name : _document.loadedBefore) {
     NYX_ERROR("Package '" << name << "' of the stream was passed over for the one loaded before it: no metadata cache "
