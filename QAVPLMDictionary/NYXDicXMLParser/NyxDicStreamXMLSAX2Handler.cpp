@@ -118,6 +118,7 @@ NyxDicStreamXMLSAX2Handler::Reader NyxDicStreamXMLSAX2Handler::beginPackage(cons
   }
   if (dictionary().isPackageLoaded(name)) {
     NYX_TRACE(1, "--- INFO --- Package '" << name << "' was already loaded before processing" << location());
+    _document.loadedBefore.insert(name);
     return Reader::Nobody;
   }
 
@@ -229,10 +230,20 @@ HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
   _behaviourHandler->settlePackages();
 
   // The model is sound by now: a cache that cannot be written leaves it loaded, and a later start reads the server.
-  const HRESULT rc = _buildCache ? dictionary().buildStreamCache(WEMDicCACHETYPE_METADATA) : S_OK;
+  const HRESULT rc = _buildCache ? writeServerCache() : S_OK;
   NYX_TRACE(0, "Publishing in JYR Dico...");
   for (NyxDicPackage* package : dictionary().packages().as<NyxDicPackage>()) package->PublishInJyr(false);
   return rc;
+}
+
+HRESULT NyxDicStreamXMLSAX2Handler::writeServerCache() {
+  // The cache is written from memory, and stands for the server's model.
+  for (const QAVUnicodeString& name : _document.loadedBefore) {
+    NYX_ERROR("Package '" << name << "' of the stream was passed over for the one loaded before it: no metadata cache "
+                          << "is written, since it would give that one as the server's");
+  }
+  if (!_document.loadedBefore.empty()) return E_FAIL;
+  return dictionary().buildStreamCache(WEMDicCACHETYPE_METADATA);
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::createAsDisciplines() {

@@ -31,7 +31,8 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
 
   HRESULT StartDocument() override;
   /// Creates the disciplines, writes the cache and publishes the packages. A cache that cannot be written fails the
-  /// document, but its packages stay loaded and published.
+  /// document, but its packages stay loaded and published; so does one that would hold a package passed over for one
+  /// loaded before the stream, which a later start would take for the server's.
   HRESULT EndDocument() override;
   HRESULT StartElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
                        const QAVUnicodeString& iQualifiedName, const QAVISAXAttributes_var& attributes) override;
@@ -53,6 +54,7 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   HRESULT resolve();
   HRESULT undoIfFailed(HRESULT result);
   HRESULT finishDocument();
+  HRESULT writeServerCache();
   HRESULT createAsDisciplines();
 
   /// What is known of the document being read.
@@ -63,6 +65,8 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
     /// The same for a procedure or method package.
     int behaviourDepth = 0;
     QAVUnicodeString currentPackage;
+    /// The packages passed over because one of that name was loaded before the document.
+    NyxOrderedSet<QAVUnicodeString> loadedBefore;
     /// Present inside `CacheId`.
     std::optional<QAVUnicodeString> cacheIdText;
     NyxOrderedSet<QAVUnicodeString> disciplineNames;

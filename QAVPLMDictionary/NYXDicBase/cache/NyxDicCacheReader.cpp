@@ -8,6 +8,7 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
@@ -17,6 +18,7 @@
 #include "platform/host/QAVHost.h"
 #include "platform/system/QAVError.h"
 #include "platform/system/QAVFileSystem.h"
+#include "platform/system/QAVPath.h"
 #include "platform/xml/QAVIXMLSAX2Factory.h"
 
 namespace {
@@ -209,4 +211,31 @@ bool NyxDicCacheReader::isCacheCompletelyLoaded() {
 
 bool NyxDicCacheReader::hasOutgrownStarterStream() const {
   return _dictionary.packages().Size() > _nbLoadedPackageAfterStarter;
+}
+
+void NyxDicCacheReader::abandonAfterFailedLoad(const QAVUnicodeString& packageName) {
+  // Once is enough: the cache that another process may have built since is sound, though this one remembers misses.
+  const QAVUnicodeString& directory = _dictionary.packageFinder().cacheDirectory();
+  QAVFileInfo info;
+  if (_wasAbandoned || directory.empty() || FAILED(QAVGetFileInfo(directory, &info)) || !info.isDirectory) return;
+  _wasAbandoned = true;
+
+  const QAVUnicodeString file = QAVMakePath(directory, packageName + "." + kMetadataExtension);
+  if (FAILED(QAVGetFileInfo(file))) {
+    NYX_ERROR("The metadata cache has lost '" << file << "', the file of Package '" << packageName
+                                              << "' that its index names");
+  } else {
+    NYX_ERROR("Package '" << packageName << "', which the metadata index names, could not be loaded from '" << file
+                          << "'");
+  }
+
+  // A construction under way, this process's own included, writes every file anew.
+  NyxDicCacheLock lock(_dictionary, WEMDicCACHETYPE_METADATA);
+  if (FAILED(lock.waitUntilFree(1)) || FAILED(lock.take(1))) return;
+  NYX_TRACE(0, "--- INFO --- Deleting the metadata cache '" << directory << "', for the next start to build it again");
+  _dictionary.cleanupMetadataCache();
+  lock.release(1);
+  // Idle time finds nothing of it left to load, nor a starter stream to rewrite.
+  _isCacheCompletelyLoaded = true;
+  _nbLoadedPackageAfterStarter = kNoStarterStream;
 }

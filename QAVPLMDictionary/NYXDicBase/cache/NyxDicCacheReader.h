@@ -27,10 +27,17 @@ class NyxDicCacheReader {
   /// Set when a load of that kind begins, whatever its outcome.
   bool isMetadataLoadedFromCache() const { return _isMetadataLoadedFromCache; }
   bool isAdminLoadedFromCache() const { return _isAdminLoadedFromCache; }
-  /// Whether as many packages are loaded as the cache holds. Once true, it stays true.
+  /// Whether as many packages are loaded as the cache holds, or the cache has been abandoned. Once true, it stays true.
   bool isCacheCompletelyLoaded();
   /// Whether the process has needed more packages than the starter stream gave it.
   bool hasOutgrownStarterStream() const;
+
+  /// After a package that the index names has failed to load from the per-package cache, for want of its file or of
+  /// one that it needs, or from a damaged one. The cache no longer holds the model that its index describes: the line
+  /// says which file failed, and the cache is deleted, so that the next start finds none and the server's stream
+  /// builds it again. Nothing is deleted while a construction is under way, which writes every file anew. The process
+  /// says so once: its later misses are its own.
+  void abandonAfterFailedLoad(const QAVUnicodeString& packageName);
 
  private:
   HRESULT awaitCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, const QAVUnicodeString& path);
@@ -44,6 +51,8 @@ class NyxDicCacheReader {
   bool _isMetadataLoadedFromCache = false;
   bool _isAdminLoadedFromCache = false;
   bool _isCacheCompletelyLoaded = false;
-  /// Until a starter stream is read, more than any model has.
-  int _nbLoadedPackageAfterStarter = 9999;
+  bool _wasAbandoned = false;
+  /// Until a starter stream is read, and once its cache is deleted, more than any model has.
+  static constexpr int kNoStarterStream = 9999;
+  int _nbLoadedPackageAfterStarter = kNoStarterStream;
 };

@@ -139,9 +139,12 @@ bool NyxDicLookup::loadPackageOf(const Rule& rule, const QAVUnicodeString& name)
 
   const auto& settings = NyxDicEnvVarMgr::getInstance();
   const bool avoidsCache = rule.avoidsCacheUnderTestTool && settings.isTestToolMode() && !settings.isInteractive();
-  const std::optional<HRESULT> rc = loadOnDemand(package, _dictionary.isFromFactory() || avoidsCache);
+  const bool fromRunTimeView = _dictionary.isFromFactory() || avoidsCache;
+  const std::optional<HRESULT> rc = loadOnDemand(package, fromRunTimeView);
   if (!rc) return false;
   if (SUCCEEDED(*rc)) return true;
+  // The cache's index and its files were written together: the cache can no longer be trusted.
+  if (!fromRunTimeView) _dictionary.abandonMetadataCache(package);
 
   const char* load = _dictionary.isFromFactory() ? "loadPackageFromRunTimeView" : "loadPackageFromCache";
   if (rule.isFailedLoadAnError) {

@@ -578,6 +578,9 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT loadTheEntireCache();
   HRESULT loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache);
   bool isCacheCompletelyLoaded();
+  /// After a package that the index names could not be loaded from the per-package cache: see
+  /// `NyxDicCacheReader::abandonAfterFailedLoad`.
+  void abandonMetadataCache(const QAVUnicodeString& packageName);
   bool isMetadataLoadedFromCache() const;
   bool isAdminLoadedFromCache() const;
   HRESULT loadPackageFromCache(const QAVUnicodeString& names);

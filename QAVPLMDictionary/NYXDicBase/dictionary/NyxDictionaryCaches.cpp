@@ -154,6 +154,10 @@ HRESULT NyxDictionary::loadMetadataStreamFromFile(const QAVUnicodeString& path, 
 
 bool NyxDictionary::isCacheCompletelyLoaded() { return _cacheReader->isCacheCompletelyLoaded(); }
 
+void NyxDictionary::abandonMetadataCache(const QAVUnicodeString& packageName) {
+  _cacheReader->abandonAfterFailedLoad(packageName);
+}
+
 bool NyxDictionary::isMetadataLoadedFromCache() const { return _cacheReader->isMetadataLoadedFromCache(); }
 
 bool NyxDictionary::isAdminLoadedFromCache() const { return _cacheReader->isAdminLoadedFromCache(); }

@@ -103,6 +103,37 @@ TEST(DictionaryStream, WhoseCacheIdIsRefusedFailsLoadsNothingAndLeavesEveryCache
   });
 }
 
+TEST(DictionaryStream, WritesNoCacheThatWouldHoldAPackageLoadedBeforeItAsTheServers) {
+  CachingSite site;
+  site.package("Base", R"(<Class Name="Part"><Simple Name="Local" Type="String"/></Class>)");
+  site.package("Aside");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Base"), S_OK);
+    EXPECT_EQ(startFromServer("1"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
+    EXPECT_TRUE(simpleNamed("Screw", "Local"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Package 'Base' of the stream was passed over"));
+  EXPECT_THAT(site.cachedFiles(), IsEmpty());
+
+  // The next start reads the server, whose cache then gives its own package.
+  site.run([] {
+    EXPECT_EQ(startFromCache("1"), E_FAIL);
+    EXPECT_EQ(startFromServer("1"), S_OK);
+  });
+  site.run([] {
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_TRUE(simpleNamed("Screw", "Mass"));
+  });
+
+  // A package from elsewhere that the stream does not bring is no reason to refuse.
+  site.run([] {
+    ASSERT_EQ(loadPackages("Aside"), S_OK);
+    EXPECT_EQ(startFromServer("2"), S_OK);
+  });
+  EXPECT_THAT(site.cachedFiles(), testing::Contains("S_2.metadata_cache/Base.metadata"));
+}
+
 TEST(DictionaryStream, TakesTheCacheIdFromItsOwnElementOnly) {
   Site site;
   const Outcome outcome = site.run([] {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -135,6 +137,79 @@ TEST(WarmStart, FromADamagedCacheFailsAndTheServerMendsIt) {
                 HasSubstr(isInteractive ? "Failure recovery attempt" : "An error occured while parsing"));
     EXPECT_EQ(site.read(file), whole);
   }
+}
+
+TEST(WarmStart, ThatCannotGiveAPackageOfItsIndexSaysWhichAndLetsTheNextStartBuildTheCacheAgain) {
+  struct Damage {
+    bool isInteractive;
+    bool isTruncated;
+  };
+  // A batch process reads every package file at its start, so only one that has gone is left for a lookup to miss.
+  for (const Damage damage : {Damage{true, false}, Damage{true, true}, Damage{false, false}}) {
+    CachingSite site;
+    buildShopCache(site);
+    const std::string file = site.cached("S_1.metadata_cache/Shop.metadata");
+    if (damage.isTruncated) {
+      site.write(file, site.read(file).substr(0, 100));
+    } else {
+      site.remove(file);
+    }
+    const auto startAs = [&] {
+      if (damage.isInteractive) becomeInteractive();
+    };
+
+    const Outcome damaged = site.run([&] {
+      startAs();
+      QAVApplication application;
+      QAVHost::current().mainApplication = &application;
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      EXPECT_FALSE(canGetClass("Unknown"));
+      EXPECT_FALSE(canGetClass("Screw"));
+      EXPECT_FALSE(canGetClass("Stocked"));
+      // Idle time finds no cache left to complete or to rewrite.
+      application.Notify(QAVSubscribeIdle);
+      EXPECT_THAT(loadedPackages(), Not(testing::Contains("Shop")));
+    });
+    EXPECT_THAT(damaged.errors, HasSubstr("'" + site.path(file) + "'"));
+    // Nothing for the name that the index does not know, nor for the second miss of the lost package.
+    if (!damage.isTruncated) {
+      EXPECT_EQ(std::count(damaged.errors.begin(), damaged.errors.end(), '\n'), 1);
+    }
+    EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(testing::StartsWith("S_1."))));
+
+    // The cache is built once more, and is sound again.
+    for (const bool isRebuilt : {false, true}) {
+      const Outcome next = site.run([&] {
+        startAs();
+        if (!isRebuilt) {
+          EXPECT_EQ(startFromCache("1"), E_FAIL);
+          EXPECT_EQ(startFromServer("1"), S_OK);
+          return;
+        }
+        ASSERT_EQ(startFromCache("1"), S_OK);
+        EXPECT_TRUE(canGetClass("Screw"));
+        EXPECT_FALSE(canGetClass("Unknown"));
+      });
+      EXPECT_EQ(next.errors, "") << damage.isInteractive << damage.isTruncated << isRebuilt;
+    }
+  }
+}
+
+TEST(WarmStart, ThatHasGivenUpItsCacheLeavesTheNextOneAlone) {
+  CachingSite site;
+  buildShopCache(site);
+  const std::string file = site.cached("S_1.metadata_cache/Shop.metadata");
+  site.remove(file);
+  site.run([&] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_FALSE(canGetClass("Screw"));
+    // Another process builds the cache again, while this one still remembers the file as missing.
+    std::filesystem::create_directories(std::filesystem::path(site.path(file)).parent_path());
+    std::ofstream(site.path(file)) << "built again";
+    EXPECT_FALSE(canGetClass("Screw"));
+  });
+  EXPECT_EQ(site.read(file), "built again");
 }
 
 TEST(WarmStart, WithAnIndexThatWasCutShortMissesWhatItLostUntilTheWholeCacheIsLoaded) {
