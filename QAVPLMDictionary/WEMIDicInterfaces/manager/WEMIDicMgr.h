@@ -178,7 +178,8 @@ class WEMIDicMgr : public QAVBaseUnknown {
   /// Loads a package with its prerequisites, and hands it out.
   virtual HRESULT LoadPackage(const QAVUnicodeString& name, WEMIDicPackage*& package) = 0;
   /// Loads a package with its prerequisites, or several, separated by ";". A load that fails leaves nothing behind.
-  /// An empty name is refused: E_FAIL, with the error line "Input argument 'iPackageNames' is NULL". Behaviour files
+  /// An empty name is refused: E_FAIL, with the error line "Input argument 'iPackageNames' is NULL", which a
+  /// dictionary that loads from a cache precedes with "Invalid input argument, iPackageNames is NULL". Behaviour files
   /// are no packages: "X.proc" is refused too.
   virtual HRESULT LoadPackage(const QAVUnicodeString& name) = 0;
   /// The older form; only the name counts.
@@ -203,7 +204,8 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT SetServerIdForCache(const QAVUnicodeString& serverId) = 0;
   /// The modelers that the index knows.
   virtual HRESULT GetModelerNamesFromIndex(QAVListValQAVUnicodeString& names) = 0;
-  /// Loads a package from the cache.
+  /// Loads a package from the cache. An empty name is refused: E_FAIL, with the error line "Invalid input argument,
+  /// iPackageNames is NULL".
   virtual HRESULT LoadPackageFromCache(const QAVUnicodeString& name) = 0;
   /// Loads the packages of a modeler from the cache.
   virtual HRESULT loadModelerFromCache(const QAVUnicodeString& name) = 0;
