@@ -1,12 +1,33 @@
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "QAVPLMDictionary/NYXDicTools/StringAlgo.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/MethodName.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTraceConfig.h"
 #include "platform/system/QAVStackTrace.h"
+
+namespace {
+
+/// The text of an error line that spans several lines, each of them with the prefix and the marker of the first: a
+/// reader who looks for the marker sees all of it. The line breaks at the end go, as the writer ends the line.
+std::string withEveryLineMarked(std::string_view text, std::size_t prefixLength) {
+  const std::string head = std::string(text.substr(0, prefixLength)) + _ERROR;
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
+  std::string marked;
+  for (std::size_t next = 0; next < text.size();) {
+    const std::size_t lineBreak = std::min(text.find_first_of("\r\n", next), text.size());
+    if (next != 0) marked += '\n' + head;
+    marked += text.substr(next, lineBreak - next);
+    next = lineBreak + (text.substr(lineBreak, 2) == "\r\n" ? 2 : 1);
+  }
+  return marked;
+}
+
+}  // namespace
 
 constinit bool NyxDicTrace::mayBeEnabled = true;
 
@@ -53,13 +74,19 @@ void NyxDicTrace::writePrefix(const char* file, unsigned line, const char* metho
 }
 
 HRESULT NyxDicTrace::flush() {
+  const HRESULT result = _isError ? E_FAIL : S_OK;
+  if (!_toTrace && !_toWarnings) return result;
+
   NyxDicTraceConfig& config = NyxDicTraceConfig::get();
+  const bool spansLines = _isError && view().find_first_of("\r\n") != std::string_view::npos;
+  const std::string marked = spansLines ? withEveryLineMarked(view(), _prefixLength) : std::string();
+  const std::string_view line = spansLines ? std::string_view(marked) : view();
   if (std::exchange(_toTrace, false)) {
     if (_isError) config.notifyError(view().substr(std::min(_prefixLength, size())));
-    config.writeTrace(view());
+    config.writeTrace(line);
   }
-  if (std::exchange(_toWarnings, false)) config.writeWarning(view());
-  return _isError ? E_FAIL : S_OK;
+  if (std::exchange(_toWarnings, false)) config.writeWarning(line);
+  return result;
 }
 
 HRESULT NyxDicTrace::flush(QAVOmxTextStream& text) { return static_cast<NyxDicTrace&>(text).flush(); }

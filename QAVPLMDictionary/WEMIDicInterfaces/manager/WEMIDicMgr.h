@@ -64,7 +64,8 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT GetFunction(const QAVUnicodeString& name, WEMIDicFunction*& function) = 0;
   /// The same, into a handle.
   virtual HRESULT GetFunction(const QAVUnicodeString& name, WEMIDicFunction_var& function) = 0;
-  /// The procedure of that name; S_FALSE when there is none.
+  /// The procedure of that name, among the procedure files read so far; S_FALSE when there is none. A procedure file
+  /// is read with a loaded package that refers to it: docs/hosting.md says when.
   virtual HRESULT GetProcedure(const QAVString& name, WEMIDicProcedure** procedure) = 0;
   /// The global attribute of that name, with a load on a miss as GetClass has.
   virtual HRESULT GetGlobalSimple(const QAVUnicodeString& name, WEMIDicSimple_var& simple,
@@ -176,7 +177,10 @@ class WEMIDicMgr : public QAVBaseUnknown {
                                      int processComments) = 0;
   /// Loads a package with its prerequisites, and hands it out.
   virtual HRESULT LoadPackage(const QAVUnicodeString& name, WEMIDicPackage*& package) = 0;
-  /// Loads a package with its prerequisites. A load that fails leaves nothing behind.
+  /// Loads a package with its prerequisites, or several, separated by ";". A load that fails leaves nothing behind.
+  /// An empty name is refused: E_FAIL, with the error line "Input argument 'iPackageNames' is NULL", which a
+  /// dictionary that loads from a cache precedes with "Invalid input argument, iPackageNames is NULL". Behaviour files
+  /// are no packages: "X.proc" is refused too.
   virtual HRESULT LoadPackage(const QAVUnicodeString& name) = 0;
   /// The older form; only the name counts.
   virtual HRESULT LoadPackage(const QAVString* name, WEMDicPERSISTENT persistence, WEMDicCONTENT content,
@@ -188,7 +192,9 @@ class WEMIDicMgr : public QAVBaseUnknown {
   /// Writes a package as an XML file, and tells which.
   virtual HRESULT BuildXMLFile(const QAVUnicodeString& packageName, const QAVUnicodeString& directory,
                                QAVUnicodeString& path) = 0;
-  /// Loads the packages of a dictionary stream held in a text.
+  /// Loads the packages of a text one by one, as package files; prefer GetStreamParser. The text is searched for
+  /// `<Package ` and `</Package>`, not read as XML, so behaviour packages in it are not read, and the packages loaded
+  /// before one that fails stay. docs/hosting.md says more.
   virtual HRESULT LoadStream(const QAVUnicodeString& text) = 0;
   /// Loads the model from the cache of that identifier.
   virtual HRESULT LoadMetadataStreamFromCache(const QAVUnicodeString& cacheId) = 0;
@@ -198,14 +204,15 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT SetServerIdForCache(const QAVUnicodeString& serverId) = 0;
   /// The modelers that the index knows.
   virtual HRESULT GetModelerNamesFromIndex(QAVListValQAVUnicodeString& names) = 0;
-  /// Loads a package from the cache.
+  /// Loads a package from the cache. An empty name is refused: E_FAIL, with the error line "Invalid input argument,
+  /// iPackageNames is NULL".
   virtual HRESULT LoadPackageFromCache(const QAVUnicodeString& name) = 0;
   /// Loads the packages of a modeler from the cache.
   virtual HRESULT loadModelerFromCache(const QAVUnicodeString& name) = 0;
   HRESULT LoadModelerFromCache(const QAVUnicodeString& name) { return loadModelerFromCache(name); }
-  /// Loads packages from their files on the search path.
+  /// Loads packages from their files on the search path. An empty name is refused as by LoadPackage.
   virtual HRESULT LoadPackageFromRunTimeView(const QAVUnicodeString& names) = 0;
-  /// Loads packages from their files in a directory.
+  /// Loads packages from their files in a directory. An empty name is refused as by LoadPackage.
   virtual HRESULT LoadPackageFromDirectory(const QAVUnicodeString& names, const QAVUnicodeString& directory) = 0;
   /// Publishes every loaded package to the knowledge library again.
   virtual HRESULT ReloadJyrDictionary() = 0;
@@ -245,7 +252,7 @@ class WEMIDicMgr : public QAVBaseUnknown {
                                                      QAVListPtrIUnknown* relationClasses) = 0;
   /// Removes the masks of every package.
   virtual HRESULT RemoveMasks() = 0;
-  /// The discipline of that name.
+  /// The discipline of that name; S_FALSE when there is none.
   virtual HRESULT GetDiscipline(const QAVUnicodeString& name, WEMIDicDiscipline_var& discipline) = 0;
   /// The same, into a pointer.
   virtual HRESULT GetDiscipline(const QAVString& name, WEMIDicDiscipline** discipline) = 0;

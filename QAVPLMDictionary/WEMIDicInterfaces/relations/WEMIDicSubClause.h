@@ -18,13 +18,15 @@ class WEMIDicSubClause : public WEMIDicElement {
   virtual unsigned char PropagatesMofify() const = 0;
   /// Whether making or cutting a connection counts as a change of the object at this end.
   virtual unsigned char PropagatesConnection() const = 0;
-  /// The target, as a class.
+  /// Obsolete: always E_FAIL, with an error line and, on the first call in the process, the call stack on standard
+  /// error; `target` is left as it was. Use GetTargetClasses.
   virtual HRESULT GetTargetClass(WEMIDicClass** target) const = 0;
-  /// The name of the target class.
+  /// Obsolete as GetTargetClass: always E_FAIL, `name` left as it was. Use GetTargetClasses, or GetTargetElementName
+  /// for the name of the first target.
   virtual HRESULT GetTargetClassName(QAVUnicodeString& name) const = 0;
-  /// The target, class or relation class.
+  /// The first target, class or relation class; S_FALSE when there is none.
   virtual HRESULT GetTargetElement(WEMIDicElement** target) const = 0;
-  /// The name of the target.
+  /// The name of the first target; E_FAIL when there is none.
   virtual HRESULT GetTargetElementName(QAVUnicodeString& name) const = 0;
 };
 

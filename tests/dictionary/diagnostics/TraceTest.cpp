@@ -61,6 +61,13 @@ TEST(Trace, TheSwitchesChooseTheLines) {
   }
 }
 
+TEST(Trace, AnErrorOfSeveralLinesMarksEachOfThem) {
+  const Outcome outcome = Installation().run([] { NYX_ERROR("one\r\ntwo\rthree\n\nfive\n"); });
+  EXPECT_EQ(
+      scenarioLines(outcome.errors),
+      "*** ERROR *** - one\n*** ERROR *** - two\n*** ERROR *** - three\n*** ERROR *** - \n*** ERROR *** - five\n");
+}
+
 TEST(Trace, ASilentRunBuildsNoText) {
   Installation().run([] {
     int evaluations = 0;

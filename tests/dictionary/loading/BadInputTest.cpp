@@ -2,12 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <sstream>
+
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "platform/host/QAVHost.h"
 #include "tests/support/model/Site.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct BadPackage {
   const char* name;
@@ -126,4 +129,39 @@ TEST(LoadingError, IsShownToAUserWithItsPlaceAndTheParsersWholeMessage) {
     EXPECT_THAT(shown, HasSubstr("A.metadata'"));
     EXPECT_THAT(shown, HasSubstr("\nPackage 'A', Class 'C'\n"));
   });
+}
+
+/// The lines of a report that do not carry the error marker.
+std::vector<std::string> unmarkedLines(const std::string& report) {
+  std::vector<std::string> unmarked;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("]: *** ERROR *** - ") == std::string::npos) unmarked.push_back(line);
+  }
+  return unmarked;
+}
+
+TEST(LoadingError, WritesEachLineOfItsReportAsAnErrorLine) {
+  const struct {
+    const char* content;
+    const char* continuedLine;
+  } faults[] = {
+      {R"(<Class Name="X"><class Name="Y"/></Class>)", "*** ERROR *** - Package 'Bad', Class 'X'\n"},
+      {R"(<Class Name="X"><Simple Name="S" Type="String" Protection="Odd&#10;Value"/></Class>)",
+       "*** ERROR *** - Value' while processing 'Simple Bad.X.S'\n"},
+  };
+  for (const auto& [content, continuedLine] : faults) {
+    Site site;
+    site.package("Bad", content);
+    const auto failedLoad = [] { EXPECT_EQ(loadPackages("Bad"), E_FAIL); };
+    const std::string errors = site.run(failedLoad).errors;
+    EXPECT_THAT(errors, HasSubstr(continuedLine));
+    EXPECT_THAT(unmarkedLines(errors), IsEmpty());
+
+    site.set("NYXDIC_TRACE_ON_FILE", site.path("traces"));
+    site.run(failedLoad);
+    const std::string traces = site.read("traces");
+    EXPECT_THAT(traces, HasSubstr(continuedLine));
+    EXPECT_THAT(unmarkedLines(traces), IsEmpty());
+  }
 }

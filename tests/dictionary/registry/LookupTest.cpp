@@ -1,3 +1,4 @@
+#include <functional>
 #include <unordered_map>
 
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/NyxDicDiscipline.h"
@@ -91,6 +92,162 @@ TEST(Lookup, TheManagerHandsOutWhatALoadHasBrought) {
     EXPECT_THAT(takeLabels(packages), ElementsAre("Parts", "RELATION_ENUMS", "Parts"));
   });
 }
+
+/// A lookup of the name "None", which no package declares and no index holds.
+struct Miss {
+  const char* lookup;
+  HRESULT result;
+  std::function<HRESULT(WEMIDicMgr&)> ask;
+  const char* errorLine = "";  ///< The one that it writes, if any.
+};
+
+void PrintTo(const Miss& miss, std::ostream* out) { *out << miss.lookup; }
+
+using Names = QAVListValQAVUnicodeString;
+
+const Miss kMisses[] = {
+    {"GetPackage", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicPackage_var p;
+       return m.GetPackage(QAVUnicodeString("None"), p);
+     }},
+    {"GetClass", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicClass_var c;
+       return m.GetClass("None", c, true);
+     }},
+    {"GetRelationClass", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicRelationClass_var c;
+       return m.GetRelationClass("None", c, true);
+     }},
+    {"GetExtension", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicExtension_var e;
+       return m.GetExtension("None", e, true);
+     }},
+    {"GetGenericClass", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicGenericClass_var c;
+       return m.GetGenericClass("None", c, true);
+     }},
+    {"GetPathType", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicPathType_var t;
+       return m.GetPathType("None", t, true);
+     }},
+    {"GetGlobalSimple", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicSimple_var s;
+       return m.GetGlobalSimple("None", s, true);
+     }},
+    {"GetFunction", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicFunction_var f;
+       return m.GetFunction("None", f);
+     }},
+    {"GetClassRule", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicClassRule_var r;
+       return m.GetClassRule("None", r);
+     }},
+    {"GetPackageNameFromIndex", E_FAIL,
+     [](WEMIDicMgr& m) {
+       QAVUnicodeString name;
+       return m.GetPackageNameFromIndex("None", name);
+     }},
+    {"GetSimpleOfAClass", E_FAIL,
+     [](WEMIDicMgr&) {
+       WEMIDicSimple_var s;
+       return classNamed("Part")->GetSimple("None", s);
+     }},
+    {"GetProcedure", S_FALSE,
+     [](WEMIDicMgr& m) {
+       WEMIDicProcedure* p = nullptr;
+       return m.GetProcedure("None", &p);
+     }},
+    {"GetEnumType", S_FALSE,
+     [](WEMIDicMgr& m) {
+       QAVIType_var t;
+       return m.GetEnumType("None", t);
+     }},
+    {"GetDiscipline", S_FALSE,
+     [](WEMIDicMgr& m) {
+       WEMIDicDiscipline_var d;
+       return m.GetDiscipline(QAVUnicodeString("None"), d);
+     }},
+    {"GetModelerName", S_FALSE,
+     [](WEMIDicMgr& m) {
+       QAVUnicodeString name;
+       return m.GetModelerName("None", name);
+     }},
+    {"SearchByName", S_OK,
+     [](WEMIDicMgr& m) {
+       QAVString name("None");
+       QAVListPtrIUnknown found;
+       return m.SearchByName(&name, &found);
+     }},
+    {"GetUniqueKeys", E_FAIL,
+     [](WEMIDicMgr& m) {
+       QAVListValWEMIDicUniqueKey_var keys;
+       return m.GetUniqueKeys("None", keys, false);
+     },
+     "No Class was found for name 'None'"},
+    {"GetUsableExtensionNamesForType", E_FAIL,
+     [](WEMIDicMgr& m) {
+       Names names;
+       return m.GetUsableExtensionNamesForType("None", names);
+     },
+     "No Class nor RelationClass was found for name 'None'"},
+    {"GetTargetListByRelationClassSubClause", S_FALSE,
+     [](WEMIDicMgr& m) {
+       QAVListValWEMIDicElement_var targets;
+       return m.GetTargetListByRelationClassSubClause("None", "from", targets, WEMDicCLASS);
+     },
+     "RelationClass 'None' was not found"},
+    {"GetGenericClassFromTypeId", E_FAIL,
+     [](WEMIDicMgr& m) {
+       WEMIDicGenericClass_var c;
+       return m.GetGenericClassFromTypeId("M", "None", "T", c);
+     },
+     "NyxDictionary::getPackage('None') failed !"},
+    {"GetSubTypeNamesFromIndex", E_FAIL,
+     [](WEMIDicMgr& m) {
+       Names names;
+       return m.GetSubTypeNamesFromIndex("None", names);
+     },
+     "No 'None' record was found in index"},
+    {"GetInsertableSubTypeNamesFromIndex", E_FAIL,
+     [](WEMIDicMgr& m) {
+       Names names, labels, icons;
+       return m.GetInsertableSubTypeNamesFromIndex("None", names, labels, icons);
+     },
+     "No 'None' record was found in index"},
+    {"GetUIDataFromIndex", E_FAIL,
+     [](WEMIDicMgr& m) {
+       unsigned char flags[6] = {};
+       return m.GetUIDataFromIndex("None", flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]);
+     },
+     "No 'None' record was found in index"},
+};
+
+class LookupMiss : public testing::TestWithParam<Miss> {};
+
+TEST_P(LookupMiss, AnswersAndWritesWhatTheHostIsTold) {
+  Site site;
+  site.package("Parts", "<Class Name='Part'/>");
+  const Outcome outcome = site.run([] {
+    ASSERT_EQ(loadPackages("Parts"), S_OK);
+    EXPECT_EQ(GetParam().ask(*theManager()), GetParam().result);
+  });
+  if (*GetParam().errorLine) {
+    EXPECT_THAT(outcome.errors, HasSubstr(std::string("*** ERROR *** - ") + GetParam().errorLine));
+  } else {
+    EXPECT_EQ(outcome.errors, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, LookupMiss, testing::ValuesIn(kMisses), testing::PrintToStringParamName());
 
 /// Two names of `length` characters whose hashes agree in the bits of `mask`, found by trying names in turn. What
 /// differs among the names tried starts at `at`, and the rest is all 'x', so that the two differ where a comparison
