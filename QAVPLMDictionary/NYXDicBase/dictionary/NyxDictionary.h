@@ -391,6 +391,9 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT removePendingEnumFromRange(NyxDicObj* attribute) { return dequeue(Queue::EnumFromRange, attribute); }
   /// After a removal, queues every element that has lost a link (`NyxDicObj::hasLostLinks`), to be bound again.
   void awaitLostLinks();
+  /// Queues an element whose load found only some of the names of a list that it declares, beside those that lost a
+  /// link: the resolution of each later load binds it again (`NyxDicObj::bindLostLinks`) until all are there.
+  HRESULT awaitMissingNames(NyxDicObj& element) { return enqueue(Queue::LostLinks, &element); }
 
   // ---- Resolution ---------------------------------------------------------------------------------------------------
 

@@ -38,19 +38,28 @@ HRESULT NyxDicSubClause::solveTargetNames() {
   if (!dictionary()) return E_FAIL;
 
   HRESULT result = S_OK;
+  bool isComplete = true;
   for (const QAVUnicodeString& targetName : parseNameList(_TargetNames, /*semicolonOnly=*/true)) {
     const NyxDicGenericClass* target = findTarget(targetName, /*mayLoad=*/false);
     if (!target) traceMissingTarget(targetName);
+    // No class bears the name that lets anything stand at the end: there is nothing to wait for.
+    isComplete = isComplete && (target || targetName == kEveryTarget);
     result = target ? setTarget(target) : S_FALSE;
   }
+  // A later load may bring the others, from a package that uses this one, say: it binds them.
+  if (!isComplete) dictionary()->awaitMissingNames(*this);
   return result;
 }
 
 HRESULT NyxDicSubClause::bindLostLinks() {
   if (!dictionary()) return S_FALSE;
-  const bool isComplete = _Targets.bindInOrder(
-      parseNameList(_TargetNames, /*semicolonOnly=*/true),
-      [this](const QAVUnicodeString& targetName) -> NyxDicElement* { return findTarget(targetName, false); });
+  bool isComplete = true;
+  _Targets.bindInOrder(parseNameList(_TargetNames, /*semicolonOnly=*/true),
+                       [this, &isComplete](const QAVUnicodeString& targetName) -> NyxDicElement* {
+                         NyxDicElement* target = findTarget(targetName, false);
+                         isComplete = isComplete && (target || targetName == kEveryTarget);
+                         return target;
+                       });
   // Those still missing may come on demand, as after the first load.
   if (!isComplete) _areTargetsComplete = false;
   return isComplete ? S_OK : S_FALSE;

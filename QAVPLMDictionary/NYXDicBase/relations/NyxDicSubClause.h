@@ -10,8 +10,8 @@ class NyxDicGenericClass;
 /// One end of a relation class, with the types that may stand there: its targets. It answers `WEMIDicSubClause`.
 ///
 /// Its name says what they are: classes for "from" and "to", relation classes for "fromrel" and "torel". The end of the
-/// load binds the targets that are loaded, and a missing one is no error. When loading is incremental, the first
-/// question about the targets looks for the others, and may load packages.
+/// load binds the targets that are loaded, and a missing one is no error: the later load that brings it binds it. When
+/// loading is incremental, the first question about the targets looks for the others, and may load packages.
 class NyxDicSubClause : public NyxDicElement {
   QAV_DECLARE_CLASS(NyxDicSubClause, NyxDicElement);
 
@@ -26,7 +26,8 @@ class NyxDicSubClause : public NyxDicElement {
   /// As declared, separated by ";".
   const QAVUnicodeString& targetNames() const { return _TargetNames; }
 
-  /// Binds the targets that are loaded. The result is that of the last name: `S_FALSE` when that one is missing.
+  /// Binds the targets that are loaded, and leaves the sub clause waiting for the others. The result is that of the
+  /// last name: `S_FALSE` when that one is missing.
   HRESULT solveTargetNames();
   /// Neither adds a target whose name is there already; the second says so with `S_FALSE`.
   HRESULT setTarget(const NyxDicElement* target);

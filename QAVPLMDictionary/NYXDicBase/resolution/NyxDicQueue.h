@@ -45,7 +45,8 @@ enum class NyxDicQueue : std::uint8_t {
   RefBy_DefaultValueName,
   RefBy_DefaultValueRef,
   EnumFromRange,
-  /// Elements of packages that stayed, whose links into a removed package wait for a load that brings a match.
+  /// Elements of packages that stayed, whose links into a removed package wait for a load that brings a match; and
+  /// elements whose load found only some of the names that they list, which wait for the loads that bring the others.
   LostLinks,
 
   // Newly registered elements that the end of the load completes or checks.

@@ -125,7 +125,7 @@ TEST(NestedResolution, ABrokenTargetPackageCostsItsOwnTargetOnlyAndFewLoads) {
     EXPECT_EQ(targetsOf("First"), "A;B;C;D");
     EXPECT_EQ(targetsOf("Second"), "E;F;G;H;I");
     EXPECT_FALSE(packageNamed("OfBad"));
-    EXPECT_THAT(busyQueues(), IsEmpty());
+    EXPECT_THAT(busyQueues(), ElementsAre("_pendingLostLinks_ObjList")) << "First waits for Bad";
   });
   const Texts errors = errorsOf(outcome);
   const auto failedLoads = std::ranges::count(errors, "Could not solve all pending references after XML parsing");

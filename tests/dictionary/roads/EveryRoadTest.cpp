@@ -183,6 +183,17 @@ TEST_F(EveryRoad, Export) {
   expectWhatIsWritten(answersAfter(loadEveryPackageFile));
 }
 
+// Links names a type of Site, which uses it: loaded first, it binds that type when Site comes. (Base comes with Links,
+// which declares the relation class whose instances a class of Base creates.)
+TEST_F(EveryRoad, EachPackageAfterThoseThatItUses) {
+  EXPECT_EQ(differences(fromFiles, answersAfter([] {
+                          for (const char* package : {"RELATION_ENUMS", "Links", "Shop", "Tailored", "Site"}) {
+                            EXPECT_EQ(loadPackages(package), S_OK) << package;
+                          }
+                        })),
+            "");
+}
+
 TEST_F(EveryRoad, ServerStream) {
   moveToServer();
   EXPECT_EQ(differences(fromFiles, answersAfter([&] { loadFromServer(); })), "");

@@ -81,6 +81,7 @@ HRESULT NyxDicPathType::addTarget(NyxDicGenericClass& target) { return _targets.
 
 HRESULT NyxDicPathType::solveTargetNames() {
   HRESULT rc = S_OK;
+  bool isComplete = true;
   for (const QAVUnicodeString& targetName : parseNameList(_declaredTargetNames, /*semicolonOnly=*/true)) {
     NyxDictionary* const model = dictionary();
     if (!model) return E_FAIL;
@@ -97,8 +98,11 @@ HRESULT NyxDicPathType::solveTargetNames() {
       NYX_TRACE(0, "--- ERROR --- Could not find Class or RelationClass '"
                        << targetName << "' while processing TargetNames tag of '" << GetXNLSTag()
                        << "'... No big deal...");
+      isComplete = false;
     }
   }
+  // A later load may bring the others: it binds them.
+  if (!isComplete) dictionary()->awaitMissingNames(*this);
   return rc;
 }
 
