@@ -1,5 +1,6 @@
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicStreamXMLSAX2Handler.h"
 
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/DeclaredDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
@@ -152,12 +153,16 @@ HRESULT NyxDicStreamXMLSAX2Handler::Characters(const QAVUnicodeString& iCharacte
 
 HRESULT NyxDicStreamXMLSAX2Handler::applyCacheId() {
   const QAVUnicodeString cacheId = CleanString(std::exchange(_document.cacheIdText, std::nullopt).value_or(""));
-  // A refused id fails the stream: its packages would be cached under the id in force, as a version they are not.
-  if (!cacheId.empty()) return dictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, cacheId);
-  if (optimizesCharacters()) {
-    NYX_ERROR("Invalid value for <CacheId> tag was found while processing metadata stream." << location());
+  if (cacheId.empty()) {
+    if (optimizesCharacters()) {
+      NYX_ERROR("Invalid value for <CacheId> tag was found while processing metadata stream." << location());
+    }
+    return S_OK;
   }
-  return S_OK;
+  const HRESULT rc = dictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, cacheId);
+  // A refused id fails the stream where ids name caches: its packages would be cached under the id in force, as a
+  // version they are not. Without a server id no cache is written or read, and the packages are all there is.
+  return dictionary().cacheIdentity().hasServerId() ? rc : S_OK;
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::EndElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,

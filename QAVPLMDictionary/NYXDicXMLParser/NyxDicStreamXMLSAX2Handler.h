@@ -18,7 +18,8 @@ class NyxDicEmofSAXHandler;
 ///
 /// Packages that are loaded already are passed over. References are resolved once, at the end of the root element, so
 /// the order of the packages does not matter. A stream whose model fails anywhere, up to its disciplines at the end of
-/// the document, leaves none of its packages behind; so does one whose `CacheId` the dictionary refuses.
+/// the document, leaves none of its packages behind; so does one whose `CacheId` the dictionary refuses, once a server
+/// id names its caches.
 class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   QAV_DECLARE_CLASS(NyxDicStreamXMLSAX2Handler, NyxDicXMLSAX2Handler);
 

@@ -58,8 +58,8 @@ class NyxDicCacheIdentity {
   QAVUnicodeString companionPath(std::string_view suffix) const;
   /// It holds no cache id: all the versions of one server's data share a lock.
   QAVUnicodeString lockFileName(WEMDicCACHETYPE kind) const;
-  /// Whether a file of the cache directory is named for this server, such as its caches and locks are.
-  /// "Plant_B_1.index" is server "Plant_B"'s, not that of "Plant".
+  /// Whether a cache file of the cache directory is named for this server. "Plant_B_1.index" is server "Plant_B"'s, not
+  /// that of "Plant". A lock file, whose suffix holds "_", is taken for no server's.
   bool isFileOfServer(std::string_view fileName) const;
   /// The path of the administration cache before its document has told its id. Only its drafts have it
   /// (`NyxDicCacheFile::draftPathOf`), so that what a killed writer leaves goes with the caches of its server.

@@ -134,6 +134,24 @@ TEST(DictionaryStream, WritesNoCacheThatWouldHoldAPackageLoadedBeforeItAsTheServ
   EXPECT_THAT(site.cachedFiles(), testing::Contains("S_2.metadata_cache/Base.metadata"));
 }
 
+TEST(DictionaryStream, WithoutAServerIdNamesNoCacheSoARefusedCacheIdFailsNothing) {
+  CachingSite site;
+  const Outcome outcome = site.run([] {
+    struct Case {
+      const char* cacheId;
+      const char* package;
+    };
+    // The first is taken; then another one than that in force, and one that no cache file could be named after.
+    for (const Case& c : {Case{"1", "Base"}, Case{"2", "Z"}, Case{"B_3", "Note"}}) {
+      EXPECT_EQ(parseStream(serverStream(c.cacheId, packageText(c.package))), S_OK) << c.cacheId;
+    }
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Z", "Note"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("CacheId is already set to '1' and therefore cannot be overwritten with '2'"));
+  EXPECT_THAT(outcome.errors, HasSubstr("'CacheId' 'B_3' holds '_'"));
+  EXPECT_THAT(site.cachedFiles(), IsEmpty());
+}
+
 TEST(DictionaryStream, TakesTheCacheIdFromItsOwnElementOnly) {
   Site site;
   const Outcome outcome = site.run([] {
