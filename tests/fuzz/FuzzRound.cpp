@@ -26,7 +26,7 @@ class Workplace {
     std::string pattern = (fs::temp_directory_path() / "dictionary-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     root = pattern;
-    fs::copy(QAV_SOURCE_DIR "/examples/installation", root, fs::copy_options::recursive);
+    copyOver(QAV_SOURCE_DIR "/examples/installation", root);
     std::ofstream(root / "metadata/Good7f3c91d2.metadata") << kGoodPackage;
     setenv("QAVDictionaryPath", root.c_str(), true);
     setenv("XDG_CACHE_HOME", (root / "scratch").c_str(), true);
@@ -116,8 +116,16 @@ void FuzzRound::restore(std::string_view file) {
   if (!fs::exists(original)) {
     fs::remove(installation() / file);
   } else {
-    fs::copy_file(original, installation() / file, fs::copy_options::overwrite_existing);
+    copyOver(original, installation() / file);
   }
+}
+
+void copyOver(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  do {
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+  } while (error == std::errc::interrupted);
+  if (error) throw fs::filesystem_error("cannot copy", from, to, error);
 }
 
 void addSeeds(int argc, char** argv, const std::vector<std::string>& seeds) {
