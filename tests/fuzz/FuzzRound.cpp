@@ -66,6 +66,14 @@ void question(NyxDicPackage& package) {
   }
 }
 
+/// One file at a time, so that a signal that comes as often as a copy of the whole takes cannot stop it for good.
+void copyFileOver(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  while (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) && error == std::errc::interrupted) {
+  }
+  if (error) throw fs::filesystem_error("cannot copy", from, to, error);
+}
+
 bool goodPackageAnswers(NyxDictionary& dictionary) {
   WEMIDicClass_var derived;
   WEMIDicSimple_var size;
@@ -121,11 +129,16 @@ void FuzzRound::restore(std::string_view file) {
 }
 
 void copyOver(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  do {
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-  } while (error == std::errc::interrupted);
-  if (error) throw fs::filesystem_error("cannot copy", from, to, error);
+  if (!fs::is_directory(from)) return copyFileOver(from, to);
+  fs::create_directories(to);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path copy = to / entry.path().lexically_relative(from);
+    if (entry.is_directory()) {
+      fs::create_directories(copy);
+    } else {
+      copyFileOver(entry.path(), copy);
+    }
+  }
 }
 
 void addSeeds(int argc, char** argv, const std::vector<std::string>& seeds) {
