@@ -9,12 +9,18 @@ SOURCES = $(shell find platform QAVPLMDictionary tests examples benchmarks -name
 build = cmake --preset $(1) $(3) >/dev/null && cmake --build build/$(1) --parallel $(JOBS) $(if $(2),--target $(2))
 run_tests = ctest --test-dir build/$(1) --parallel $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: test demo demo-cache demo-check bench sanitize fuzz package-test format check-format tidy clean
+.PHONY: test clang demo demo-cache demo-check bench sanitize fuzz package-test format check-format tidy clean
 
 # Builds everything and runs all tests.
 test: needs-build needs-test
 	$(call build,release,,-DBUILD_TESTING=ON -DQAV_BUILD_BENCHMARKS=OFF)
 	$(call run_tests,release)
+
+# Builds everything, benchmarks included, with clang, and runs all tests: clang 14, the oldest that the README names,
+# refuses some code that g++ takes.
+clang: needs-build needs-test needs-bench
+	$(call build,clang)
+	$(call run_tests,clang)
 
 # Prints a class of the example model: `make demo CLASS=Drawing`.
 demo: needs-build

@@ -17,9 +17,12 @@ TextFileStatus readTextFile(const QAVUnicodeString& path, QAVUnicodeString& text
     text.Append(std::string_view(buffer.data(), count));
   }
   QAVFClose(file);
-  if (SUCCEEDED(result)) return TextFileStatus::Read;
-  text.clear();
-  return TextFileStatus::CannotRead;
+  if (FAILED(result)) {
+    text.clear();
+    return TextFileStatus::CannotRead;
+  }
+  if (text.view().starts_with(qav::text::byteOrderMark)) text = QAVUnicodeString(qav::text::withoutByteOrderMark(text));
+  return TextFileStatus::Read;
 }
 
 std::vector<QAVUnicodeString> settingLines(std::string_view text) {

@@ -22,8 +22,7 @@ class CatalogParser {
 
   Messages parse() {
     Messages messages;
-    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-    take(byteOrderMark);
+    _rest = qav::text::withoutByteOrderMark(_rest);
     while (skipBlanks(), !_rest.empty()) {
       if (!readEntry(messages)) skipPast("\n");
     }

@@ -8,6 +8,8 @@
 namespace qav::text {
 
 inline constexpr std::string_view whiteSpace = " \t\n\r\f\v";
+/// What several editors write at the start of a UTF-8 file. It is no part of the text.
+inline constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 /// The text behind a pointer; a null pointer is the empty text.
 constexpr std::string_view viewOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
@@ -19,6 +21,10 @@ bool equalIgnoringCase(std::string_view a, std::string_view b);
 
 /// The text without the white space at its two ends.
 std::string_view trimmed(std::string_view text);
+/// The text without a byte order mark at its start.
+constexpr std::string_view withoutByteOrderMark(std::string_view text) {
+  return text.starts_with(byteOrderMark) ? text.substr(byteOrderMark.size()) : text;
+}
 
 /// The number of characters, as opposed to bytes.
 std::size_t characterCount(std::string_view text);

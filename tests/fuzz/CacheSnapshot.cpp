@@ -18,12 +18,10 @@ CacheSnapshot::CacheSnapshot(const std::function<void(FuzzRound&)>& build) {
   FuzzRound round;
   build(round);
   fs::remove_all(pathOf(kSnapshot));
-  fs::copy(pathOf(kCaches), pathOf(kSnapshot), fs::copy_options::recursive);
+  copyOver(pathOf(kCaches), pathOf(kSnapshot));
 }
 
-void CacheSnapshot::restore() const {
-  fs::copy(pathOf(kSnapshot), pathOf(kCaches), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
+void CacheSnapshot::restore() const { copyOver(pathOf(kSnapshot), pathOf(kCaches)); }
 
 std::vector<std::string> CacheSnapshot::files(std::string_view suffix) const {
   std::vector<std::string> files;

@@ -26,7 +26,7 @@ class Workplace {
     std::string pattern = (fs::temp_directory_path() / "dictionary-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     root = pattern;
-    fs::copy(QAV_SOURCE_DIR "/examples/installation", root, fs::copy_options::recursive);
+    copyOver(QAV_SOURCE_DIR "/examples/installation", root);
     std::ofstream(root / "metadata/Good7f3c91d2.metadata") << kGoodPackage;
     setenv("QAVDictionaryPath", root.c_str(), true);
     setenv("XDG_CACHE_HOME", (root / "scratch").c_str(), true);
@@ -64,6 +64,14 @@ void question(NyxDicPackage& package) {
   for (NyxDicEmofObject* element : elements) {
     if (const WEMIDicWithAttributes_var owner = static_cast<QAVBaseUnknown*>(element)) questionAttributes(*owner);
   }
+}
+
+/// One file at a time, so that a signal that comes as often as a copy of the whole takes cannot stop it for good.
+void copyFileOver(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  while (!fs::copy_file(from, to, fs::copy_options::overwrite_existing, error) && error == std::errc::interrupted) {
+  }
+  if (error) throw fs::filesystem_error("cannot copy", from, to, error);
 }
 
 bool goodPackageAnswers(NyxDictionary& dictionary) {
@@ -116,7 +124,20 @@ void FuzzRound::restore(std::string_view file) {
   if (!fs::exists(original)) {
     fs::remove(installation() / file);
   } else {
-    fs::copy_file(original, installation() / file, fs::copy_options::overwrite_existing);
+    copyOver(original, installation() / file);
+  }
+}
+
+void copyOver(const fs::path& from, const fs::path& to) {
+  if (!fs::is_directory(from)) return copyFileOver(from, to);
+  fs::create_directories(to);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path copy = to / entry.path().lexically_relative(from);
+    if (entry.is_directory()) {
+      fs::create_directories(copy);
+    } else {
+      copyFileOver(entry.path(), copy);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,11 @@ class FuzzRound {
 
   QAVRef<NyxDictionary> _dictionary;
 };
+
+/// Copies a file, or a directory with all it holds, over what `to` holds. A file whose copy a signal cuts short is
+/// copied again: libFuzzer's `-timeout` sends SIGALRM without SA_RESTART, and the standard library does not retry the
+/// call that copies a file's content, which would leave the file empty.
+void copyOver(const std::filesystem::path& from, const std::filesystem::path& to);
 
 /// What each target does with an input.
 void fuzz(FuzzRound& round, std::string_view input);

@@ -60,7 +60,8 @@ TEST(CachedBehaviour, ABrokenCachedMethodFileGivesWayToTheInstalledOneAndFailsNo
     site.write(site.cached("S_1.metadata_cache/Shapes.meth"), "<MethodPackage Name='Shapes'><MethodType id='M'>");
     if (isInstalled) site.write("metadata/methods/Shapes.meth", kMeasureTypes);
     site.package("Installed");
-    const Outcome outcome = site.run([&] {
+    // Copies, as clang before 16 does not let a lambda capture a structured binding.
+    const Outcome outcome = site.run([&, cacheLoad = cacheLoad, parameters = parameters] {
       EXPECT_EQ(startFromCache("1"), cacheLoad);
       EXPECT_EQ(measuringParametersOf("LateBox"), parameters);
       EXPECT_EQ(loadPackages("Installed"), S_OK);

@@ -58,7 +58,8 @@ TEST(DictionaryPath, EveryLookUpSkipsEmptyEntriesTrimsBlanksAndTakesBothSeparato
     SCOPED_TRACE(path);
     site.set("QAVDictionaryPath", inSite(site, path));
     const std::string metadata = site.path("D/metadata");
-    const Outcome outcome = site.run([&] {
+    // A copy, as clang before 16 does not let a lambda capture a structured binding.
+    const Outcome outcome = site.run([&, runTimeView = runTimeView] {
       ASSERT_EQ(loadPackages("P"), S_OK);
       EXPECT_THAT(loadedPackages(), ElementsAre("P"));
       EXPECT_EQ(theDictionary().getRunTimeViewDirectories(), inSite(site, runTimeView));

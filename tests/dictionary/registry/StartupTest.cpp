@@ -59,6 +59,25 @@ TEST(Startup, ReadsTheTextFilesAlongThePath) {
   });
 }
 
+TEST(Startup, ATextFileMayBeginWithAByteOrderMark) {
+  const std::string mark = "\xEF\xBB\xBF";
+  Site site;
+  site.write("QAVPLMDictionarySettings.txt", mark + "IncrementalLoading=yes\n");
+  site.write("ListDictionaryResources.txt", mark + "Units\n");
+  site.write("RTV_Metadata.index", mark + "Widget;C;WidgetModel;T;?;Y;Y;Y;WidgetModeler;I_Widget;N;P;?;-;?;\n");
+  site.package("Units", R"(<Class Name="Meter"/>)");
+  site.package("P");
+  const Outcome outcome = site.run([] {
+    EXPECT_EQ(IsIncrementalLoadingActive(), 1);
+    ASSERT_EQ(loadPackages("P"), S_OK);
+    EXPECT_TRUE(classNamed("Meter"));
+    QAVUnicodeString package;
+    EXPECT_EQ(theManager()->GetPackageNameFromIndex("Widget", package), S_OK);
+    EXPECT_EQ(package, "WidgetModel");
+  });
+  EXPECT_EQ(outcome.errors, "");
+}
+
 TEST(Startup, GoesOnAfterWhatCannotBeReadOrCreated) {
   Installation site;
   site.write("ListDictionaryResourcesRQT.txt/makes-a-directory", "");
