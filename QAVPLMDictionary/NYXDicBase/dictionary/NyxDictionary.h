@@ -444,7 +444,7 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT LoadPackageFromCache(const QAVUnicodeString& names);
 
   /// The loads that can read comments. `S_FALSE` for a package that is loaded. While at most one package is loaded they
-  /// need the resource packages, and fail when none is listed.
+  /// first read every behaviour file, and fail when one does not read, then the resource packages.
   HRESULT LoadPackageFromDir(const QAVString* directories, const QAVString* name, WEMDicPERSISTENT, WEMDicCONTENT,
                              int processComments);
   HRESULT LoadPackageFromDir(const QAVString* directories, const QAVString* name, WEMDicPERSISTENT,

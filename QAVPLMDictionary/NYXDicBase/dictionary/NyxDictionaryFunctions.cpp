@@ -34,6 +34,7 @@ HRESULT NyxDictionary::GetFunction(const QAVUnicodeString& name, WEMIDicFunction
 }
 
 HRESULT NyxDictionary::GetFunction(const QAVUnicodeString& name, WEMIDicFunction_var& found) const {
+  found = NULL_var;
   const NyxDikFunction* function = getFunction(name);
   if (!function) return E_FAIL;
   return SUCCEEDED(mq::bind_Interface(function, found)) ? S_OK : reportBindingFailure("WEMDicFUNCTION", *function);

@@ -27,15 +27,15 @@ namespace {
 
 using Sought = NyxDicSought;
 
-/// Both leave `out` as it is when nothing was found.
+/// Leaves a pointer as it is when nothing was found.
 template <class Interface>
 HRESULT handOut(const NyxDicObj* element, Interface** out) {
   return element && out ? mq::bind_Interface(element, out) : E_FAIL;
 }
 
+/// Leaves a handle null when nothing was found, so that it never reads as an earlier answer.
 template <class Interface>
 HRESULT handOut(NyxDicObj* element, QAVHandle<Interface>& out) {
-  if (!element) return E_FAIL;
   out = element;
   return out ? S_OK : E_FAIL;
 }
@@ -173,6 +173,7 @@ HRESULT NyxDictionary::GetClass(const QAVUnicodeString& name, WEMIDicClass** fou
 }
 
 HRESULT NyxDictionary::GetClass(const QAVUnicodeString& name, WEMIDicClass_var& found, unsigned char loadIfNeeded) {
+  found = NULL_var;
   NyxDicObj* element = findForCaller(Sought::Class, name, loadIfNeeded);
   if (element) return handOut(element, found);
   return name.empty() ? E_FAIL : missClass(*_lookup, name);
@@ -213,6 +214,7 @@ HRESULT NyxDictionary::GetPathType(const QAVUnicodeString&, WEMIDicSubRelationsh
 
 HRESULT NyxDictionary::GetPathType(const QAVUnicodeString& name, WEMIDicPathType_var& found,
                                    unsigned char loadIfNeeded) {
+  found = NULL_var;
   NyxDicObj* pathType = findForCaller(Sought::PathType, name, loadIfNeeded);
   if (!pathType) return E_FAIL;
   if (SUCCEEDED(handOut(pathType, found))) return S_OK;
@@ -237,6 +239,7 @@ HRESULT NyxDictionary::GetDiscipline(const QAVUnicodeString& name, WEMIDicDiscip
 }
 
 HRESULT NyxDictionary::GetClassRule(const QAVString& name, WEMIDicClassRule_var& found) const {
+  found = NULL_var;
   NyxDicObj* rule = searchFirst(WEMDicCLASSRULE, name);
   if (!rule) return E_FAIL;
   return SUCCEEDED(handOut(rule, found)) ? S_OK : S_FALSE;

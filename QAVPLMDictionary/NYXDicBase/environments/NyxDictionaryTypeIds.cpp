@@ -68,6 +68,7 @@ HRESULT NyxDictionary::GetExtensionFromTypeId(const QAVUnicodeString& modelerNam
 HRESULT NyxDictionary::GetGenericClassFromTypeId(const QAVUnicodeString& modelerName,
                                                  const QAVUnicodeString& packageName,
                                                  const QAVUnicodeString& coreTypeName, WEMIDicGenericClass_var& found) {
+  found = NULL_var;
   const NyxDicTypeId id{modelerName, packageName, coreTypeName};
   if (const auto* type = NyxDicTypeIdLookup(*this).getGenericClassFromTypeId(id))
     return mq::bind_Interface(type, found);

@@ -217,11 +217,9 @@ HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QA
     NYX_ERROR("WEMAdminSchema Package is about to be loaded... and that is not what we want!");
   }
   if (_packages.Size() <= 1) {
-    // The resource packages are left out when the behaviour files do not load; the package asked for is still loaded.
-    QAVString resources;
-    if (SUCCEEDED(loadAllBehaviour(*_behaveDictionary))) {
-      resources = QAVString(concatNameList(startupLists().resourcePackageNames(), " ").view());
-    }
+    // Behaviour files that do not read fail the load before it reads a package, as they fail every first load.
+    if (const HRESULT rc = loadAllBehaviour(*_behaveDictionary); FAILED(rc)) return rc;
+    const QAVString resources(concatNameList(startupLists().resourcePackageNames(), " ").view());
     if (!resources.empty()) {
       if (const HRESULT rc = LoadXml(directories, &resources, content, processComments, 0); FAILED(rc)) return rc;
     }

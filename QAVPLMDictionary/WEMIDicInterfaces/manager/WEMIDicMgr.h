@@ -19,9 +19,9 @@ class WEMIDicMgr : public QAVBaseUnknown {
   // which reads it from its file. There such a miss loads whatever the caller's `loadPackageIfNeeded` says, unless the
   // process has the environment variable NYXDIC_Incremental_ActivateLoadPackageIfNeeded: then it loads only when the
   // flag is set. Elsewhere a miss loads nothing, and so does one that asks a cache that the dictionary did not start
-  // from (LoadMetadataStreamFromCache), as after LoadPackage from the package files. A miss writes no line; a load that
-  // it asks for may, and one that fails does for GetGenericClass, GetPathType and GetGlobalSimple. docs/hosting.md says
-  // more.
+  // from (LoadMetadataStreamFromCache), as after LoadPackage from the package files. A miss writes no line and leaves a
+  // handle null; a load that it asks for may write, and one that fails does for GetGenericClass, GetPathType and
+  // GetGlobalSimple. docs/hosting.md says more.
 
   /// The package of that name; E_FAIL for a null name. With incremental loading, one that is not loaded yet is loaded
   /// from where a miss would load it, as said above, whatever the flags; E_FAIL when that load fails.

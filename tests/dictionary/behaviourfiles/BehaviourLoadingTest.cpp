@@ -91,6 +91,46 @@ TEST(BehaviourLoading, ADirectoryLoadReadsEveryFileOfTheFirstDirectoryThatHasIts
   }
 }
 
+TEST(BehaviourLoading, AFileThatTheFirstLoadCannotReadFailsItAndLeavesNothingLoaded) {
+  // A directory load into an empty dictionary reads every procedure file too.
+  struct FirstLoad {
+    const char* what;
+    HRESULT (*load)();
+    std::string file;
+    std::string text;  ///< Cut before its first "/>", it breaks off.
+  };
+  const FirstLoad firstLoads[] = {
+      {"LoadPackage", [] { return loadPackages("P"); }, "Bad.meth",
+       "<MethodPackage Name='Bad'><MethodType id='M'/></MethodPackage>"},
+      {"LoadPackageFromDir", [] { return loadWithComments("P"); }, "Bad.meth",
+       "<MethodPackage Name='Bad'><MethodType id='M'/></MethodPackage>"},
+      {"LoadPackageFromDir", [] { return loadWithComments("P"); }, "Bad.proc",
+       BehaviourSite::procedureText("Bad", "<Procedure Name='X'/>")},
+  };
+  BehaviourSite site;
+  site.package("P");
+  for (const FirstLoad& first : firstLoads) {
+    SCOPED_TRACE(testing::Message() << first.what << " with " << first.file);
+    const std::string path =
+        (first.file.ends_with(".meth") ? "metadata/methods/" : "metadata/procedures/") + first.file;
+    site.write(path, first.text.substr(0, first.text.find("/>")));
+    const Outcome outcome = site.run([&] {
+      QAVListValQAVUnicodeString loaded;
+      EXPECT_EQ(first.load(), E_FAIL);
+      theManager()->GetLoadedPackageNames(loaded);
+      EXPECT_THAT(textsOf(loaded), testing::IsEmpty());
+
+      // Once the file reads, the same load goes as a first load does.
+      site.write(path, first.text);
+      EXPECT_EQ(first.load(), S_OK);
+      EXPECT_EQ(loadedPackages(), Texts{"P"});
+      EXPECT_THAT(loadedBehaviourFiles(), Contains(first.file));
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr("parseXMIDocument failed for " + site.path(path)));
+    site.remove(path);
+  }
+}
+
 TEST(BehaviourLoading, AProcedureFileAndAMethodFileMayShareAName) {
   BehaviourSite site;
   site.package("P", "", "UseProcedures='Tools'");

@@ -249,6 +249,107 @@ TEST_P(LookupMiss, AnswersAndWritesWhatTheHostIsTold) {
 
 INSTANTIATE_TEST_SUITE_P(, LookupMiss, testing::ValuesIn(kMisses), testing::PrintToStringParamName());
 
+/// A lookup that fills a handle with `held`, then asks for "None" into the same handle, as a host does that keeps one
+/// handle for several lookups.
+struct Refill {
+  const char* lookup;
+  std::function<void()> hitThenMiss;
+};
+
+void PrintTo(const Refill& refill, std::ostream* out) { *out << refill.lookup; }
+
+template <class Handle, class Ask>
+Refill refill(const char* lookup, const char* held, Ask ask) {
+  return {lookup, [=] {
+            Handle handle;
+            ASSERT_EQ(ask(held, handle), S_OK);
+            ASSERT_TRUE(handle);
+            EXPECT_NE(ask("None", handle), S_OK);
+            EXPECT_FALSE(handle) << "the handle still holds " << held;
+          }};
+}
+
+WEMIDicClassRule_var theRule() {
+  WEMIDicClassRule_var rule;
+  theManager()->GetClassRule("Rule", rule);
+  return rule;
+}
+
+const Refill kRefills[] = {
+    refill<WEMIDicPackage_var>(
+        "GetPackage", "Parts",
+        [](const char* name, auto& p) { return theManager()->GetPackage(QAVUnicodeString(name), p); }),
+    refill<WEMIDicClass_var>("GetClass", "Part",
+                             [](const char* name, auto& c) { return theManager()->GetClass(name, c, true); }),
+    refill<WEMIDicRelationClass_var>(
+        "GetRelationClass", "Uses",
+        [](const char* name, auto& c) { return theManager()->GetRelationClass(name, c, true); }),
+    refill<WEMIDicExtension_var>("GetExtension", "Stocked",
+                                 [](const char* name, auto& e) { return theManager()->GetExtension(name, e, true); }),
+    refill<WEMIDicGenericClass_var>(
+        "GetGenericClass", "Uses",
+        [](const char* name, auto& c) { return theManager()->GetGenericClass(name, c, true); }),
+    refill<WEMIDicPathType_var>("GetPathType", "Link",
+                                [](const char* name, auto& t) { return theManager()->GetPathType(name, t, true); }),
+    refill<WEMIDicSimple_var>("GetGlobalSimple", "mass",
+                              [](const char* name, auto& s) { return theManager()->GetGlobalSimple(name, s, true); }),
+    refill<WEMIDicFunction_var>("GetFunction", "Sum",
+                                [](const char* name, auto& f) { return theManager()->GetFunction(name, f); }),
+    refill<WEMIDicClassRule_var>("GetClassRule", "Rule",
+                                 [](const char* name, auto& r) { return theManager()->GetClassRule(name, r); }),
+    refill<QAVIType_var>("GetEnumType", "Colour",
+                         [](const char* name, auto& t) { return theManager()->GetEnumType(name, t); }),
+    refill<WEMIDicDiscipline_var>(
+        "GetDiscipline", "Piping",
+        [](const char* name, auto& d) { return theManager()->GetDiscipline(QAVUnicodeString(name), d); }),
+    refill<WEMIDicGenericClass_var>(
+        "GetGenericClassFromTypeId", "Part",
+        [](const char* name, auto& c) { return theManager()->GetGenericClassFromTypeId("", "", name, c); }),
+    refill<WEMIDicSimple_var>("GetSimpleOfAClass", "weight",
+                              [](const char* name, auto& s) { return classNamed("Part")->GetSimple(name, s); }),
+    refill<WEMIDicVolatile_var>("GetVolatileOfAClass", "Age",
+                                [](const char* name, auto& v) { return classNamed("Part")->GetVolatile(name, v); }),
+    refill<WEMIDicElement_var>(
+        "GetSimpleOrVolatileOfAClass", "weight",
+        [](const char* name, auto& e) { return classNamed("Part")->GetSimpleOrVolatile(name, e); }),
+    refill<WEMIDicUniqueKey_var>(
+        "GetUniqueKeyOfAPackage", "Key",
+        [](const char* name, auto& k) { return packageNamed("Parts")->GetUniqueKey(name, k); }),
+    refill<WEMIDicFunction_var>("GetFunctionOfAPackage", "Sum",
+                                [](const char* name, auto& f) { return packageNamed("Parts")->GetFunction(name, f); }),
+    refill<WEMIDicClassRule_var>(
+        "GetClassRuleOfAPackage", "Rule",
+        [](const char* name, auto& r) { return packageNamed("Parts")->GetClassRule(name, r); }),
+    refill<WEMIDicClassPatternConstraint_var>(
+        "GetClassPatternConstraintOfARule", "Pattern",
+        [](const char* name, auto& c) { return theRule()->GetClassPatternConstraint(name, c); }),
+    refill<WEMIDicSemanticRelation_var>(
+        "GetSemanticRelationOfARule", "Inner",
+        [](const char* name, auto& r) { return theRule()->GetSemanticRelation(name, r); }),
+    refill<WEMIDicSRPatternConstraint_var>(
+        "GetPatternConstraintOfARule", "c",
+        [](const char* name, auto& c) { return theRule()->GetPatternConstraint(name, c); }),
+};
+
+class LookupRefill : public testing::TestWithParam<Refill> {};
+
+TEST_P(LookupRefill, AMissLeavesTheHandleNull) {
+  Site site;
+  site.package("Parts", R"(<Class Name="Part"><Simple Name="weight" Type="Double"/><Volatile Name="Age"/></Class>
+    <Extension Name="Stocked" ScopeNames="Part"/><RelationClass Name="Uses"/><PathType Name="Link"/>
+    <GlobalSimple Name="mass" Type="Double"/><Function Name="Sum"/>
+    <ClassRule Name="Rule"><ClassPatternConstraint Name="Pattern"/><SemanticRelation Name="Inner"/>
+      <SRPatternConstraint Name="c"/></ClassRule>
+    <Enum Name="Colour"><Enumerator Name="Red" Value="1"/></Enum><Discipline Name="Piping" TypeNames="Part"/>
+    <UniqueKey Name="Key" ClassName="Part" AttributeNames="weight"/>)");
+  site.run([] {
+    ASSERT_EQ(loadPackages("Parts"), S_OK);
+    GetParam().hitThenMiss();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(, LookupRefill, testing::ValuesIn(kRefills), testing::PrintToStringParamName());
+
 /// Two names of `length` characters whose hashes agree in the bits of `mask`, found by trying names in turn. What
 /// differs among the names tried starts at `at`, and the rest is all 'x', so that the two differ where a comparison
 /// of texts reads the word that holds `at`.

@@ -14,9 +14,16 @@ HRESULT giveIfPresent(Child* child, Child** out) {
   return S_OK;
 }
 
-/// The same as an interface: into a handle, or into a pointer with one reference for the caller.
+/// The same as an interface, into a pointer with one reference for the caller; `out` is untouched when it is null.
 template <class Out>
 HRESULT bindIfPresent(const NyxDicObj* child, Out& out) {
+  return child ? mq::bind_Interface(child, out) : S_FALSE;
+}
+
+/// The same into a handle, which a miss leaves null: it would read as an earlier answer.
+template <class Interface>
+HRESULT bindIfPresent(const NyxDicObj* child, QAVHandle<Interface>& out) {
+  out = NULL_var;
   return child ? mq::bind_Interface(child, out) : S_FALSE;
 }
 
