@@ -10,6 +10,7 @@
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicModelers.h"
 #include "QAVPLMDictionary/NYXDicBase/environments/NyxDicQualifyingPackages.h"
 #include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
+#include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndexCatalogue.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 
@@ -128,11 +129,11 @@ HRESULT NyxDictionary::GetModelerNames(QAVListValQAVUnicodeString& names) const 
 
 HRESULT NyxDictionary::GetModelerName(const QAVUnicodeString& packageName, QAVUnicodeString& modelerName) const {
   const QAVUnicodeString indexed = index().getModelerName(packageName);
-  if (indexed.GetLengthInChar() > 1) {
+  if (!indexed.empty() && indexed != NyxDicIndexCatalogue::kNoModeler) {
     modelerName = indexed;
     return S_OK;
   }
-  // One character is the index's mark for a package without modeler.
+  // A modeler may have a name of one letter; only "?" is the index's mark for a package without modeler.
   modelerName = indexed.empty() ? packageName : "";
   return S_FALSE;
 }

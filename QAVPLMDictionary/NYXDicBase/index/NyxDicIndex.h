@@ -48,7 +48,7 @@ class NyxDicIndex final : public NyxDicTypeLocator {
   Names getNewablePackageNames() const;
   /// The modelers that records name; a record without one ("?") names none.
   Names getModelerNames() const;
-  /// As the package's first record writes it: "?" for none, empty when no record is of that package.
+  /// The first modeler that a record of the package names, else "?" for none; empty when no record is of that package.
   QAVUnicodeString getModelerName(std::string_view packageName) const;
   Names getPackageNamesBelongingToModeler(std::string_view modelerName) const;
 

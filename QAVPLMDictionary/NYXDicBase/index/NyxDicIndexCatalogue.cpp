@@ -6,10 +6,14 @@ NyxDicIndexCatalogue::NyxDicIndexCatalogue(std::span<const NyxDicIndexRecord> re
   for (const NyxDicIndexRecord& record : records) {
     const std::string_view packageName = record.field(NyxDicIndexRecord::PackageName);
     if (packageName.empty()) continue;
+    // "?" is the index's mark of a type whose package belongs to no modeler: the package's modeler is the first that
+    // one of its records names.
     const std::string_view modeler = record.field(NyxDicIndexRecord::ModelerName);
     Package& package = _packages.try_emplace(packageName, Package{modeler}).first->second;
-    // "?" is the index's mark of a type whose package belongs to no modeler.
-    if (!modeler.empty() && modeler != "?") _packagesByModeler[modeler].insert(packageName);
+    if (!modeler.empty() && modeler != kNoModeler) {
+      if (package.modeler.empty() || package.modeler == kNoModeler) package.modeler = modeler;
+      _packagesByModeler[modeler].insert(packageName);
+    }
 
     const WEMDicTYPE kind = record.getObjectType();
     if (kind != WEMDicCLASS && kind != WEMDicEXTENSION && kind != WEMDicRELATIONCLASS) continue;

@@ -11,6 +11,9 @@
 /// records, and must not outlive them.
 class NyxDicIndexCatalogue {
  public:
+  /// What a record holds for a type whose package belongs to no modeler.
+  static constexpr std::string_view kNoModeler = "?";
+
   using Records = std::vector<const NyxDicIndexRecord*>;
   using Names = QAVListValQAVUnicodeString;
 
@@ -25,7 +28,8 @@ class NyxDicIndexCatalogue {
 
   /// An empty name stands for all packages.
   const Offer& offerOf(std::string_view packageName) const;
-  /// That of the package's first record.
+  /// What the package's records write: the first modeler that one of them names, else "?" (`kNoModeler`); empty when
+  /// no record is of that package.
   std::string_view modelerOf(std::string_view packageName) const;
 
   const Names& packageNames() const { return _packageNames; }

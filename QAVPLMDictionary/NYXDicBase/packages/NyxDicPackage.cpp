@@ -228,9 +228,7 @@ HRESULT NyxDicPackage::listXMLAttributes(NyxDicXMLAttributes& attributes) const 
   QAVListValQAVUnicodeString prerequisites;
   GetDirectPrereqPackageNames(prerequisites);
   GetDeclaredPrereqPackageNames(prerequisites);
-  QAVListValQAVUnicodeString scopes;
-  for (const NyxDicPackage* scope : _prerequisites.scopes()) scopes.Append(scope->name().asQUS());
-  _declaration.list(attributes, name().view(), modelerType(), std::move(prerequisites.items()), scopes);
+  _declaration.list(attributes, name().view(), modelerType(), std::move(prerequisites.items()));
   return S_OK;
 }
 

@@ -117,8 +117,7 @@ std::optional<HRESULT> NyxDicPackageDeclaration::get(std::string_view tag, QAVUn
 }
 
 void NyxDicPackageDeclaration::list(NyxDicXMLAttributes& attributes, std::string_view packageName,
-                                    NyxDicModelerType modelerType, std::vector<QAVUnicodeString> prerequisites,
-                                    const QAVListValQAVUnicodeString& scopes) const {
+                                    NyxDicModelerType modelerType, std::vector<QAVUnicodeString> prerequisites) const {
   const auto addUnlessEmpty = [&](std::string_view tag, std::string_view value) {
     if (!value.empty()) attributes.add(tag, value);
   };
@@ -136,7 +135,12 @@ void NyxDicPackageDeclaration::list(NyxDicXMLAttributes& attributes, std::string
   if (modelerType != NyxDicModelerType::Custo)
     addUnlessEmpty(kCustomerExpositionTag, customerExpositionWord(exposition));
   addUnlessEmpty(kUseNamesTag, concatNameList(QAVListValQAVUnicodeString(std::move(prerequisites))));
-  // A reader of the current model refuses the tag.
-  if (writtenNamespace(modelerType) != kCurrentModelNamespace) addUnlessEmpty(kUseScopesTag, concatNameList(scopes));
   addUnlessEmpty(kUseProceduresTag, useProcedures);
+}
+
+void NyxDicPackageDeclaration::listScopes(NyxDicXMLAttributes& attributes, NyxDicModelerType modelerType,
+                                          const QAVListValQAVUnicodeString& scopes) const {
+  // A reader of the current model refuses the tag.
+  if (scopes.empty() || writtenNamespace(modelerType) == kCurrentModelNamespace) return;
+  attributes.add(kUseScopesTag, concatNameList(scopes));
 }

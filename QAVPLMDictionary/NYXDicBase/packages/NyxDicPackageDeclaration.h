@@ -38,10 +38,14 @@ struct NyxDicPackageDeclaration {
   /// Gives an XML attribute back; `E_FAIL` for those that are not kept as text. No value for an unknown tag.
   std::optional<HRESULT> get(std::string_view tag, QAVUnicodeString& value) const;
 
-  /// Adds the XML attributes. `prerequisites` are the names that "UseNames" must hold, in any order, repeated or not;
-  /// `scopes` those of "UseScopes", in order, which only the older models take.
+  /// Adds the XML attributes. `prerequisites` are the names that "UseNames" must hold, in any order, repeated or not.
   void list(NyxDicXMLAttributes& attributes, std::string_view packageName, NyxDicModelerType modelerType,
-            std::vector<QAVUnicodeString> prerequisites, const QAVListValQAVUnicodeString& scopes) const;
+            std::vector<QAVUnicodeString> prerequisites) const;
+
+  /// Adds "UseScopes" with the names of the scope packages, in order, where the written namespace takes it (only the
+  /// older models do). A file or a cache of the package holds it; `list`, and so `GetAllAttributes`, does not.
+  void listScopes(NyxDicXMLAttributes& attributes, NyxDicModelerType modelerType,
+                  const QAVListValQAVUnicodeString& scopes) const;
 
  private:
   HRESULT readUseNames(NyxDicPackage& package, std::string_view value);

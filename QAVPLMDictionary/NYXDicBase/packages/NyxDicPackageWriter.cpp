@@ -17,6 +17,15 @@ std::string_view writtenNamespace(const NyxDicPackage& package) {
   return package.declaration().writtenNamespace(package.modelerType());
 }
 
+/// The attributes of the package's tag, and its scope packages, which a reader takes from there too.
+HRESULT listWrittenAttributes(const NyxDicPackage& package, NyxDicXMLAttributes& attributes) {
+  const HRESULT rc = package.listXMLAttributes(attributes);
+  QAVListValQAVUnicodeString scopes;
+  for (const NyxDicPackage* scope : package.prerequisites().scopes()) scopes.Append(scope->name().asQUS());
+  package.declaration().listScopes(attributes, package.modelerType(), scopes);
+  return rc;
+}
+
 }  // namespace
 
 HRESULT NyxDicPackageWriter::writeFile() {
@@ -59,7 +68,7 @@ HRESULT NyxDicPackageWriter::writeHeader() {
 
 HRESULT NyxDicPackageWriter::openFileRoot() {
   NyxDicXMLAttributes attributes;
-  const HRESULT rc = _package.listXMLAttributes(attributes);
+  const HRESULT rc = listWrittenAttributes(_package, attributes);
   _writer.open(_package.GetTag());
   _writer.attribute("xmlns", writtenNamespace(_package));
   attributes.writeTo(_writer);
@@ -79,7 +88,7 @@ void NyxDicPackageWriter::addLabelLine() const {
 
 HRESULT NyxDicPackageWriter::writeCache() {
   NyxDicXMLAttributes attributes;
-  const HRESULT rc = _package.listXMLAttributes(attributes);
+  const HRESULT rc = listWrittenAttributes(_package, attributes);
   _writer.open(_package.GetTag());
   attributes.writeTo(_writer);
   _writer.attribute("xmlns", writtenNamespace(_package));

@@ -291,7 +291,7 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT GetGlobalFunctions(QAVListPtrIUnknown* functions) = 0;
   /// The element at an address that WEMIDicElement::GetURL gave.
   virtual HRESULT GetElementByURL(const QAVDbBinary& url, WEMIDicElement** element) = 0;
-  /// The modeler of a package; the package's own name and S_FALSE when the index does not know it.
+  /// The modeler that the index names for a package; "" and S_FALSE for none, its name and S_FALSE for an unknown one.
   virtual HRESULT GetModelerName(const QAVUnicodeString& packageName, QAVUnicodeString& modelerName) = 0;
   /// The class, relation class or extension of a package that descends from a core type.
   virtual HRESULT GetGenericClassFromTypeId(const QAVUnicodeString& modelerName, const QAVUnicodeString& packageName,

@@ -74,6 +74,29 @@ TEST(Index, AnswersAboutPackagesAndModelers) {
   });
 }
 
+// A package's modeler is the one that its records name: "?" names none, and a modeler's name may be one letter long.
+TEST(Index, TheModelerOfAPackageIsTheOneThatItsRecordsName) {
+  Site site;
+  site.write("types.index",
+             "Alpha;N;Base;T;?;N;?;?;?;\n"
+             "Item;C;A;T;?;Y;N;Y;A;?;N;P;?;-;?;\n"
+             "Part;C;Base;T;?;Y;N;Y;Base;?;N;P;?;-;?;\n"
+             "Thing;C;Loose;T;?;Y;N;Y;?;?;N;P;?;-;?;\n");
+  site.run([] {
+    ASSERT_EQ(theDictionary().loadIndex("types.index"), S_OK);
+    const struct {
+      const char* package;
+      const char* modeler;
+      HRESULT result;
+    } cases[] = {{"A", "A", S_OK}, {"Base", "Base", S_OK}, {"Loose", "", S_FALSE}, {"Nowhere", "Nowhere", S_FALSE}};
+    for (const auto& expected : cases) {
+      QAVUnicodeString modeler = "unchanged";
+      EXPECT_EQ(theManager()->GetModelerName(expected.package, modeler), expected.result) << expected.package;
+      EXPECT_EQ(modeler.str(), expected.modeler) << expected.package;
+    }
+  });
+}
+
 TEST(Index, AnswersAboutSubTypes) {
   Site site;
   site.write("types.index", kWidgetIndex);

@@ -4,8 +4,10 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 NyxDicPackage& declared(const char* name, const QAVUnicodeString& modelerType = "", const char* xmlNamespace = "") {
   NyxDicPackage& package = *implementationOf<NyxDicPackage>(createPackage(name));
@@ -108,6 +110,26 @@ TEST(PackageDeclaration, ARefusedListIsRecorded) {
   });
   EXPECT_THAT(outcome.errors, HasSubstr("Invalid format for 'UseNames' tag: dot is not allowed"));
   EXPECT_THAT(outcome.errors, HasSubstr("Illegal tag 'UseScopes' is used in 'Package New'"));
+}
+
+// A reader of an older model takes the scope packages from the package's tag, though they are none of its attributes.
+TEST(PackageDeclaration, ScopePackagesAreWrittenWhereTheModelTakesThem) {
+  Site site;
+  site.package("S");
+  site.package("T");
+  site.package("Old", "", R"(xmlns="PLMDictionaryCusto" ModelerType="Custo" UseScopes="S;T")");
+  site.run([] {
+    ASSERT_EQ(loadPackages("Old"), S_OK);
+    const WEMIDicPackage_var old = packageNamed("Old");
+    QAVListValQAVUnicodeString names, values;
+    old->GetAllAttributes(names, values, 0);
+    EXPECT_THAT(textsOf(names), Not(Contains("UseScopes")));
+    EXPECT_THAT(cacheTextOf(old), HasSubstr(R"(UseScopes="S;T")"));
+
+    // Written in the current model's namespace, where a reader refuses the tag.
+    EXPECT_EQ(declared("Site", "Deployment").addScopePackage(implementationOf<NyxDicPackage>(old)), S_OK);
+    EXPECT_THAT(cacheTextOf(packageNamed("Site")), Not(HasSubstr("UseScopes")));
+  });
 }
 
 }  // namespace
