@@ -77,6 +77,9 @@ class NyxEmofDictionary {
   /// Loads what may hold a package that `getPackage` misses. The base knows of no place to look.
   virtual HRESULT loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile);
 
+  /// A later search for the file is no longer told where it broke off.
+  void forgetBrokenFile(const QAVUnicodeString& fileName) { _brokenFiles.erase(fileName); }
+
   /// In build-time mode, records the check error for a missing file and answers true.
   static bool logMissingFile(const QAVUnicodeString& name);
 
