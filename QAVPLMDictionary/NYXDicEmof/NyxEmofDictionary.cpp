@@ -26,7 +26,8 @@ bool removeEnding(std::string_view& name, std::string_view ending) {
 /// Which of the packages that the dictionary has let go of something still holds. What they hold of one another and the
 /// one reference that the dictionary keeps on each do not count, so packages that only one another hold are not held;
 /// but a package that something else holds keeps whole those that it refers to.
-std::vector<bool> stillHeld(const std::vector<QAVRef<NyxDicEmofPackage>>& packages) {
+/// `weights` receives the number of elements of each package.
+std::vector<bool> stillHeld(const std::vector<QAVRef<NyxDicEmofPackage>>& packages, std::vector<std::size_t>& weights) {
   // Package by package, each with its elements.
   std::vector<const NyxDicEmofElement*> elements;
   std::vector<std::size_t> firstElements;
@@ -40,6 +41,9 @@ std::vector<bool> stillHeld(const std::vector<QAVRef<NyxDicEmofPackage>>& packag
     }
   }
   firstElements.push_back(elements.size());
+  for (std::size_t home = 0; home < packages.size(); ++home) {
+    weights.push_back(firstElements[home + 1] - firstElements[home]);
+  }
 
   std::unordered_map<const NyxDicEmofElement*, std::uint32_t> heldWithin;
   for (const auto& package : packages) heldWithin[package.get()] = 1;
@@ -106,7 +110,7 @@ HRESULT NyxEmofDictionary::FlushAll() {
   for (const auto& package : _heldPackages) package->FlushAll();
   _heldPackages.clear();
   _heldAfterLook = 0;
-  _releasesSinceLook = 0;
+  _releasedSinceLook = 0;
   _replacedFileNames.clear();
   _brokenFiles.clear();
   return S_OK;
@@ -204,29 +208,33 @@ void NyxEmofDictionary::releasePackage(QAVRef<NyxDicEmofPackage> package) {
   forgetReferencesIn(*package);
   _heldPackages.push_back(std::move(package));
   // Mostly nothing else holds it, and it goes at once.
-  flushUnheldPackagesFrom(_heldPackages.size() - 1);
+  _releasedSinceLook += flushUnheldPackagesFrom(_heldPackages.size() - 1).looked;
   // Packages that hold one another go together, once nothing else holds any of them. A look at all the held packages
-  // costs what they weigh, so it waits for as many releases as were held after the last look: however many packages a
-  // host keeps, a release costs the same on average.
-  if (++_releasesSinceLook < _heldAfterLook) return;
-  flushUnheldPackagesFrom(0);
-  _heldAfterLook = _heldPackages.size();
-  _releasesSinceLook = 0;
+  // costs what they weigh, so it waits until as many elements have been let go of as were held after the last look:
+  // however much a host keeps, an element let go of costs the same on average.
+  if (_releasedSinceLook < _heldAfterLook) return;
+  _heldAfterLook = flushUnheldPackagesFrom(0).kept;
+  _releasedSinceLook = 0;
 }
 
-void NyxEmofDictionary::flushUnheldPackagesFrom(std::size_t first) {
+NyxEmofDictionary::Weights NyxEmofDictionary::flushUnheldPackagesFrom(std::size_t first) {
   const auto from = _heldPackages.begin() + static_cast<std::ptrdiff_t>(first);
   std::vector<QAVRef<NyxDicEmofPackage>> group(std::make_move_iterator(from),
                                                std::make_move_iterator(_heldPackages.end()));
   _heldPackages.erase(from, _heldPackages.end());
-  const std::vector<bool> isHeld = stillHeld(group);
+  std::vector<std::size_t> weights;
+  const std::vector<bool> isHeld = stillHeld(group, weights);
+  Weights total;
   for (std::size_t at = 0; at < group.size(); ++at) {
+    total.looked += weights[at];
     if (isHeld[at]) {
+      total.kept += weights[at];
       _heldPackages.push_back(std::move(group[at]));
     } else {
       group[at]->FlushAll();
     }
   }
+  return total;
 }
 
 NyxDicEmofPackage* NyxEmofDictionary::findPackage(std::string_view fileName) const {

@@ -77,6 +77,9 @@ class NyxEmofDictionary {
   /// Loads what may hold a package that `getPackage` misses. The base knows of no place to look.
   virtual HRESULT loadMissingPackage(const QAVUnicodeString& name, bool isMethodFile);
 
+  /// A later search for the file is no longer told where it broke off.
+  void forgetBrokenFile(const QAVUnicodeString& fileName) { _brokenFiles.erase(fileName); }
+
   /// In build-time mode, records the check error for a missing file and answers true.
   static bool logMissingFile(const QAVUnicodeString& name);
 
@@ -90,8 +93,13 @@ class NyxEmofDictionary {
   enum class Origin { SoundFile, BrokenFile };
 
   HRESULT createParser();
+  /// In elements.
+  struct Weights {
+    std::size_t looked = 0;
+    std::size_t kept = 0;
+  };
   /// Flushes the held packages, from that position on, that nothing holds but packages let go of, and keeps the others.
-  void flushUnheldPackagesFrom(std::size_t first);
+  Weights flushUnheldPackagesFrom(std::size_t first);
   void forgetReferencesIn(NyxDicEmofElement& element);
 
   static NyxEmofDictionary* _instance;
@@ -105,8 +113,8 @@ class NyxEmofDictionary {
   std::vector<QAVRef<NyxDicEmofPackage>> _ownedPackages;  ///< In order of reading; replaced ones until settled.
   NyxOrderedSet<NyxDicIdentificator> _replacedFileNames;  ///< Of more than one owned package.
   std::vector<QAVRef<NyxDicEmofPackage>> _heldPackages;   ///< Let go of, while others still hold their elements.
-  std::size_t _heldAfterLook = 0;                         ///< How many were held after the last look at them all.
-  std::size_t _releasesSinceLook = 0;                     ///< Since that look.
+  std::size_t _heldAfterLook = 0;      ///< Elements of the packages held after the last look at them all.
+  std::size_t _releasedSinceLook = 0;  ///< Elements of the packages let go of since that look.
   NyxOrderedMap<NyxDicLink<NyxDicEmofElement>, Origin> _elementsToSolve;
   /// By file name, what stopped the reading.
   NyxOrderedMap<QAVUnicodeString, QAVUnicodeString> _brokenFiles;

@@ -151,6 +151,8 @@ HRESULT NyxBehaveDictionary::loadProcedureFile(const QAVUnicodeString& fileName)
   if (_ProcedurePackageAlreadyLoaded.contains(fileName)) return S_FALSE;
   // Its error has been told; reading it again would tell it at every load. Once it has changed, it may well read.
   if (isKnownBroken(fileName)) return E_FAIL;
+  // It has changed, or gone, since it broke: what stopped it then is no longer the reason.
+  if (_brokenProcedureFiles.erase(fileName)) forgetBrokenFile(fileName);
   if (!readCachedProcedureFile(fileName) && FAILED(readInstalledProcedureFile(fileName))) return E_FAIL;
   _ProcedurePackageAlreadyLoaded.insert(fileName);
   return S_OK;
@@ -186,7 +188,6 @@ HRESULT NyxBehaveDictionary::readInstalledProcedureFile(const QAVUnicodeString& 
     logMissingFile(fileName);
     return E_FAIL;
   }
-  _brokenProcedureFiles.erase(fileName);
   if (SUCCEEDED(parseXMIDocument(file.path))) return S_OK;
   NYX_ERROR("NyxEmofDictionary::parseXMIDocument() failed to parse file '" << file.path << "'");
   _brokenProcedureFiles.insert({fileName, std::move(file)});

@@ -180,3 +180,21 @@ TEST(BehaviourReloading, AProcedureFileThatDidNotReadIsReadAgainOnceItHasChanged
     EXPECT_THAT(outcome.errors, testing::HasSubstr("Premature end of data"));
   }
 }
+
+TEST(BehaviourReloading, AProcedureFileThatDidNotReadAndIsGoneIsToldMissingAndNoLongerBroken) {
+  BehaviourSite site;
+  site.methods("Shapes", "<MethodType id='Measure'><Usage id='Area'/></MethodType>");
+  site.package("P", R"(<Class Name="Box"><Method><RealizeMethodType href="Shapes.meth#Measure"/><ProcedureForUsage>
+      <Usage href="Shapes.meth#Area"/><UsedProcedure href="Geo.proc#One"/></ProcedureForUsage></Method></Class>)");
+  site.write("metadata/procedures/Geo.proc", "<ProcedurePackage Name='Geo'><Procedure Name='One'>");
+  const Outcome outcome = site.run([&] {
+    EXPECT_EQ(removeEverythingAndLoad(), E_FAIL);
+    std::filesystem::remove("metadata/procedures/Geo.proc");
+    for (int round = 0; round < 2; ++round) EXPECT_EQ(removeEverythingAndLoad(), E_FAIL);
+    std::ofstream("metadata/procedures/Geo.proc") << BehaviourSite::procedureText("Geo", "<Procedure Name='One'/>");
+    EXPECT_EQ(removeEverythingAndLoad(), S_OK);
+    EXPECT_TRUE(procedureNamed("One"));
+  });
+  EXPECT_EQ(occurrencesOf("'Geo.proc' could not be read: Premature end of data", outcome.errors), 1);
+  EXPECT_THAT(outcome.errors, testing::HasSubstr("Could not find the file 'Geo.proc'"));
+}
