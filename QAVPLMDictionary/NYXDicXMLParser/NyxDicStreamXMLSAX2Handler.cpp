@@ -231,6 +231,9 @@ HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
   if (const HRESULT rc = NyxDicXMLSAX2Handler::EndDocument(); FAILED(rc)) return undoIfFailed(rc);
   if (const HRESULT rc = createAsDisciplines(); FAILED(rc)) return undoIfFailed(rc);
   _transaction->commit();
+  for (const auto& [name, source] : _transaction->packages()) {
+    if (NyxDicPackage* package = dictionary().findPackage(name)) package->setFromServer();
+  }
   _transaction.reset();
   _behaviourHandler->settlePackages();
 
@@ -242,13 +245,20 @@ HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::writeServerCache() {
-  // The cache is written from memory, and stands for the server's model.
-  for (const QAVUnicodeString& name : _document.loadedBefore) {
-    NYX_ERROR("Package '" << name << "' of the stream was passed over for the one loaded before it: no metadata cache "
-                          << "is written, since it would give that one as the server's");
+  // The cache is written from memory, and stands for the server's model: nothing from elsewhere may be in it.
+  HRESULT rc = S_OK;
+  for (const NyxDicPackage* package : dictionary().getPackages()) {
+    if (package->isFromServer()) continue;
+    const QAVUnicodeString name = package->getName().asQUS();
+    if (_document.loadedBefore.contains(name)) {
+      rc = NYX_ERROR("Package '" << name << "' of the stream was passed over for the one loaded before it: no "
+                                 << "metadata cache is written, since it would give that one as the server's");
+    } else {
+      rc = NYX_ERROR("Package '" << name << "' came neither from a stream nor from the cache: no metadata cache is "
+                                 << "written, since it would give that package as the server's");
+    }
   }
-  if (!_document.loadedBefore.empty()) return E_FAIL;
-  return dictionary().buildStreamCache(WEMDicCACHETYPE_METADATA);
+  return FAILED(rc) ? rc : dictionary().buildStreamCache(WEMDicCACHETYPE_METADATA);
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::createAsDisciplines() {

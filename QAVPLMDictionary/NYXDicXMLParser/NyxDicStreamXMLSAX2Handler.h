@@ -32,8 +32,9 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
 
   HRESULT StartDocument() override;
   /// Creates the disciplines, writes the cache and publishes the packages. A cache that cannot be written fails the
-  /// document, but its packages stay loaded and published; so does one that would hold a package passed over for one
-  /// loaded before the stream, which a later start would take for the server's.
+  /// document, but its packages stay loaded and published; so does one that would hold a package that came neither
+  /// from a stream nor from the server's cache (one loaded from the installation's files before the stream, say, and
+  /// passed over by it), which a later start would take for the server's.
   HRESULT EndDocument() override;
   HRESULT StartElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
                        const QAVUnicodeString& iQualifiedName, const QAVISAXAttributes_var& attributes) override;

@@ -251,6 +251,11 @@ HRESULT loadOrUndo(NyxDictionary& dictionary, const QAVUnicodeString& names, con
     return E_FAIL;
   }
   transaction.commit();
+  if (options.directories.empty() && dictionary.packageFinder().source() == NyxDicLoadSource::Cache) {
+    for (const auto& [name, file] : transaction.packages()) {
+      if (NyxDicPackage* package = dictionary.findPackage(name)) package->setFromServer();
+    }
+  }
   return S_OK;
 }
 

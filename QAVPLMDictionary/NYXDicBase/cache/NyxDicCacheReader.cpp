@@ -7,6 +7,7 @@
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheLock.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
@@ -213,21 +214,26 @@ bool NyxDicCacheReader::hasOutgrownStarterStream() const {
   return _dictionary.packages().Size() > _nbLoadedPackageAfterStarter;
 }
 
+bool NyxDicCacheReader::answersForIndexedPackages() const {
+  return _isMetadataLoadedFromCache && !_wasAbandoned && _dictionary.packageFinder().hasPackageCache() &&
+         _dictionary.index().getFilePath() == _identity.companionPath(NyxDicCacheSuffix::kIndex);
+}
+
 void NyxDicCacheReader::abandonAfterFailedLoad(const QAVUnicodeString& packageName) {
   // Once is enough: the cache that another process may have built since is sound, though this one remembers misses.
-  const QAVUnicodeString& directory = _dictionary.packageFinder().cacheDirectory();
-  QAVFileInfo info;
-  if (_wasAbandoned || directory.empty() || FAILED(QAVGetFileInfo(directory, &info)) || !info.isDirectory) return;
+  if (!answersForIndexedPackages()) return;
   _wasAbandoned = true;
+  // Idle time finds nothing of it left to load, nor a starter stream to rewrite.
+  _isCacheCompletelyLoaded = true;
+  _nbLoadedPackageAfterStarter = kNoStarterStream;
 
-  const QAVUnicodeString file = QAVMakePath(directory, packageName + "." + kMetadataExtension);
-  if (FAILED(QAVGetFileInfo(file))) {
-    NYX_ERROR("The metadata cache has lost '" << file << "', the file of Package '" << packageName
-                                              << "' that its index names");
-  } else {
-    NYX_ERROR("Package '" << packageName << "', which the metadata index names, could not be loaded from '" << file
-                          << "'");
-  }
+  const QAVUnicodeString& directory = _dictionary.packageFinder().cacheDirectory();
+  NYX_ERROR("The metadata cache '" << directory << "' could not give Package '" << packageName
+                                   << "', which its index names: the cache is given up, for the next start to build "
+                                      "it again");
+  // Another process that has met the damage may have deleted it already.
+  QAVFileInfo info;
+  if (FAILED(QAVGetFileInfo(directory, &info)) || !info.isDirectory) return;
 
   // A construction under way, this process's own included, writes every file anew.
   NyxDicCacheLock lock(_dictionary, WEMDicCACHETYPE_METADATA);
@@ -235,7 +241,4 @@ void NyxDicCacheReader::abandonAfterFailedLoad(const QAVUnicodeString& packageNa
   NYX_TRACE(0, "--- INFO --- Deleting the metadata cache '" << directory << "', for the next start to build it again");
   _dictionary.cleanupMetadataCache();
   lock.release(1);
-  // Idle time finds nothing of it left to load, nor a starter stream to rewrite.
-  _isCacheCompletelyLoaded = true;
-  _nbLoadedPackageAfterStarter = kNoStarterStream;
 }

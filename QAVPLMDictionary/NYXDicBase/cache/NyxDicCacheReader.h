@@ -32,11 +32,15 @@ class NyxDicCacheReader {
   /// Whether the process has needed more packages than the starter stream gave it.
   bool hasOutgrownStarterStream() const;
 
-  /// After a package that the index names has failed to load from the per-package cache, for want of its file or of
-  /// one that it needs, or from a damaged one. The cache no longer holds the model that its index describes: the line
-  /// says which file failed, and the cache is deleted, so that the next start finds none and the server's stream
-  /// builds it again. Nothing is deleted while a construction is under way, which writes every file anew. The process
-  /// says so once: its later misses are its own.
+  /// Whether a package that the index names is owed by the per-package cache: the process started from that cache,
+  /// reads that cache's own index, and has not given the cache up. An index of the installation's files, say, may
+  /// name packages that no server has.
+  bool answersForIndexedPackages() const;
+  /// After such a package has failed to load, for want of its file or of one that it needs, or from a damaged one (the
+  /// load has said which file). The cache no longer holds the model that its index describes: an error line says so,
+  /// and the cache is deleted, so that the next start finds none and the server's stream builds it again. Nothing is
+  /// deleted while a construction is under way, which writes every file anew, nor when another process has deleted it
+  /// already. The process gives the cache up once: its later misses are its own.
   void abandonAfterFailedLoad(const QAVUnicodeString& packageName);
 
  private:

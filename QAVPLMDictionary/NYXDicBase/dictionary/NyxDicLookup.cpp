@@ -101,12 +101,14 @@ NyxDicObj* NyxDicLookup::findDiscipline(const QAVUnicodeString& name) const {
   return found;
 }
 
-std::optional<HRESULT> NyxDicLookup::loadOnDemand(const QAVUnicodeString& packageName, bool fromRunTimeView) {
+std::optional<HRESULT> NyxDicLookup::loadOnDemand(const QAVUnicodeString& packageName, bool fromRunTimeView,
+                                                  bool tellsMisses) {
   // The name comes from a package file or an index, and must not lead out of the search directories.
   if (!isSafeFileNamePart(packageName)) return E_FAIL;
   if (_dictionary.resolver().isBoundToFail() || !_packagesBeingLoaded.insert(packageName)) return std::nullopt;
   // A lookup answers a package found nowhere with a miss; what it says of the miss is its own affair.
-  const NyxDicPackageFinder::QuietMisses quiet(_dictionary.packageFinder());
+  std::optional<NyxDicPackageFinder::QuietMisses> quiet;
+  if (!tellsMisses) quiet.emplace(_dictionary.packageFinder());
   const HRESULT rc = fromRunTimeView ? _dictionary.loadPackageFromRunTimeView(packageName, true)
                                      : _dictionary.loadPackageFromCache(packageName);
   _packagesBeingLoaded.erase(packageName);
@@ -140,11 +142,12 @@ bool NyxDicLookup::loadPackageOf(const Rule& rule, const QAVUnicodeString& name)
   const auto& settings = NyxDicEnvVarMgr::getInstance();
   const bool avoidsCache = rule.avoidsCacheUnderTestTool && settings.isTestToolMode() && !settings.isInteractive();
   const bool fromRunTimeView = _dictionary.isFromFactory() || avoidsCache;
-  const std::optional<HRESULT> rc = loadOnDemand(package, fromRunTimeView);
+  // The index of the cache that the process started from was written with its files: what it names is there.
+  const bool isOwedByCache = !fromRunTimeView && _dictionary.isMetadataCacheAnswerable();
+  const std::optional<HRESULT> rc = loadOnDemand(package, fromRunTimeView, /*tellsMisses=*/isOwedByCache);
   if (!rc) return false;
   if (SUCCEEDED(*rc)) return true;
-  // The cache's index and its files were written together: the cache can no longer be trusted.
-  if (!fromRunTimeView) _dictionary.abandonMetadataCache(package);
+  if (isOwedByCache) _dictionary.abandonMetadataCache(package);
 
   const char* load = _dictionary.isFromFactory() ? "loadPackageFromRunTimeView" : "loadPackageFromCache";
   if (rule.isFailedLoadAnError) {

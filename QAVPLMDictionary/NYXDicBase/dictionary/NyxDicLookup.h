@@ -41,8 +41,10 @@ class NyxDicLookup {
 
   /// Loads a package that a lookup has missed, and gives the result of the load. Gives nothing, and loads nothing,
   /// while such a load of the same package is under way: its resolution may well miss the same name again. Nor does it
-  /// load for a nested resolution that is bound to fail.
-  std::optional<HRESULT> loadOnDemand(const QAVUnicodeString& packageName, bool fromRunTimeView);
+  /// load for a nested resolution that is bound to fail. Unless `tellsMisses`, a package file that is not found is left
+  /// for the caller to report.
+  std::optional<HRESULT> loadOnDemand(const QAVUnicodeString& packageName, bool fromRunTimeView,
+                                      bool tellsMisses = false);
 
  private:
   struct Rule;

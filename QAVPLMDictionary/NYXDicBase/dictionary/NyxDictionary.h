@@ -581,8 +581,10 @@ class NyxDictionary : public NyxDicNamed {
   HRESULT loadTheEntireCache();
   HRESULT loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache);
   bool isCacheCompletelyLoaded();
-  /// After a package that the index names could not be loaded from the per-package cache: see
-  /// `NyxDicCacheReader::abandonAfterFailedLoad`.
+  /// Whether the per-package cache owes every package that the index names: see
+  /// `NyxDicCacheReader::answersForIndexedPackages`.
+  bool isMetadataCacheAnswerable() const;
+  /// After such a package could not be loaded from it: see `NyxDicCacheReader::abandonAfterFailedLoad`.
   void abandonMetadataCache(const QAVUnicodeString& packageName);
   bool isMetadataLoadedFromCache() const;
   bool isAdminLoadedFromCache() const;

@@ -154,6 +154,8 @@ HRESULT NyxDictionary::loadMetadataStreamFromFile(const QAVUnicodeString& path, 
 
 bool NyxDictionary::isCacheCompletelyLoaded() { return _cacheReader->isCacheCompletelyLoaded(); }
 
+bool NyxDictionary::isMetadataCacheAnswerable() const { return _cacheReader->answersForIndexedPackages(); }
+
 void NyxDictionary::abandonMetadataCache(const QAVUnicodeString& packageName) {
   _cacheReader->abandonAfterFailedLoad(packageName);
 }

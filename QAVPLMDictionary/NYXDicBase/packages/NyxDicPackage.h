@@ -391,6 +391,10 @@ class NyxDicPackage : public NyxDicNamed {
   }
   /// The load that brought it has ended.
   void settleLoadPlace() { _isBroughtByTheLoad = _isLoadedAgain = false; }
+  /// Read from a dictionary stream, or from the per-package cache that a server's stream wrote, rather than from the
+  /// installation's files or a directory: a server's cache may take it for that server's.
+  bool isFromServer() const { return _isFromServer; }
+  void setFromServer() { _isFromServer = true; }
 
   /// The packages that it declares to use.
   bool hasLostLinks() const override { return _prerequisites.hasLost(); }
@@ -428,6 +432,7 @@ class NyxDicPackage : public NyxDicNamed {
   std::uint32_t _loadPlace = 0;
   bool _isBroughtByTheLoad = false;
   bool _isLoadedAgain = false;
+  bool _isFromServer = false;
 
   // Answers that are kept once found.
   mutable QAVUnicodeString _NLSValue;

@@ -112,8 +112,13 @@ TEST(DictionaryStream, WritesNoCacheThatWouldHoldAPackageLoadedBeforeItAsTheServ
     EXPECT_EQ(startFromServer("1"), E_FAIL);
     EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
     EXPECT_TRUE(simpleNamed("Screw", "Local"));
+    // Trying again changes nothing, and blames only what is not the server's.
+    EXPECT_EQ(startFromServer("1"), E_FAIL);
   });
-  EXPECT_THAT(outcome.errors, HasSubstr("Package 'Base' of the stream was passed over"));
+  const std::string passedOver = "Package 'Base' of the stream was passed over";
+  EXPECT_THAT(outcome.errors, HasSubstr(passedOver));
+  EXPECT_NE(outcome.errors.find(passedOver), outcome.errors.rfind(passedOver));
+  EXPECT_THAT(outcome.errors, Not(HasSubstr("Package 'Shop'")));
   EXPECT_THAT(site.cachedFiles(), IsEmpty());
 
   // The next start reads the server, whose cache then gives its own package.
@@ -126,12 +131,34 @@ TEST(DictionaryStream, WritesNoCacheThatWouldHoldAPackageLoadedBeforeItAsTheServ
     EXPECT_TRUE(simpleNamed("Screw", "Mass"));
   });
 
-  // A package from elsewhere that the stream does not bring is no reason to refuse.
-  site.run([] {
-    ASSERT_EQ(loadPackages("Aside"), S_OK);
-    EXPECT_EQ(startFromServer("2"), S_OK);
+  // What came from the server's cache is the server's, and the stream may pass it over.
+  const auto cachedTexts = [&] {
+    std::map<std::string, std::string> texts;
+    for (const std::string& name : site.cachedFiles()) texts[name] = site.read(CachingSite::cached(name));
+    return texts;
+  };
+  site.remove(site.cached("S_1.complete_stream"));
+  const Outcome again = site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    ASSERT_THAT(loadedPackages(), ElementsAre("Base"));
+    EXPECT_EQ(startFromServer("1"), S_OK);
   });
-  EXPECT_THAT(site.cachedFiles(), testing::Contains("S_2.metadata_cache/Base.metadata"));
+  EXPECT_EQ(again.errors, "");
+  EXPECT_THAT(cachedTexts(), testing::Contains(testing::Key("S_1.complete_stream")));
+
+  // A package from elsewhere is no more the server's when the stream does not bring it.
+  const auto before = cachedTexts();
+  const Outcome aside = site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    ASSERT_EQ(loadPackages("Aside"), S_OK);
+    EXPECT_EQ(startFromServer("1"), E_FAIL);
+    EXPECT_TRUE(packageNamed("Aside") && classNamed("Screw"));
+  });
+  EXPECT_THAT(aside.errors, HasSubstr("Package 'Aside' came neither from a stream nor from the cache"));
+  EXPECT_THAT(aside.errors, Not(HasSubstr("Package 'Base'")));
+  EXPECT_EQ(cachedTexts(), before);
 }
 
 TEST(DictionaryStream, WithoutAServerIdNamesNoCacheSoARefusedCacheIdFailsNothing) {

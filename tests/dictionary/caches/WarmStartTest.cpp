@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/host/QAVApplication.h"
 #include "tests/dictionary/caches/CacheFixture.h"
@@ -170,10 +172,14 @@ TEST(WarmStart, ThatCannotGiveAPackageOfItsIndexSaysWhichAndLetsTheNextStartBuil
       application.Notify(QAVSubscribeIdle);
       EXPECT_THAT(loadedPackages(), Not(testing::Contains("Shop")));
     });
-    EXPECT_THAT(damaged.errors, HasSubstr("'" + site.path(file) + "'"));
+    // The load names the file, and the cache says what becomes of it.
+    EXPECT_THAT(damaged.errors, HasSubstr(damage.isTruncated ? "'" + site.path(file) + "'"
+                                                             : "no file Shop.metadata in '" +
+                                                                   site.path(site.cached("S_1.metadata_cache")) + "'"));
+    EXPECT_THAT(damaged.errors, HasSubstr("could not give Package 'Shop', which its index names"));
     // Nothing for the name that the index does not know, nor for the second miss of the lost package.
     if (!damage.isTruncated) {
-      EXPECT_EQ(std::count(damaged.errors.begin(), damaged.errors.end(), '\n'), 1);
+      EXPECT_EQ(std::count(damaged.errors.begin(), damaged.errors.end(), '\n'), 2);
     }
     EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(testing::StartsWith("S_1."))));
 
@@ -193,6 +199,57 @@ TEST(WarmStart, ThatCannotGiveAPackageOfItsIndexSaysWhichAndLetsTheNextStartBuil
       EXPECT_EQ(next.errors, "") << damage.isInteractive << damage.isTruncated << isRebuilt;
     }
   }
+}
+
+TEST(WarmStart, ThatCannotGiveAPackageOfItsIndexNamesTheFileThatIsGone) {
+  struct Loss {
+    const char* file;  ///< Gone before the start, or, for the whole directory, while the process runs.
+    const char* line;
+  };
+  // A package that the lost one needs; a cache that another process has given up and deleted.
+  for (const Loss loss : {Loss{"S_1.metadata_cache/Stock.metadata",
+                               "Could not load Package 'Stock', used by Package "
+                               "'Shop': no file Stock.metadata in '"},
+                          Loss{"S_1.metadata_cache",
+                               "Could not load Package 'Shop', asked for by the caller: no "
+                               "file Shop.metadata in '"}}) {
+    CachingSite site;
+    const std::string stock = packageText("Stock", R"(<Class Name="Bin"/>)");
+    site.run([&] {
+      EXPECT_EQ(startFromServer("1", stock + packageText("Shop", R"(<Class Name="Screw"/>)", R"(UseNames="Stock")") +
+                                         packageText("Base")),
+                S_OK);
+    });
+    const bool isWhileRunning = std::string_view(loss.file) == "S_1.metadata_cache";
+    if (!isWhileRunning) site.remove(site.cached(loss.file));
+    const Outcome outcome = site.run([&] {
+      becomeInteractive();
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      if (isWhileRunning) std::filesystem::remove_all(site.path(site.cached(loss.file)));
+      EXPECT_FALSE(canGetClass("Screw"));
+    });
+    EXPECT_THAT(outcome.errors, HasSubstr(loss.line + site.path(site.cached("S_1.metadata_cache")) + "'"));
+    EXPECT_THAT(outcome.errors, HasSubstr("could not give Package 'Shop', which its index names"));
+    EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(testing::StartsWith("S_1.metadata_cache"))));
+  }
+}
+
+TEST(WarmStart, LeavesAloneTheCacheOfAnIndexThatItDidNotReadFromIt) {
+  CachingSite site;
+  buildShopCache(site);
+  const std::vector<std::string> cached = site.cachedFiles();
+  // The installation's index names a package that no server has.
+  site.package("Local");
+  site.write("RTV_Metadata.index", "Widget;C;WidgetModel;T;?;Y;Y;Y;WidgetModeler;I_Widget;N;P;?;-;?;\n");
+  const Outcome outcome = site.run([] {
+    theManager()->SetServerIdForCache("S");
+    theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1");
+    ASSERT_EQ(loadPackages("Local"), S_OK);
+    ASSERT_TRUE(theDictionary().getIndexRecord("Widget"));
+    EXPECT_FALSE(canGetClass("Widget"));
+  });
+  EXPECT_EQ(outcome.errors, "");
+  EXPECT_EQ(site.cachedFiles(), cached);
 }
 
 TEST(WarmStart, ThatHasGivenUpItsCacheLeavesTheNextOneAlone) {
