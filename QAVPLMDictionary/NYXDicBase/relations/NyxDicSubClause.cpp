@@ -53,6 +53,15 @@ HRESULT NyxDicSubClause::solveTargetNames() {
 
 HRESULT NyxDicSubClause::bindLostLinks() {
   if (!dictionary()) return S_FALSE;
+  // A name that is still missing has been looked for on demand already, unless a removal took its target since.
+  const bool hasLostATarget = _Targets.hasLost();
+  const bool isComplete = bindLoadedTargets();
+  // Those that a removal took may come on demand again, as after the first load.
+  if (!isComplete && hasLostATarget) _areTargetsComplete = false;
+  return isComplete ? S_OK : S_FALSE;
+}
+
+bool NyxDicSubClause::bindLoadedTargets() const {
   bool isComplete = true;
   _Targets.bindInOrder(parseNameList(_TargetNames, /*semicolonOnly=*/true),
                        [this, &isComplete](const QAVUnicodeString& targetName) -> NyxDicElement* {
@@ -60,9 +69,7 @@ HRESULT NyxDicSubClause::bindLostLinks() {
                          isComplete = isComplete && (target || targetName == kEveryTarget);
                          return target;
                        });
-  // Those still missing may come on demand, as after the first load.
-  if (!isComplete) _areTargetsComplete = false;
-  return isComplete ? S_OK : S_FALSE;
+  return isComplete;
 }
 
 NyxDicGenericClass* NyxDicSubClause::findTarget(const QAVUnicodeString& targetName, bool mayLoad) const {
@@ -106,6 +113,10 @@ void NyxDicSubClause::completeTargets() const {
   // Set first: whatever the loads ask of this sub clause must not start them again.
   _areTargetsComplete = true;
   loadTargets();
+  // A load of these that failed may have bound a target and taken it away again, which is no removal of one that was
+  // there: it neither waits for a later question nor makes one look again.
+  if (_Targets.hasLost()) bindLoadedTargets();
+  _areTargetsComplete = true;
 }
 
 // Questions about the targets

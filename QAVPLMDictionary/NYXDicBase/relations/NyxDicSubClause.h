@@ -88,6 +88,8 @@ class NyxDicSubClause : public NyxDicElement {
   void traceMissingTarget(const QAVUnicodeString& targetName) const;
   void loadTargets() const;
   void completeTargets() const;
+  /// Lists the loaded targets in the declared order, without loading any. True when none is missing.
+  bool bindLoadedTargets() const;
 
   WEMDicSUBCLAUSEBEHAVIOR behavior(const char* property) const;
   void traceDeprecatedCall() const;

@@ -164,7 +164,8 @@ TEST(BehaviourReloading, AProcedureFileThatDidNotReadIsReadAgainOnceItHasChanged
   for (const auto& [content, attributes, whileBroken, broken] : cases) {
     site.package("P", content, attributes);
     site.write("metadata/procedures/Geo.proc", broken);
-    const Outcome outcome = site.run([&] {
+    // A copy, as clang before 16 does not let a lambda capture a structured binding.
+    const Outcome outcome = site.run([&, whileBroken = whileBroken] {
       for (int round = 0; round < 2; ++round) {
         EXPECT_EQ(removeEverythingAndLoad(), whileBroken);
         EXPECT_FALSE(procedureNamed("One"));

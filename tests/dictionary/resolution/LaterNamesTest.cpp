@@ -1,10 +1,12 @@
 // A list of names may name types that only a later load brings, from a package that uses the one that declares it.
 
 #include "tests/dictionary/resolution/ResolutionFixture.h"
+#include "tests/support/model/FixedLocator.h"
 
 namespace {
 
 using namespace resolving;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -86,6 +88,41 @@ TEST(LaterNames, AreBoundWhenTheLoadThatBringsThemComes) {
   EXPECT_THAT(together.output, HasSubstr("targets of a sub clause: Late\n"));
   EXPECT_THAT(together.output, HasSubstr(R"(TargetNames="Near;Late")"));
   EXPECT_EQ(inTurn.output, together.output);
+}
+
+// Loading on demand, the first question looks for the missing targets; the loads that come later bind those that they
+// bring, and a removal lets the next question look again, but a package that failed is not tried after every load.
+TEST(LaterNames, AreLookedForOnDemandOnceAndAgainOnlyAfterARemoval) {
+  Site site;
+  site.set("NYXDIC_TSTProviderIncrementalLoading");
+  site.package("Early", R"(<Class Name="Near"/>
+    <RelationClass Name="Joins"><SubClause Name="to" TargetName="Near;Late;Gone"/></RelationClass>)");
+  site.package("Broken", R"(<Class Name="Late"><ReuseGlobalSimple Name="NoGlobal"/></Class>)");
+  site.package("Going", R"(<Class Name="Gone"/>)");
+  for (const char* other : {"Other", "Third", "Fourth"}) site.package(other);
+  const Outcome outcome = site.run([] {
+    const FixedLocator index{{"Late", "Broken"}, {"Gone", "Going"}};
+    theDictionary().disableAdmin();
+    ASSERT_EQ(loadPackages("Early"), S_OK);
+    const auto targets = [] {
+      QAVListValWEMIDicElement_var targets;
+      theManager()->GetTargetListByRelationClassSubClause("Joins", "to", targets, WEMDicUNDEF);
+      return namesOf(targets);
+    };
+    for (const char* other : {"Other", "Third"}) {
+      EXPECT_EQ(targets(), (Texts{"Near", "Gone"}));
+      ASSERT_EQ(loadPackages(other), S_OK);
+    }
+    EXPECT_EQ(targets(), (Texts{"Near", "Gone"}));
+    std::cerr << "before the removal" << std::endl;
+
+    ASSERT_EQ(removePackage("Going"), S_OK);
+    ASSERT_EQ(loadPackages("Fourth"), S_OK);
+    EXPECT_EQ(targets(), (Texts{"Near", "Gone"}));
+  });
+  Outcome beforeRemoval = outcome;
+  beforeRemoval.errors.resize(std::min(outcome.errors.find("before the removal"), outcome.errors.size()));
+  EXPECT_THAT(errorsOf(beforeRemoval), ElementsAre("Could not solve all pending references after XML parsing"));
 }
 
 }  // namespace
