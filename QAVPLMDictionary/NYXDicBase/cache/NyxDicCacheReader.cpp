@@ -74,6 +74,12 @@ HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicod
   if (isMetadata) {
     const HRESULT rc = _dictionary.loadIndex();
     NYX_TRACE(2, "rc[loadIndex]=" << getHResultLabel(rc));
+    // Every cache kept package by package is built with its index: a start from its starter packages finds the others
+    // through it, and would find none, so the server's stream builds the cache again.
+    if (rc == S_FALSE && settings.buildStreamCacheByPackage() && !startsFromEntireCache(_dictionary)) {
+      return NYX_ERROR("The metadata cache has lost its index '" << _dictionary.getIndexFilePath()
+                                                                 << "': no package could be loaded on a miss");
+    }
   }
   NYX_TRACE(NyxDicLoadSwitches::get().logLoadedCache ? 0 : 3,
             "loading " << cacheKindName(kind) << " cache '" << path << "'... ");

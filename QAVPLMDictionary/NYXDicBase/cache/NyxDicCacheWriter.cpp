@@ -13,6 +13,7 @@
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
 #include "QAVPLMDictionary/NYXDicEmof/NyxDicEmofPackage.h"
+#include "QAVPLMDictionary/NYXDicTools/NyxDicFile.h"
 #include "QAVPLMDictionary/NYXDicTools/NyxDicProfiling.h"
 #include "QAVPLMDictionary/NYXDicTools/SafeName.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
@@ -66,13 +67,14 @@ HRESULT NyxDicCacheWriter::saveIndex() {
   NYX_TIMED_IF(NyxDicEnvVarMgr::getInstance().dumpPerfoBuildMetadataIndex(), "buildMetadataIndex");
   _dictionary.buildIndex();
   const QAVUnicodeString path = _dictionary.getIndexFilePath();
-  // A model without types has no index; the reader takes a missing one for an empty one.
-  if (!_dictionary.index().isLoaded()) {
-    QAVDeleteFile(path);
-    return S_OK;
-  }
   const QAVUnicodeString draftPath = NyxDicCacheFile::draftPathOf(path);
-  if (SUCCEEDED(_dictionary.saveIndex(draftPath)) && SUCCEEDED(QAVRenameFile(draftPath, path))) return S_OK;
+  // A model without types has an empty index: a reader takes a missing one for a file that the cache has lost.
+  const auto writeEmptyIndex = [&] {
+    NyxDicFile file(draftPath, NyxDicFile::Create);
+    return file.isOpen() ? file.close() : E_FAIL;
+  };
+  const HRESULT written = _dictionary.index().isLoaded() ? _dictionary.saveIndex(draftPath) : writeEmptyIndex();
+  if (SUCCEEDED(written) && SUCCEEDED(QAVRenameFile(draftPath, path))) return S_OK;
   QAVDeleteFile(draftPath);
   QAVDeleteFile(path);
   return NYX_ERROR("Failed to create and save index '" << path << "'");

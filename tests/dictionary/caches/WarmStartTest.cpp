@@ -286,6 +286,27 @@ TEST(WarmStart, WithAnIndexThatWasCutShortMissesWhatItLostUntilTheWholeCacheIsLo
   EXPECT_THAT(outcome.errors, HasSubstr("of IndexRecord 'Screw;C;'"));
 }
 
+TEST(WarmStart, OfAnInteractiveProcessWhoseCacheLostItsIndexFailsAndTheServerMendsIt) {
+  CachingSite site;
+  buildShopCache(site);
+  const std::string index = site.cached("S_1.index");
+  const std::string whole = site.read(index);
+  site.remove(index);
+  const Outcome outcome = site.run([] {
+    becomeInteractive();
+    EXPECT_EQ(startFromCache("1"), E_FAIL);
+    EXPECT_THAT(loadedPackages(), IsEmpty());
+    EXPECT_EQ(startFromServer("1"), S_OK);
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("The metadata cache has lost its index '"));
+  EXPECT_EQ(site.read(index), whole);
+  site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_TRUE(canGetClass("Screw"));
+  });
+}
+
 TEST(WarmStart, NeedsAServerACacheAndPermission) {
   CachingSite site;
   buildShopCache(site);
