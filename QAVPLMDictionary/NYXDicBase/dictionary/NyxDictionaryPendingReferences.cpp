@@ -208,7 +208,7 @@ HRESULT NyxDictionary::addPendingUseNames(NyxDicPackage* package, const QAVUnico
 }
 
 HRESULT NyxDictionary::addPendingUseScopes(NyxDicPackage* package, const QAVUnicodeString& name) {
-  if (package && package->isCurrentModel()) {
+  if (package && !package->takesScopePackages()) {
     return NYX_ERROR("Oops, unexpected obsolete tag was found while processing '"
                      << package->GetXNLSTag() << "' (" << package->getNamespace() << ") referring to '" << name << "'");
   }

@@ -63,6 +63,8 @@ class NyxDicPackage : public NyxDicNamed {
   const QAVUnicodeString& getNamespace() const { return _declaration.xmlNamespace; }
   void setNamespace(const QAVUnicodeString& xmlNamespace) { _declaration.xmlNamespace = xmlNamespace; }
   bool isCurrentModel() const { return _declaration.isCurrentModel(); }
+  /// Whether it may name scope packages (see `NyxDicPackageDeclaration::takesScopes`).
+  bool takesScopePackages() const { return _declaration.takesScopes(modelerType()); }
 
   /// 2 for the four "V2" namespaces, 1 for every other, that of the current model included.
   int getDeclarationModelVersion() const { return _declaration.modelVersion(); }

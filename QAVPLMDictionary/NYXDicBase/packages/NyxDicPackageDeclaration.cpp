@@ -81,7 +81,7 @@ HRESULT NyxDicPackageDeclaration::readUseNames(NyxDicPackage& package, std::stri
 }
 
 HRESULT NyxDicPackageDeclaration::readUseScopes(NyxDicPackage& package, std::string_view value) const {
-  if (isCurrentModel())
+  if (!takesScopes(package.modelerType()))
     return NYX_ERROR("Illegal tag '" << kUseScopesTag << "' is used in '" << package.GetXNLSTag() << "'");
   const auto names = parsePackageNames(kUseScopesTag, value);
   if (!names) return E_FAIL;
@@ -141,6 +141,6 @@ void NyxDicPackageDeclaration::list(NyxDicXMLAttributes& attributes, std::string
 void NyxDicPackageDeclaration::listScopes(NyxDicXMLAttributes& attributes, NyxDicModelerType modelerType,
                                           const QAVListValQAVUnicodeString& scopes) const {
   // A reader of the current model refuses the tag.
-  if (scopes.empty() || writtenNamespace(modelerType) == kCurrentModelNamespace) return;
+  if (scopes.empty() || !takesScopes(modelerType)) return;
   attributes.add(kUseScopesTag, concatNameList(scopes));
 }

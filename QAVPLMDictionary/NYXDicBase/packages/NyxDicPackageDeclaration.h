@@ -30,6 +30,12 @@ struct NyxDicPackageDeclaration {
   int modelVersion() const;
   /// The namespace that a file or cache of the package gives it: the declared one, else that of its modeler type.
   std::string_view writtenNamespace(NyxDicModelerType modelerType) const;
+  /// Whether the package may name scope packages: only the older models take them. A package that declares no
+  /// namespace is of the model that it is written in, that of its modeler type, so that a file or a cache of it reads
+  /// as the first read did.
+  bool takesScopes(NyxDicModelerType modelerType) const {
+    return writtenNamespace(modelerType) != kCurrentModelNamespace;
+  }
 
   /// Takes one XML attribute of `package`, and queues the packages that it names with the dictionary. No value for a
   /// tag that is not part of the declaration.

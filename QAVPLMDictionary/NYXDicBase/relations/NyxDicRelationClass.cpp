@@ -75,6 +75,14 @@ QAVListPtrNyxDicObj NyxDicRelationClass::shownSubClauses() const {
   return shown;
 }
 
+QAVListPtrNyxDicObj NyxDicRelationClass::writtenSubClauses() const {
+  QAVListPtrNyxDicObj written;
+  for (NyxDicSubClause* subClause : _subClauses) {
+    if (subClause->isWritten()) written.Append(subClause);
+  }
+  return written;
+}
+
 HRESULT NyxDicRelationClass::GetSubClauseList(QAVListPtrIUnknown* subClauses) const {
   if (!subClauses) return NYX_ERROR(_INVALID_INPUT);
   return SUCCEEDED(ToExternalWorld(*subClauses, shownSubClauses())) ? okUnlessEmpty(*subClauses) : E_FAIL;
@@ -194,7 +202,7 @@ HRESULT NyxDicRelationClass::GetPersistentName(QAVString& persistentName) const 
 
 HRESULT NyxDicRelationClass::getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const {
   NyxDicGenericClass::getNestedDeclarations(declarations);
-  for (NyxDicObj* subClause : shownSubClauses()) declarations.Append(subClause);
+  for (NyxDicObj* subClause : writtenSubClauses()) declarations.Append(subClause);
   return S_OK;
 }
 
@@ -206,7 +214,7 @@ HRESULT NyxDicRelationClass::writeCache(NyxDicTagWriter& writer) const {
   const HRESULT rc = writeCacheOpenTag(writer);
   if (SUCCEEDED(rc)) {
     NyxDicGenericClass::writeCache(writer);
-    writeCacheOf(shownSubClauses(), writer);
+    writeCacheOf(writtenSubClauses(), writer);
   }
   return closeElement(writer, rc);
 }

@@ -73,7 +73,7 @@ class NyxDicRelationClass : public NyxDicGenericClass {
 
   // ---- Writing and removal ------------------------------------------------------------------------------------------
 
-  /// Sub clauses that are not shown are not written.
+  /// Sub clauses that are neither shown nor wait for a target are not written (see `NyxDicSubClause::isWritten`).
   HRESULT getNestedDeclarations(QAVListPtrNyxDicEmofObject& declarations) const override;
   bool hasNestedDeclarations() const override;
   HRESULT writeCache(NyxDicTagWriter& writer) const override;
@@ -81,6 +81,7 @@ class NyxDicRelationClass : public NyxDicGenericClass {
 
  private:
   QAVListPtrNyxDicObj shownSubClauses() const;
+  QAVListPtrNyxDicObj writtenSubClauses() const;
 
   std::vector<NyxDicSubClause*> _subClauses;
 };

@@ -139,6 +139,14 @@ bool NyxDicSubClause::isValid() const {
   return !_Targets.empty();
 }
 
+bool NyxDicSubClause::waitsForATarget() const {
+  if (!namesClasses() && !namesRelationClasses()) return false;
+  for (const QAVUnicodeString& targetName : parseNameList(_TargetNames, /*semicolonOnly=*/true)) {
+    if (targetName != kEveryTarget && !_Targets.find(targetName.view())) return true;
+  }
+  return false;
+}
+
 bool NyxDicSubClause::isValidForAll() const {
   using mq::string_algo::contains;
   return _TargetNames == kEveryTarget || contains(_TargetNames, SiteData::CoreTypes::kBusinessRoot) ||
@@ -240,7 +248,7 @@ HRESULT NyxDicSubClause::getAttribute(const QAVUnicodeString& tag, QAVUnicodeStr
 HRESULT NyxDicSubClause::listXMLAttributes(NyxDicXMLAttributes& attributes) const {
   if (const HRESULT rc = NyxDicElement::listXMLAttributes(attributes); FAILED(rc)) return rc;
   if (!_Targets.empty()) {
-    attributes.add("TargetName", concatNameList(_Targets.names()));
+    attributes.add("TargetName", waitsForATarget() ? _TargetNames : concatNameList(_Targets.names()));
   } else {
     attributes.add("TargetNames", _TargetNames == kEveryTarget ? _TargetNames : _TargetNames + kUnresolvedTargetsMark);
   }

@@ -41,8 +41,14 @@ class NyxDicSubClause : public NyxDicElement {
   bool isValid() const;
   /// Whether its names are "all" or mention a root type, bound or not.
   bool isValidForAll() const;
-  /// Whether its relation class lists and writes it.
+  /// Whether its relation class lists it.
   bool isShown() const { return isValid() || isValidForAll(); }
+  /// Whether a name that it declares has no target yet, as while the package of that type is not loaded, or since a
+  /// removal took it. "all" waits for nothing.
+  bool waitsForATarget() const;
+  /// Whether its relation class writes it: one that waits is written too, with the declared names, so that what is
+  /// written binds the same targets when it is read.
+  bool isWritten() const { return isShown() || waitsForATarget(); }
 
   // ---- From the time of single targets ------------------------------------------------------------------------------
 
@@ -68,7 +74,8 @@ class NyxDicSubClause : public NyxDicElement {
   /// Takes the targets in both forms that `listXMLAttributes` gives.
   HRESULT setAttribute(std::string_view tag, std::string_view value) override;
   HRESULT getAttribute(const QAVUnicodeString& tag, QAVUnicodeString& value) const override;
-  /// "TargetName" with the targets that are bound; when there is none, "TargetNames" with the declared names.
+  /// "TargetName" with the targets that are bound, or with the declared names while one of them waits; when none is
+  /// bound, "TargetNames" with the declared names.
   HRESULT listXMLAttributes(NyxDicXMLAttributes& attributes) const override;
 
   using NyxDicElement::GetNLSTag;

@@ -18,6 +18,9 @@ HRESULT createPackageElement(NyxDicXMLNode& node) {
   package->SetFileExtension(&extension);
   package->SetVersionReleaseLevel(&node.handler().currentPackageLevel());
   package->setNamespace(node.namespaceURI());
+  // Without a namespace, the modeler type says which model the package is of, and so whether it may name scope
+  // packages: it is known before the first attribute, wherever it stands. The attribute itself is taken in its turn.
+  if (const QAVUnicodeString type(node.value("ModelerType")); !type.empty()) package->SetModelerType(&type);
   return node.setElement(package);
 }
 

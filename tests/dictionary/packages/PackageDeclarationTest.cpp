@@ -1,4 +1,5 @@
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
+#include "tests/dictionary/caches/CacheFixture.h"
 #include "tests/support/model/Inspection.h"
 #include "tests/support/model/Site.h"
 
@@ -130,6 +131,70 @@ TEST(PackageDeclaration, ScopePackagesAreWrittenWhereTheModelTakesThem) {
     EXPECT_EQ(declared("Site", "Deployment").addScopePackage(implementationOf<NyxDicPackage>(old)), S_OK);
     EXPECT_THAT(cacheTextOf(packageNamed("Site")), Not(HasSubstr("UseScopes")));
   });
+}
+
+Texts scopePackagesOf(const char* name) {
+  const WEMIDicPackage_var package = packageNamed(name);
+  QAVListPtrIUnknown scopes;
+  if (package) package->GetScopePackages(&scopes);
+  return takeNames(scopes);
+}
+
+// A package that declares no namespace is written in that of its modeler type, which for a deployment or a
+// specialization is the current model's: there it names no scope packages, as a file of that model would, whether a
+// file or a server's stream brings it. In an older model it keeps them on every road.
+TEST(PackageDeclaration, APackageWithoutNamespaceTakesScopePackagesAsTheModelThatItIsWrittenIn) {
+  const struct {
+    const char* attributes;
+    bool isRefused;
+  } cases[] = {
+      {R"(xmlns="RODIvoviriradOzuvoru" ModelerType="Specialization" UseScopes="Scope1")", true},
+      {R"(ModelerType="Specialization" UseScopes="Scope1")", true},
+      {R"(UseScopes="Scope1" ModelerType="Deployment")", true},
+      {R"(ModelerType="Top" UseScopes="Scope1")", false},
+      {R"(UseScopes="Scope1")", false},
+  };
+  for (const auto& declaration : cases) {
+    const char* const attributes = declaration.attributes;
+    const bool isRefused = declaration.isRefused;
+    SCOPED_TRACE(attributes);
+    CachingSite site;
+    site.write("InitStarterPackageNames.txt", "Loose\n");
+    site.package("Scope1");
+    site.package("Loose", R"(<Class Name="Lone"/>)", attributes);
+    const std::string stream = packageText("Loose", R"(<Class Name="Lone"/>)", attributes) + packageText("Scope1");
+    const auto expectTheFirstRead = [&](const Outcome& outcome) {
+      EXPECT_EQ(outcome.output, isRefused ? "" : "Scope1\n");
+      EXPECT_EQ(outcome.errors.find("Illegal tag 'UseScopes' is used in 'Package Loose'") != std::string::npos,
+                isRefused);
+    };
+    const auto printScopes = [] {
+      for (const std::string& scope : scopePackagesOf("Loose")) std::cout << scope << "\n";
+    };
+
+    expectTheFirstRead(site.run([&] {
+      EXPECT_EQ(loadPackages("Loose"), isRefused ? E_FAIL : S_OK);
+      printScopes();
+      QAVUnicodeString path;
+      if (!isRefused) {
+        EXPECT_EQ(theManager()->BuildXMLFile("Loose", "metadata", path), S_OK);
+      }
+    }));
+    expectTheFirstRead(site.run([&] {
+      EXPECT_EQ(loadPackages("Loose"), isRefused ? E_FAIL : S_OK);
+      printScopes();
+    }));
+    expectTheFirstRead(site.run([&] {
+      EXPECT_EQ(startFromServer("1", stream), isRefused ? E_FAIL : S_OK);
+      printScopes();
+    }));
+    if (!isRefused) {
+      expectTheFirstRead(site.run([&] {
+        EXPECT_EQ(startFromCache("1"), S_OK);
+        printScopes();
+      }));
+    }
+  }
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 
 WEMIDicRelationClass_var relationNamed(const char* name) {
   WEMIDicRelationClass_var relation;
@@ -108,10 +107,12 @@ TEST_F(RelationClass, ReadsBackFromItsCacheTextAndItsExport) {
     ASSERT_EQ(loadPackages("Links"), S_OK);
     for (const auto write : {cacheTextOf, xmlTextOf}) {
       const std::string text = write(relationNamed("Uses").get()) + write(relationNamed("Holds").get());
-      EXPECT_THAT(text, HasSubstr(R"(TargetName="B;A")"));
+      EXPECT_THAT(text, HasSubstr(R"(TargetName="A")"));
       EXPECT_THAT(text, HasSubstr(R"(TargetNames="all")"));
       EXPECT_THAT(text, HasSubstr(R"(TargetNames="RelationType *** UNRESOLVED ***")"));
-      EXPECT_THAT(text, Not(HasSubstr("Absent")));
+      // Ends that wait for a type keep the declared names.
+      EXPECT_THAT(text, HasSubstr(R"(TargetName="B ; A;Absent;B")"));
+      EXPECT_THAT(text, HasSubstr(R"(TargetNames="Absent *** UNRESOLVED ***")"));
 
       ASSERT_EQ(removePackage("Links"), S_OK);
       ASSERT_EQ(loadText("Links", text), S_OK);

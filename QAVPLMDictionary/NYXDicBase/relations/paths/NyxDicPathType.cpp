@@ -124,6 +124,13 @@ QAVUnicodeString NyxDicPathType::targetNames() const {
   return _targets.empty() ? _declaredTargetNames : concatNameList(_targets.names());
 }
 
+bool NyxDicPathType::waitsForATarget() const {
+  for (const QAVUnicodeString& targetName : parseNameList(_declaredTargetNames, /*semicolonOnly=*/true)) {
+    if (!_targets.find(targetName.view())) return true;
+  }
+  return false;
+}
+
 // Reading, writing and removal
 
 HRESULT NyxDicPathType::setAttribute(std::string_view tag, std::string_view value) {
@@ -182,7 +189,8 @@ HRESULT NyxDicPathType::listXMLAttributes(NyxDicXMLAttributes& attributes) const
     const std::string_view word = characteristicWord(tag);
     if (word != defaultValue || attributes.isDetailed()) attributes.add(tag, word);
   }
-  const QAVUnicodeString names = targetNames();
+  // While a name waits, the declared names are written, so that what is written binds it when it is read.
+  const QAVUnicodeString names = waitsForATarget() ? _declaredTargetNames : targetNames();
   if (!names.empty()) addUnderUnsafeRule(attributes, "TargetNames", names);
   return S_OK;
 }

@@ -56,6 +56,8 @@ class NyxDicPathType : public NyxDicGenericWithAttributes {
   /// Empty for a tag that is no characteristic.
   std::string_view characteristicWord(std::string_view tag) const;
   QAVUnicodeString targetNames() const;
+  /// Whether a declared name has no target yet, as while the package of that type is not loaded.
+  bool waitsForATarget() const;
 
   bool _isMultiValuated = false;
   bool _isAdaptativeToMinor = false;
