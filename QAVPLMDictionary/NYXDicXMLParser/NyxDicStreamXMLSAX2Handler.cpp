@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicStreamXMLSAX2Handler.h"
 
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheWriter.h"
 #include "QAVPLMDictionary/NYXDicBase/classes/disciplines/DeclaredDiscipline.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
@@ -245,7 +246,9 @@ HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
 }
 
 HRESULT NyxDicStreamXMLSAX2Handler::writeServerCache() {
-  // The cache is written from memory, and stands for the server's model: nothing from elsewhere may be in it.
+  // The cache is written from memory, and stands for the server's model: it holds the server's packages only. What
+  // the process holds beside them without having asked for it is left out; anything else would stand in the place of,
+  // or beside, the server's packages as the server's.
   HRESULT rc = S_OK;
   for (const NyxDicPackage* package : dictionary().getPackages()) {
     if (package->isFromServer()) continue;
@@ -253,7 +256,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::writeServerCache() {
     if (_document.loadedBefore.contains(name)) {
       rc = NYX_ERROR("Package '" << name << "' of the stream was passed over for the one loaded before it: no "
                                  << "metadata cache is written, since it would give that one as the server's");
-    } else {
+    } else if (!isLeftOutOfServerCache(dictionary(), *package)) {
       rc = NYX_ERROR("Package '" << name << "' came neither from a stream nor from the cache: no metadata cache is "
                                  << "written, since it would give that package as the server's");
     }

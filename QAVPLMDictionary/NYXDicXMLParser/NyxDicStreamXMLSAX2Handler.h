@@ -34,7 +34,8 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   /// Creates the disciplines, writes the cache and publishes the packages. A cache that cannot be written fails the
   /// document, but its packages stay loaded and published; so does one that would hold a package that came neither
   /// from a stream nor from the server's cache (one loaded from the installation's files before the stream, say, and
-  /// passed over by it), which a later start would take for the server's.
+  /// passed over by it), which a later start would take for the server's. The cache holds the server's packages only:
+  /// the installation's resource packages and what a starter stream carried over are left out of it.
   HRESULT EndDocument() override;
   HRESULT StartElement(const QAVUnicodeString& iURI, const QAVUnicodeString& iLocalName,
                        const QAVUnicodeString& iQualifiedName, const QAVISAXAttributes_var& attributes) override;

@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheReader.h"
 
 #include <algorithm>
+#include <set>
 
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
@@ -10,6 +11,7 @@
 #include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
@@ -46,6 +48,12 @@ void unloadEveryPackage(NyxDictionary& dictionary) {
     const QAVString packageName(name.view());
     dictionary.RemovePackage(&packageName);
   }
+}
+
+std::set<QAVUnicodeString> namesOfLoadedPackages(const NyxDictionary& dictionary) {
+  QAVListValQAVUnicodeString names;
+  dictionary.GetLoadedPackageNames(names);
+  return {names.begin(), names.end()};
 }
 
 void traceLoadedPackages(const NyxDictionary& dictionary) {
@@ -132,7 +140,9 @@ HRESULT NyxDicCacheReader::loadStarterPackages() {
   const QAVUnicodeString path = _identity.companionPath(NyxDicCacheSuffix::kStarterStream);
   HRESULT rc = S_OK;
   if (SUCCEEDED(QAVGetFileInfo(path))) {
+    const std::set<QAVUnicodeString> loadedBefore = namesOfLoadedPackages(_dictionary);
     rc = parseCacheFile(WEMDicCACHETYPE_METADATA, path);
+    if (SUCCEEDED(rc)) disownCarriedPackages(loadedBefore);
     NYX_TRACE(0, "rc[loading starterStream]=" << getHResultLabel(rc)
                                               << ", _packages.Size()=" << _dictionary.packages().Size());
   } else {
@@ -143,6 +153,22 @@ HRESULT NyxDicCacheReader::loadStarterPackages() {
   }
   _nbLoadedPackageAfterStarter = _dictionary.packages().Size();
   return rc;
+}
+
+void NyxDicCacheReader::disownCarriedPackages(const std::set<QAVUnicodeString>& loadedBefore) {
+  // The idle event rewrites the starter stream with every package of its process, those of the process's own files
+  // too; only the package files of the cache, which a server's stream wrote, hold the server's.
+  std::set<QAVUnicodeString> cached;
+  for (const QAVUnicodeString& fileName : _identity.getPackageNamesFromCacheDirectory()) {
+    cached.insert(NyxDicFileName::parse(fileName).name);
+  }
+  for (NyxDicPackage* package : _dictionary.packages().as<NyxDicPackage>()) {
+    const QAVUnicodeString name = package->getName().asQUS();
+    if (loadedBefore.contains(name) || cached.contains(name)) continue;
+    NYX_TRACE(1, "--- INFO --- Package '" << name << "' of the starter stream is not in the cache's package files: it "
+                                          << "is not taken for the server's");
+    package->setCarriedOver();
+  }
 }
 
 HRESULT NyxDicCacheReader::parseCacheFile(WEMDicCACHETYPE kind, const QAVUnicodeString& path) {

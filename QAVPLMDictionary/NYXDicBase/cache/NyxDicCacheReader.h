@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/LoadingEnumerations.h"
 #include "platform/component/HRESULT.h"
 #include "platform/text/QAVUnicodeString.h"
@@ -47,6 +49,8 @@ class NyxDicCacheReader {
   HRESULT awaitCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, const QAVUnicodeString& path);
   HRESULT loadEveryPackage(const QAVUnicodeString& cacheId, const QAVUnicodeString& directory);
   HRESULT loadStarterPackages();
+  /// What the starter stream gave beside the cache's package files is not the server's.
+  void disownCarriedPackages(const std::set<QAVUnicodeString>& loadedBefore);
   HRESULT parseCacheFile(WEMDicCACHETYPE kind, const QAVUnicodeString& path);
   HRESULT parseAndIndex(const QAVUnicodeString& path, bool buildCache);
 

@@ -5,6 +5,7 @@
 #include "QAVPLMDictionary/NYXDicBase/cache/DictionaryStreams.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheLock.h"
+#include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
@@ -19,6 +20,12 @@
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/system/QAVFileSystem.h"
 #include "platform/system/QAVPath.h"
+
+bool isLeftOutOfServerCache(const NyxDictionary& dictionary, const NyxDicPackage& package) {
+  if (package.isFromServer()) return false;
+  return package.isCarriedOver() ||
+         dictionary.startupLists().resourcePackageNames().Locate(package.getName().asQUS()) != 0;
+}
 
 HRESULT NyxDicCacheWriter::buildStreamCache(WEMDicCACHETYPE kind) {
   NYX_TIMED_IF(NyxDicEnvVarMgr::getInstance().dumpPerfoBuildStreamCache(), "buildStreamCache");
@@ -65,7 +72,8 @@ HRESULT NyxDicCacheWriter::buildMetadataCache() {
 
 HRESULT NyxDicCacheWriter::saveIndex() {
   NYX_TIMED_IF(NyxDicEnvVarMgr::getInstance().dumpPerfoBuildMetadataIndex(), "buildMetadataIndex");
-  _dictionary.buildIndex();
+  _dictionary.index().buildFromMemory(
+      [&](const NyxDicPackage& package) { return !isLeftOutOfServerCache(_dictionary, package); });
   const QAVUnicodeString path = _dictionary.getIndexFilePath();
   const QAVUnicodeString draftPath = NyxDicCacheFile::draftPathOf(path);
   // A model without types has an empty index: a reader takes a missing one for a file that the cache has lost.
@@ -106,7 +114,7 @@ HRESULT NyxDicCacheWriter::writeModelPackages() {
   QAVUnicodeString text;
   for (const QAVUnicodeString& name : names) {
     const NyxDicPackage* package = _dictionary.findPackage(name);
-    if (!package) continue;
+    if (!package || isLeftOutOfServerCache(_dictionary, *package)) continue;
     text.clear();
     if (const HRESULT rc = buildPackageText(*package, text); FAILED(rc)) return rc;
     if (const HRESULT rc = writePackageFile(NyxDicFileName{name}.text(), text); FAILED(rc)) return rc;

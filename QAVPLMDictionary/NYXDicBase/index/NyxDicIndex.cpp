@@ -57,11 +57,12 @@ void NyxDicIndex::adopt(std::vector<NyxDicIndexRecord> records) {
   _indexRecords = std::move(records);
 }
 
-void NyxDicIndex::buildFromMemory() {
+void NyxDicIndex::buildFromMemory(const std::function<bool(const NyxDicPackage&)>& isDescribed) {
   // An empty index loads nothing on demand, so the model stands still while it is described.
   flush();
   std::vector<NyxDicIndexRecord> records;
   for (const NyxDicPackage* package : _dictionary.getPackages()) {
+    if (isDescribed && !isDescribed(*package)) continue;
     addRecordsOf<NyxDicGenericClass>(package->children().genericClasses(), records);
     addRecordsOf<NyxDicEnum>(package->children().ofKind(WEMDicENUM), records);
     addRecordsOf<NyxDicPathType>(package->children().ofKind(WEMDicPATHTYPE), records);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/component/HRESULT.h"
 
 class NyxDicIndexCatalogue;
+class NyxDicPackage;
 class NyxDictionary;
 
 /// The index that an installation ships with its packages, on the dictionary path.
@@ -31,7 +33,8 @@ class NyxDicIndex final : public NyxDicTypeLocator {
   /// The file that the records were read from; empty when they were not.
   const QAVUnicodeString& getFilePath() const { return _filePath; }
   void flush();
-  void buildFromMemory();
+  /// Describes the loaded packages, or those of them that a cache holds.
+  void buildFromMemory(const std::function<bool(const NyxDicPackage&)>& isDescribed = {});
   /// Does nothing for the file that is loaded. `S_FALSE`, and an empty index, for a file that cannot be opened.
   HRESULT loadFromFile(const QAVUnicodeString& path);
   /// Fails for an empty index.

@@ -397,6 +397,13 @@ class NyxDicPackage : public NyxDicNamed {
   /// installation's files or a directory: a server's cache may take it for that server's.
   bool isFromServer() const { return _isFromServer; }
   void setFromServer() { _isFromServer = true; }
+  /// Read from a starter stream that another process rewrote from its memory, which held it beside the server's
+  /// packages: it is not the server's, and no one here asked for it.
+  bool isCarriedOver() const { return _isCarriedOver; }
+  void setCarriedOver() {
+    _isFromServer = false;
+    _isCarriedOver = true;
+  }
 
   /// The packages that it declares to use.
   bool hasLostLinks() const override { return _prerequisites.hasLost(); }
@@ -435,6 +442,7 @@ class NyxDicPackage : public NyxDicNamed {
   bool _isBroughtByTheLoad = false;
   bool _isLoadedAgain = false;
   bool _isFromServer = false;
+  bool _isCarriedOver = false;
 
   // Answers that are kept once found.
   mutable QAVUnicodeString _NLSValue;

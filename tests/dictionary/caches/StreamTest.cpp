@@ -1,3 +1,4 @@
+#include <functional>
 #include <map>
 
 #include "tests/dictionary/caches/CacheFixture.h"
@@ -159,6 +160,66 @@ TEST(DictionaryStream, WritesNoCacheThatWouldHoldAPackageLoadedBeforeItAsTheServ
   EXPECT_THAT(aside.errors, HasSubstr("Package 'Aside' came neither from a stream nor from the cache"));
   EXPECT_THAT(aside.errors, Not(HasSubstr("Package 'Base'")));
   EXPECT_EQ(cachedTexts(), before);
+}
+
+TEST(DictionaryStream, AfterALoadThatFailedWritesTheCacheThatAFreshProcessWrites) {
+  CachingSite site;
+  site.copy("examples/installation");
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
+  // The complete stream gives the behaviour packages in the order in which the process read them.
+  const auto cacheContents = [&] {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : site.cachedFiles()) {
+      const std::string text = site.read(CachingSite::cached(name));
+      const std::size_t behaviour = text.rfind('<', text.find(" xmlns=\"PLMDictionary"));
+      contents[name] = name == "S_1.complete_stream" ? text.substr(0, behaviour) : text;
+    }
+    return contents;
+  };
+  const auto parseServerStream = [&] {
+    theManager()->SetServerIdForCache("S");
+    return parseStream(site.read("server.stream"));
+  };
+  EXPECT_EQ(site.run([&] { EXPECT_EQ(parseServerStream(), S_OK); }).errors, "");
+  const auto fresh = cacheContents();
+  EXPECT_THAT(fresh, testing::Contains(testing::Key("S_1.metadata_cache/Products.metadata")));
+
+  // Each leaves the resource package of the installation loaded from its file.
+  const std::pair<const char*, std::function<HRESULT()>> failures[] = {
+      {"a package without a file", [] { return loadPackages("Nope"); }},
+      {"a procedure file", [] { return loadPackages("ProductScopes.proc"); }},
+      {"a directory without the package",
+       [] {
+         const QAVString directory = "metadata";
+         const QAVString name = "Nope";
+         return theManager()->LoadPackageFromDir(&directory, &name, WEMDicPERSISTENT_XML, 0);
+       }},
+  };
+  for (const auto& [road, fail] : failures) {
+    SCOPED_TRACE(road);
+    site.remove(CachingSite::cached(""));
+    site.run([&, &fail = fail] {
+      EXPECT_EQ(fail(), E_FAIL);
+      EXPECT_EQ(parseServerStream(), S_OK);
+      EXPECT_EQ(fail(), E_FAIL);
+      EXPECT_TRUE(packageNamed("PLMGlobalFunctions"));
+    });
+    EXPECT_EQ(cacheContents(), fresh);
+
+    // A batch start, and an interactive one that then reads the server's stream again.
+    for (const bool isInteractive : {false, true}) {
+      const Outcome next = site.run([&] {
+        if (isInteractive) becomeInteractive();
+        ASSERT_EQ(startFromCache("1"), S_OK);
+        if (isInteractive) {
+          EXPECT_EQ(parseServerStream(), S_OK);
+        }
+        EXPECT_TRUE(canGetClass("Bicycle"));
+        EXPECT_FALSE(packageNamed("PLMGlobalFunctions"));
+      });
+      EXPECT_EQ(next.errors, "") << isInteractive;
+    }
+  }
 }
 
 TEST(DictionaryStream, WithoutAServerIdNamesNoCacheSoARefusedCacheIdFailsNothing) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -63,6 +64,54 @@ TEST(WarmStart, OfAHostThatTurnsOutToBeABatchToolLoadsTheEntireCache) {
       EXPECT_THAT(loadedPackages(), IsEmpty());
       QAVHost::current().applicationName = application.c_str();
       EXPECT_EQ(loadedPackages().size(), application == "Editor" ? 0u : 3u);
+    });
+  }
+}
+
+TEST(WarmStart, TakesNoPackageThatAnIdleRewriteCarriedFromTheInstallationsFilesForTheServers) {
+  CachingSite site;
+  site.package("Extra", R"(<Class Name="Gadget" SuperName="Part"><Simple Name="Colour" Type="String"/></Class>)",
+               R"(UseNames="Base")");
+  buildShopCache(site);
+  const auto serverCache = [&] {
+    std::map<std::string, std::string> contents;
+    for (const std::string& name : site.cachedFiles()) {
+      if (name != "S_1.starter_stream") contents[name] = site.read(CachingSite::cached(name));
+    }
+    return contents;
+  };
+  const auto built = serverCache();
+
+  // Its idle event writes the package into the starter stream, for the next start of its users.
+  site.run([] {
+    becomeInteractive();
+    QAVApplication application;
+    QAVHost::current().mainApplication = &application;
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    ASSERT_EQ(loadPackages("Extra"), S_OK);
+    application.Notify(QAVSubscribeIdle);
+  });
+  EXPECT_THAT(site.read(site.cached("S_1.starter_stream")), HasSubstr("Gadget"));
+
+  // The next start has it, and then reads the server's stream again, which does not bring it.
+  const Outcome again = site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_TRUE(simpleNamed("Gadget", "Colour"));
+    EXPECT_EQ(startFromServer("1"), S_OK);
+    EXPECT_TRUE(simpleNamed("Gadget", "Mass"));
+  });
+  EXPECT_EQ(again.errors, "");
+  EXPECT_EQ(serverCache(), built);
+
+  for (const bool isInteractive : {false, true}) {
+    site.run([&] {
+      if (isInteractive) becomeInteractive();
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      EXPECT_FALSE(canGetClass("Gadget"));
+      EXPECT_TRUE(canGetClass("Screw"));
+      EXPECT_EQ(theDictionary().loadTheEntireCache(), S_OK);
+      EXPECT_THAT(loadedPackages(), UnorderedElementsAre("Base", "Shop", "Z"));
     });
   }
 }
