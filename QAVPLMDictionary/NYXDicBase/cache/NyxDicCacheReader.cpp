@@ -1,6 +1,7 @@
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheReader.h"
 
 #include <algorithm>
+#include <set>
 
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminRegistry.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
@@ -10,6 +11,7 @@
 #include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
+#include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
 #include "QAVPLMDictionary/NYXDicTools/NameList.h"
@@ -48,6 +50,15 @@ void unloadEveryPackage(NyxDictionary& dictionary) {
   }
 }
 
+/// Those of a stream or of the server's cache.
+std::set<QAVUnicodeString> serverPackageNames(const NyxDictionary& dictionary) {
+  std::set<QAVUnicodeString> names;
+  for (const NyxDicPackage* package : dictionary.getPackages()) {
+    if (package->isFromServer()) names.insert(package->getName().asQUS());
+  }
+  return names;
+}
+
 void traceLoadedPackages(const NyxDictionary& dictionary) {
   constexpr int kMostNamesShown = 200;
   QAVListValQAVUnicodeString names;
@@ -63,6 +74,15 @@ void traceLoadedPackages(const NyxDictionary& dictionary) {
 
 HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   if (!_identity.hasServerId()) return NYX_ERROR("_ServerId data member is NULL");
+  NyxDicCacheIdentity::IdScope idBefore(_identity, kind);
+  const std::set<QAVUnicodeString> before = serverPackageNames(_dictionary);
+  const HRESULT rc = readStreamCache(kind, cacheId);
+  // A start that failed, and holds nothing of the cache, leaves the id to the server's stream.
+  if (SUCCEEDED(rc) || !std::ranges::includes(before, serverPackageNames(_dictionary))) idBefore.keep();
+  return rc;
+}
+
+HRESULT NyxDicCacheReader::readStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   const NyxDicEnvVarMgr& settings = NyxDicEnvVarMgr::getInstance();
   NYX_TIMED_IF(settings.dumpPerfoLoadCache(),
                QAVUnicodeString("NyxDictionary::loadStreamCache [") + cacheKindName(kind) + "]");

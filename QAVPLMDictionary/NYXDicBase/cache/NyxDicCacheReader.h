@@ -16,7 +16,8 @@ class NyxDicCacheReader {
   NyxDicCacheReader(NyxDictionary& dictionary, NyxDicCacheIdentity& identity)
       : _dictionary(dictionary), _identity(identity) {}
 
-  /// Waits for a construction that is under way. After a failure the caller turns to the server.
+  /// Waits for a construction that is under way. After a failure the caller turns to the server; the cache id is then
+  /// as it was before, unless packages of the cache stay loaded.
   HRESULT loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
   /// Loads what is still missing, from the complete stream or else package by package. `S_FALSE` once
   /// `isCacheCompletelyLoaded` has said so.
@@ -44,6 +45,7 @@ class NyxDicCacheReader {
   void abandonAfterFailedLoad(const QAVUnicodeString& packageName);
 
  private:
+  HRESULT readStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
   HRESULT awaitCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, const QAVUnicodeString& path);
   HRESULT loadEveryPackage(const QAVUnicodeString& cacheId, const QAVUnicodeString& directory);
   HRESULT loadStarterPackages();

@@ -196,7 +196,8 @@ class WEMIDicMgr : public QAVBaseUnknown {
   /// `<Package ` and `</Package>`, not read as XML, so behaviour packages in it are not read, and the packages loaded
   /// before one that fails stay. docs/hosting.md says more.
   virtual HRESULT LoadStream(const QAVUnicodeString& text) = 0;
-  /// Loads the model from the cache of that identifier.
+  /// Loads the model from the cache of that identifier. A start that fails, and leaves none of the cache's packages
+  /// loaded, leaves the cache identifier as it was, for the server's stream to give its own.
   virtual HRESULT LoadMetadataStreamFromCache(const QAVUnicodeString& cacheId) = 0;
   /// Loads the administration data from the cache of that identifier.
   virtual HRESULT LoadAdminStreamFromCache(const QAVUnicodeString& cacheId) = 0;
