@@ -163,7 +163,8 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT GetLoadedPackageNames(QAVListValQAVUnicodeString& names) = 0;
   /// Writes the administration data to a file.
   virtual HRESULT SaveAdminAsXMLFile(const QAVUnicodeString& fileName) const = 0;
-  /// A reader that loads the administration stream that it is given to parse.
+  /// A reader that loads the administration stream that it is given to parse. A stream that fails leaves nothing of
+  /// it, and not its CacheId.
   virtual HRESULT GetAdminStreamParser(QAVISAXXMLReader_var& reader) = 0;
   /// Whether administration data is loaded.
   virtual unsigned char IsAdminLoaded() const = 0;
