@@ -188,16 +188,33 @@ HRESULT NyxDicCacheReader::parseCacheFile(WEMDicCACHETYPE kind, const QAVUnicode
     return NYX_ERROR("NyxDictionary::" << (isAdmin ? "getAdminStreamParser" : "getStreamParser") << "('" << path
                                        << "') failed!");
   }
+  QAVFileInfo read;
+  QAVGetFileInfo(path, &read);
   if (SUCCEEDED(reader->Parse(source))) return S_OK;
 
   NYX_ERROR("QAVISAXXMLReader::Parse('" << path << "') failed!");
-  if (!isAdmin && NyxDicEnvVarMgr::getInstance().isInteractive()) {
+  if (isAdmin) {
+    giveUpAdminCache(path, read);
+  } else if (NyxDicEnvVarMgr::getInstance().isInteractive()) {
     NYX_ERROR(
         "==> Failure recovery attempt: now flushing the PLMDictionary, in order to try to recover the metadata stream "
         "from the server...");
     unloadEveryPackage(_dictionary);
   }
   return E_FAIL;
+}
+
+void NyxDicCacheReader::giveUpAdminCache(const QAVUnicodeString& path, const QAVFileInfo& read) {
+  NYX_ERROR("The admin cache '" << path << "' could not be read: it is given up, for the next start to build it again");
+  // A construction under way writes it anew. Another process may have deleted it meanwhile, or put a sound one in its
+  // place.
+  NyxDicCacheLock lock(_dictionary, WEMDicCACHETYPE_ADMIN);
+  if (FAILED(lock.waitUntilFree(1)) || FAILED(lock.take(1))) return;
+  if (QAVFileInfo now; SUCCEEDED(QAVGetFileInfo(path, &now)) && now == read) {
+    NYX_TRACE(0, "--- INFO --- Deleting the admin cache '" << path << "', for the next start to build it again");
+    if (FAILED(QAVDeleteFile(path))) NYX_WARNING("QAVDeleteFile('" << path << "') failed !");
+  }
+  lock.release(1);
 }
 
 HRESULT NyxDicCacheReader::loadTheEntireCache() {

@@ -6,6 +6,7 @@
 
 class NyxDicCacheIdentity;
 class NyxDictionary;
+struct QAVFileInfo;
 
 /// Starts the dictionary from the caches that an earlier process wrote, and remembers how far it has come.
 ///
@@ -49,7 +50,9 @@ class NyxDicCacheReader {
   HRESULT awaitCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, const QAVUnicodeString& path);
   HRESULT loadEveryPackage(const QAVUnicodeString& cacheId, const QAVUnicodeString& directory);
   HRESULT loadStarterPackages();
+  /// A damaged administration cache is given up, as a damaged metadata cache is in `abandonAfterFailedLoad`.
   HRESULT parseCacheFile(WEMDicCACHETYPE kind, const QAVUnicodeString& path);
+  void giveUpAdminCache(const QAVUnicodeString& path, const QAVFileInfo& read);
   HRESULT parseAndIndex(const QAVUnicodeString& path, bool buildCache);
 
   NyxDictionary& _dictionary;

@@ -200,7 +200,8 @@ class WEMIDicMgr : public QAVBaseUnknown {
   /// Loads the model from the cache of that identifier. A start that fails, and leaves none of the cache's packages
   /// loaded, leaves the cache identifier as it was, for the server's stream to give its own.
   virtual HRESULT LoadMetadataStreamFromCache(const QAVUnicodeString& cacheId) = 0;
-  /// Loads the administration data from the cache of that identifier.
+  /// Loads the administration data from the cache of that identifier. A cache that cannot be read leaves nothing of
+  /// it, and is deleted, for the server's stream to write it again.
   virtual HRESULT LoadAdminStreamFromCache(const QAVUnicodeString& cacheId) = 0;
   /// Names the server whose model the caches hold.
   virtual HRESULT SetServerIdForCache(const QAVUnicodeString& serverId) = 0;

@@ -163,6 +163,28 @@ TEST_F(AdminCache, OfAStreamThatFailsIsNotTakenNorAreItsObjectsAndTheCorrectedOn
   });
 }
 
+TEST_F(AdminCache, ThatIsDamagedIsGivenUpAndTheServersStreamBuildsItAgain) {
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK); });
+  const std::string cache = site.files("streams").back();
+  const std::string whole = site.read(cache);
+  site.write(cache, whole.substr(0, whole.find("<DOMAIN")));
+  const Outcome outcome = site.run([&] {
+    theManager()->SetServerIdForCache("S");
+    EXPECT_EQ(theManager()->LoadAdminStreamFromCache("1"), E_FAIL);
+    EXPECT_FALSE(theManager()->IsAdminLoaded());
+    EXPECT_THAT(cacheFiles(), IsEmpty());
+    EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK);
+    EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("' could not be read: it is given up, for the next start to build it again"));
+  EXPECT_EQ(site.read(cache), whole);
+  site.run([] {
+    theManager()->SetServerIdForCache("S");
+    ASSERT_EQ(theManager()->LoadAdminStreamFromCache("1"), S_OK);
+    EXPECT_THAT(usableIn("Design"), ElementsAre("Shop", "Products"));
+  });
+}
+
 TEST_F(AdminCache, AFailedWriteKeepsTheOlderCacheAndTheObjects) {
   site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>"), S_OK); });
   const Outcome outcome = site.run([&] {
