@@ -45,6 +45,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::StartDocument() {
   if (showsCallStack) QAVStackTrace().Print();
   _document = {};
   _transaction.emplace(dictionary());
+  _cacheIdBefore.emplace(dictionary().cacheIdentity(), WEMDicCACHETYPE_METADATA);
   dictionary().AddAbendInfo("START: NyxDicStreamXMLSAX2Handler::StartDocument(" + location() + ")",
                             /*persistent=*/true);
 
@@ -216,6 +217,7 @@ HRESULT NyxDicStreamXMLSAX2Handler::undoIfFailed(HRESULT result) {
   NYX_TRACE(0, "*** An error was encountered while loading the Dictionary from a stream");
   dropOpenElements();
   _transaction.reset();
+  _cacheIdBefore.reset();
   _behaviourHandler->withdrawPackages();
   return result;
 }
@@ -236,6 +238,8 @@ HRESULT NyxDicStreamXMLSAX2Handler::finishDocument() {
     if (NyxDicPackage* package = dictionary().findPackage(name)) package->setFromServer();
   }
   _transaction.reset();
+  _cacheIdBefore->keep();
+  _cacheIdBefore.reset();
   _behaviourHandler->settlePackages();
 
   // The model is sound by now: a cache that cannot be written leaves it loaded, and a later start reads the server.

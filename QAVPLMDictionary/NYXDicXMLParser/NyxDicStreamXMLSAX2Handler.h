@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicHandlerTimers.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicLoadTransaction.h"
 #include "QAVPLMDictionary/NYXDicXMLParser/NyxDicXMLSAX2Handler.h"
@@ -18,8 +19,8 @@ class NyxDicEmofSAXHandler;
 ///
 /// Packages that are loaded already are passed over. References are resolved once, at the end of the root element, so
 /// the order of the packages does not matter. A stream whose model fails anywhere, up to its disciplines at the end of
-/// the document, leaves none of its packages behind; so does one whose `CacheId` the dictionary refuses, once a server
-/// id names its caches.
+/// the document, leaves none of its packages behind, and the cache id as it was; so does one whose `CacheId` the
+/// dictionary refuses, once a server id names its caches.
 class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   QAV_DECLARE_CLASS(NyxDicStreamXMLSAX2Handler, NyxDicXMLSAX2Handler);
 
@@ -80,5 +81,7 @@ class NyxDicStreamXMLSAX2Handler : public NyxDicXMLSAX2Handler {
   Document _document;
   /// Present from the start of the document until its disciplines are created, or something fails.
   std::optional<NyxDicLoadTransaction> _transaction;
+  /// As long as the transaction: the `CacheId` of a stream that leaves nothing names no cache.
+  std::optional<NyxDicCacheIdentity::IdScope> _cacheIdBefore;
   const NyxDicHandlerTimers _timers{"NyxDicStreamXMLSAX2Handler"};
 };

@@ -33,6 +33,7 @@ class NyxDicAdminRegistry {
   void clear();
 
   NyxDicAdminProject* project() const;
+  NyxDicAdminObj* localSite() const { return _localSite.get(); }
 
   /// The typed lookups, for data stores, business domains, domains, environments and environment domains. Names match
   /// without regard to case, oids exactly.

@@ -109,6 +109,19 @@ HRESULT NyxDicCacheIdentity::setStreamCacheId(WEMDicCACHETYPE kind, const QAVUni
   return S_OK;
 }
 
+NyxDicCacheIdentity::IdScope::IdScope(NyxDicCacheIdentity& identity, WEMDicCACHETYPE kind)
+    : _identity(identity),
+      _kind(kind),
+      _serverId(identity._ServerId),
+      _cacheId(identity.cacheId(kind)),
+      _cacheDirectory(identity._finder.cacheDirectory()) {}
+
+NyxDicCacheIdentity::IdScope::~IdScope() {
+  if (_isKept || _identity._ServerId != _serverId) return;
+  _identity.idOf(_kind) = _cacheId;
+  if (_kind == WEMDicCACHETYPE_METADATA) _identity._finder.setCacheDirectory(_cacheDirectory);
+}
+
 QAVUnicodeString& NyxDicCacheIdentity::idOf(WEMDicCACHETYPE kind) {
   return kind == WEMDicCACHETYPE_METADATA ? _MetadataStreamCacheId : _AdminStreamCacheId;
 }

@@ -33,6 +33,28 @@ const char* cacheKindName(WEMDicCACHETYPE kind);
 /// an id is missing the paths have an empty part, and name nothing.
 class NyxDicCacheIdentity {
  public:
+  /// Puts the cache id of one kind back as it was, with the per-package directory that a metadata id names, unless it
+  /// is kept. A start that fails, and leaves nothing of what it read, must not name the caches of the next one: the
+  /// server's stream that a host turns to then files its cache under its own id. Nothing is put back once the server
+  /// id has changed, which gave up every id.
+  class IdScope {
+   public:
+    IdScope(NyxDicCacheIdentity& identity, WEMDicCACHETYPE kind);
+    IdScope(const IdScope&) = delete;
+    IdScope& operator=(const IdScope&) = delete;
+    ~IdScope();
+
+    void keep() { _isKept = true; }
+
+   private:
+    NyxDicCacheIdentity& _identity;
+    const WEMDicCACHETYPE _kind;
+    const QAVUnicodeString _serverId;
+    const QAVUnicodeString _cacheId;
+    const QAVUnicodeString _cacheDirectory;
+    bool _isKept = false;
+  };
+
   /// The finder is told the per-package directory whenever that changes.
   NyxDicCacheIdentity(QAVUnicodeString cacheDirectory, NyxDicPackageFinder& finder);
 

@@ -56,6 +56,15 @@ std::set<QAVUnicodeString> namesOfLoadedPackages(const NyxDictionary& dictionary
   return {names.begin(), names.end()};
 }
 
+/// Those of a stream or of the server's cache.
+std::set<QAVUnicodeString> serverPackageNames(const NyxDictionary& dictionary) {
+  std::set<QAVUnicodeString> names;
+  for (const NyxDicPackage* package : dictionary.getPackages()) {
+    if (package->isFromServer()) names.insert(package->getName().asQUS());
+  }
+  return names;
+}
+
 void traceLoadedPackages(const NyxDictionary& dictionary) {
   constexpr int kMostNamesShown = 200;
   QAVListValQAVUnicodeString names;
@@ -71,6 +80,15 @@ void traceLoadedPackages(const NyxDictionary& dictionary) {
 
 HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   if (!_identity.hasServerId()) return NYX_ERROR("_ServerId data member is NULL");
+  NyxDicCacheIdentity::IdScope idBefore(_identity, kind);
+  const std::set<QAVUnicodeString> before = serverPackageNames(_dictionary);
+  const HRESULT rc = readStreamCache(kind, cacheId);
+  // A start that failed, and holds nothing of the cache, leaves the id to the server's stream.
+  if (SUCCEEDED(rc) || !std::ranges::includes(before, serverPackageNames(_dictionary))) idBefore.keep();
+  return rc;
+}
+
+HRESULT NyxDicCacheReader::readStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   const NyxDicEnvVarMgr& settings = NyxDicEnvVarMgr::getInstance();
   NYX_TIMED_IF(settings.dumpPerfoLoadCache(),
                QAVUnicodeString("NyxDictionary::loadStreamCache [") + cacheKindName(kind) + "]");
@@ -194,16 +212,33 @@ HRESULT NyxDicCacheReader::parseCacheFile(WEMDicCACHETYPE kind, const QAVUnicode
     return NYX_ERROR("NyxDictionary::" << (isAdmin ? "getAdminStreamParser" : "getStreamParser") << "('" << path
                                        << "') failed!");
   }
+  QAVFileInfo read;
+  QAVGetFileInfo(path, &read);
   if (SUCCEEDED(reader->Parse(source))) return S_OK;
 
   NYX_ERROR("QAVISAXXMLReader::Parse('" << path << "') failed!");
-  if (!isAdmin && NyxDicEnvVarMgr::getInstance().isInteractive()) {
+  if (isAdmin) {
+    giveUpAdminCache(path, read);
+  } else if (NyxDicEnvVarMgr::getInstance().isInteractive()) {
     NYX_ERROR(
         "==> Failure recovery attempt: now flushing the PLMDictionary, in order to try to recover the metadata stream "
         "from the server...");
     unloadEveryPackage(_dictionary);
   }
   return E_FAIL;
+}
+
+void NyxDicCacheReader::giveUpAdminCache(const QAVUnicodeString& path, const QAVFileInfo& read) {
+  NYX_ERROR("The admin cache '" << path << "' could not be read: it is given up, for the next start to build it again");
+  // A construction under way writes it anew. Another process may have deleted it meanwhile, or put a sound one in its
+  // place.
+  NyxDicCacheLock lock(_dictionary, WEMDicCACHETYPE_ADMIN);
+  if (FAILED(lock.waitUntilFree(1)) || FAILED(lock.take(1))) return;
+  if (QAVFileInfo now; SUCCEEDED(QAVGetFileInfo(path, &now)) && now == read) {
+    NYX_TRACE(0, "--- INFO --- Deleting the admin cache '" << path << "', for the next start to build it again");
+    if (FAILED(QAVDeleteFile(path))) NYX_WARNING("QAVDeleteFile('" << path << "') failed !");
+  }
+  lock.release(1);
 }
 
 HRESULT NyxDicCacheReader::loadTheEntireCache() {

@@ -8,6 +8,7 @@
 
 class NyxDicCacheIdentity;
 class NyxDictionary;
+struct QAVFileInfo;
 
 /// Starts the dictionary from the caches that an earlier process wrote, and remembers how far it has come.
 ///
@@ -18,7 +19,8 @@ class NyxDicCacheReader {
   NyxDicCacheReader(NyxDictionary& dictionary, NyxDicCacheIdentity& identity)
       : _dictionary(dictionary), _identity(identity) {}
 
-  /// Waits for a construction that is under way. After a failure the caller turns to the server.
+  /// Waits for a construction that is under way. After a failure the caller turns to the server; the cache id is then
+  /// as it was before, unless packages of the cache stay loaded.
   HRESULT loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
   /// Loads what is still missing, from the complete stream or else package by package. `S_FALSE` once
   /// `isCacheCompletelyLoaded` has said so.
@@ -46,12 +48,15 @@ class NyxDicCacheReader {
   void abandonAfterFailedLoad(const QAVUnicodeString& packageName);
 
  private:
+  HRESULT readStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
   HRESULT awaitCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId, const QAVUnicodeString& path);
   HRESULT loadEveryPackage(const QAVUnicodeString& cacheId, const QAVUnicodeString& directory);
   HRESULT loadStarterPackages();
   /// What the starter stream gave beside the cache's package files is not the server's.
   void disownCarriedPackages(const std::set<QAVUnicodeString>& loadedBefore);
+  /// A damaged administration cache is given up, as a damaged metadata cache is in `abandonAfterFailedLoad`.
   HRESULT parseCacheFile(WEMDicCACHETYPE kind, const QAVUnicodeString& path);
+  void giveUpAdminCache(const QAVUnicodeString& path, const QAVFileInfo& read);
   HRESULT parseAndIndex(const QAVUnicodeString& path, bool buildCache);
 
   NyxDictionary& _dictionary;

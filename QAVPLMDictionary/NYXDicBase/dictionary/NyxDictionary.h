@@ -664,8 +664,9 @@ class NyxDictionary : public NyxDicNamed {
 
   /// Reads an administration file from the dictionary path, and on request the packages of its data stores.
   HRESULT LoadAdmin(const QAVString& name, unsigned char loadPackages, bool buildTime);
-  /// `S_FALSE` when that file is loaded already, a failure when another is. What a failed load has read stays. An empty
-  /// name loads the packages of the administration in memory.
+  /// `S_FALSE` when that file is loaded already, a failure when another is. A file that fails to read leaves nothing of
+  /// it; one whose packages fail to load stays read, though not as the loaded file. An empty name loads the packages
+  /// of the administration in memory.
   HRESULT LoadAdminFromDir(const QAVString& name, const QAVString& directory, unsigned char loadPackages,
                            unsigned char failOnError);
   /// Not supported: always fails.

@@ -163,7 +163,8 @@ class WEMIDicMgr : public QAVBaseUnknown {
   virtual HRESULT GetLoadedPackageNames(QAVListValQAVUnicodeString& names) = 0;
   /// Writes the administration data to a file.
   virtual HRESULT SaveAdminAsXMLFile(const QAVUnicodeString& fileName) const = 0;
-  /// A reader that loads the administration stream that it is given to parse.
+  /// A reader that loads the administration stream that it is given to parse. A stream that fails leaves nothing of
+  /// it, and not its CacheId.
   virtual HRESULT GetAdminStreamParser(QAVISAXXMLReader_var& reader) = 0;
   /// Whether administration data is loaded.
   virtual unsigned char IsAdminLoaded() const = 0;
@@ -196,9 +197,11 @@ class WEMIDicMgr : public QAVBaseUnknown {
   /// `<Package ` and `</Package>`, not read as XML, so behaviour packages in it are not read, and the packages loaded
   /// before one that fails stay. docs/hosting.md says more.
   virtual HRESULT LoadStream(const QAVUnicodeString& text) = 0;
-  /// Loads the model from the cache of that identifier.
+  /// Loads the model from the cache of that identifier. A start that fails, and leaves none of the cache's packages
+  /// loaded, leaves the cache identifier as it was, for the server's stream to give its own.
   virtual HRESULT LoadMetadataStreamFromCache(const QAVUnicodeString& cacheId) = 0;
-  /// Loads the administration data from the cache of that identifier.
+  /// Loads the administration data from the cache of that identifier. A cache that cannot be read leaves nothing of
+  /// it, and is deleted, for the server's stream to write it again.
   virtual HRESULT LoadAdminStreamFromCache(const QAVUnicodeString& cacheId) = 0;
   /// Names the server whose model the caches hold.
   virtual HRESULT SetServerIdForCache(const QAVUnicodeString& serverId) = 0;

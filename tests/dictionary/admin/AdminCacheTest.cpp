@@ -13,6 +13,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -34,11 +35,12 @@ class AdminCache : public testing::Test {
   std::string cacheText() const { return site.read(site.files("streams").back()); }
 
   /// As a host does with what its server sends. The reader is kept.
-  HRESULT receiveStream(const std::string& content) {
+  HRESULT receiveStream(const std::string& content) { return receive(adminDocument(content)); }
+  HRESULT receive(const std::string& document) {
     QAVIXMLSAX2Factory_var factory;
     QAVISAXInputSource_var source;
     CreateQAVIXMLSAX2Factory(CLSID_XMLParser_SAX, factory);
-    factory->CreateInputSourceFromString(adminDocument(content).c_str(), "stream", source);
+    factory->CreateInputSourceFromString(document.c_str(), "stream", source);
     if (!reader) {
       theManager()->SetServerIdForCache("S");
       theManager()->GetAdminStreamParser(reader);
@@ -133,6 +135,53 @@ TEST_F(AdminCache, ADocumentWhoseReferencesLeadNowhereKeepsTheOlderCacheForTheNe
     theManager()->SetServerIdForCache("S");
     ASSERT_EQ(theManager()->LoadAdminStreamFromCache("1"), S_OK);
     EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+  });
+}
+
+TEST_F(AdminCache, OfAStreamThatFailsIsNotTakenNorAreItsObjectsAndTheCorrectedOneIsCachedUnderItsOwnId) {
+  const std::string begun = "<AdminObjects xmlns='WEMAdmin'><CacheId>1</CacheId>";
+  const std::string faulty[] = {
+      begun,
+      begun + kSiteAdministration.substr(0, kSiteAdministration.find("<DOMAIN")),
+      adminDocument("<CacheId>1</CacheId>" + kSiteAdministration + "<ENVIRONMENT.DOMAIN Oid='X' Domain='Later'/>"),
+  };
+  site.run([&] {
+    for (const std::string& document : faulty) {
+      EXPECT_EQ(receive(document), E_FAIL) << document;
+      EXPECT_FALSE(theManager()->IsAdminLoaded()) << document;
+      EXPECT_FALSE(environmentNamed("Design")) << document;
+    }
+    EXPECT_EQ(receiveStream("<CacheId>2</CacheId>" + kSiteAdministration), S_OK);
+    EXPECT_THAT(environmentNames(), ElementsAre("Design"));
+    EXPECT_THAT(modelerNames(), ElementsAre("Products", "Notes"));
+  });
+  EXPECT_THAT(cacheFiles(), ElementsAre("S_2.admin_cache"));
+  site.run([] {
+    theManager()->SetServerIdForCache("S");
+    ASSERT_EQ(theManager()->LoadAdminStreamFromCache("2"), S_OK);
+    EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+  });
+}
+
+TEST_F(AdminCache, ThatIsDamagedIsGivenUpAndTheServersStreamBuildsItAgain) {
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK); });
+  const std::string cache = site.files("streams").back();
+  const std::string whole = site.read(cache);
+  site.write(cache, whole.substr(0, whole.find("<DOMAIN")));
+  const Outcome outcome = site.run([&] {
+    theManager()->SetServerIdForCache("S");
+    EXPECT_EQ(theManager()->LoadAdminStreamFromCache("1"), E_FAIL);
+    EXPECT_FALSE(theManager()->IsAdminLoaded());
+    EXPECT_THAT(cacheFiles(), IsEmpty());
+    EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK);
+    EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("' could not be read: it is given up, for the next start to build it again"));
+  EXPECT_EQ(site.read(cache), whole);
+  site.run([] {
+    theManager()->SetServerIdForCache("S");
+    ASSERT_EQ(theManager()->LoadAdminStreamFromCache("1"), S_OK);
+    EXPECT_THAT(usableIn("Design"), ElementsAre("Shop", "Products"));
   });
 }
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "platform/component/QAVRef.h"
 #include "platform/system/QAVFile.h"
@@ -101,17 +103,25 @@ TEST(AdminFile, AFaultyOneSaysWhereAtTheDefaultSettingsWithNoErrorOfAnEarlierCal
   }
 }
 
-TEST(AdminFile, AFailedLoadKeepsItsObjectsAndALaterDocumentDoesNotDoubleThem) {
+TEST(AdminFile, AFailedLoadLeavesNothingOfItAndTheRepairedFileLoads) {
   AdminSite site;
-  site.write("Broken.adm", adminDocument(kSiteAdministration + "<ENVIRONMENT.DOMAIN Oid='X' Domain='Later'/>"));
-  site.write("Rest.adm", adminDocument("<DOMAIN Oid='Later' Name='Later' RootBusinessDomain='BN'/>"));
-  site.run([] {
-    EXPECT_EQ(loadAdminFile("Broken"), E_FAIL);
-    EXPECT_TRUE(theManager()->IsAdminLoaded());
-    EXPECT_EQ(loadAdminFile("Rest"), S_OK);
-    EXPECT_THAT(usableIn("Design"), ElementsAre("Shop", "Products"));
-    EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
-  });
+  const std::string sound = adminDocument(kSiteAdministration);
+  const std::string broken[] = {
+      sound.substr(0, sound.find("<DOMAIN")),
+      adminDocument(kSiteAdministration + "<ENVIRONMENT.DOMAIN Oid='X' Domain='Later'/>"),
+  };
+  for (const std::string& document : broken) {
+    site.write("Broken.adm", document);
+    site.run([&] {
+      EXPECT_EQ(loadAdminFile("Broken"), E_FAIL);
+      EXPECT_FALSE(theManager()->IsAdminLoaded());
+      std::ofstream(site.path("Broken.adm")) << sound;
+      ASSERT_EQ(loadAdminFile("Broken"), S_OK);
+      EXPECT_THAT(usableIn("Design"), ElementsAre("Shop", "Products"));
+      EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+      EXPECT_THAT(modelerNames(), ElementsAre("Products", "Notes"));
+    });
+  }
 }
 
 TEST(AdminFile, OdditiesAreReportedAndReadingGoesOn) {

@@ -145,6 +145,8 @@ TEST(CacheLock, HoldsReadersAndBuildersBackForHalfAMinute) {
     unsigned waited = 0;
     QAVHost::current().sleep = [&](unsigned milliseconds) { waited += milliseconds; };
     EXPECT_EQ(startFromCache("1"), E_FAIL);
+    // The start that loaded nothing has left no id.
+    ASSERT_EQ(theDictionary().setStreamCacheId(WEMDicCACHETYPE_METADATA, "1"), S_OK);
     EXPECT_EQ(theDictionary().buildStreamCache(WEMDicCACHETYPE_METADATA), E_FAIL);
     EXPECT_EQ(waited, 2 * 29'500u);
 

@@ -104,6 +104,29 @@ TEST(DictionaryStream, WhoseCacheIdIsRefusedFailsLoadsNothingAndLeavesEveryCache
   });
 }
 
+TEST(DictionaryStream, ThatFailsLeavesTheCacheIdAsItWasAndTheCorrectedOneIsCachedUnderItsOwn) {
+  CachingSite site;
+  const std::string faulty[] = {
+      "<QAVPLMDictionaryStream><CacheId>7</CacheId>" + shopPackages(),
+      serverStream("7", shopPackages() + packageText("Bad", R"(<Class Name="B" SuperName="Nowhere"/>)")),
+  };
+  site.run([&] {
+    theManager()->SetServerIdForCache("S");
+    for (const std::string& stream : faulty) {
+      EXPECT_EQ(parseStream(stream), E_FAIL) << stream;
+      EXPECT_THAT(loadedPackages(), IsEmpty()) << stream;
+    }
+    EXPECT_EQ(parseStream(serverStream("8", shopPackages())), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Shop", "Base", "Z"));
+  });
+  EXPECT_THAT(site.cachedFiles(), testing::Contains("S_8.index"));
+  EXPECT_THAT(site.cachedFiles(), testing::Each(Not(testing::StartsWith("S_7"))));
+  site.run([] {
+    ASSERT_EQ(startFromCache("8"), S_OK);
+    EXPECT_THAT(loadedPackages(), UnorderedElementsAre("Shop", "Base", "Z"));
+  });
+}
+
 TEST(DictionaryStream, WritesNoCacheThatWouldHoldAPackageLoadedBeforeItAsTheServers) {
   CachingSite site;
   site.package("Base", R"(<Class Name="Part"><Simple Name="Local" Type="String"/></Class>)");

@@ -356,6 +356,33 @@ TEST(WarmStart, OfAnInteractiveProcessWhoseCacheLostItsIndexFailsAndTheServerMen
   });
 }
 
+TEST(WarmStart, ThatLoadsNothingLeavesTheCacheIdToTheServersStream) {
+  CachingSite site;
+  site.run([] { EXPECT_EQ(startFromServer("5"), S_OK); });
+  const std::string starter = site.cached("S_5.starter_stream");
+  site.write(starter, site.read(starter).substr(0, 200));
+  struct Case {
+    const char* cacheId;
+    const char* serverCacheId;
+  };
+  // The cache of "5" is damaged, and then gone with the server's next one; there never was one of "6".
+  for (const Case& c : {Case{"5", "1"}, Case{"6", "2"}}) {
+    site.run([&] {
+      becomeInteractive();
+      EXPECT_EQ(startFromCache(c.cacheId), E_FAIL);
+      EXPECT_THAT(loadedPackages(), IsEmpty());
+      EXPECT_EQ(parseStream(serverStream(c.serverCacheId, shopPackages())), S_OK);
+    });
+    const std::string prefix = std::string("S_") + c.serverCacheId + ".";
+    EXPECT_THAT(site.cachedFiles(), testing::Each(testing::StartsWith(prefix))) << c.cacheId;
+    site.run([&] {
+      becomeInteractive();
+      ASSERT_EQ(startFromCache(c.serverCacheId), S_OK);
+      EXPECT_TRUE(canGetClass("Screw"));
+    });
+  }
+}
+
 TEST(WarmStart, NeedsAServerACacheAndPermission) {
   CachingSite site;
   buildShopCache(site);

@@ -31,6 +31,7 @@ HRESULT NyxDicAdminXMLSAX2Handler::StartDocument() {
   static const bool printsStack = isVariableSet("NYXDIC_CallStack_NyxDicAdminXMLSAX2Handler_StartDocument");
   if (printsStack) QAVStackTrace().Print();
 
+  _transaction.emplace(*_pDictionary);
   _builder.emplace(*_pDictionary);
   _cacheIdSoFar.reset();
   _cacheId.clear();
@@ -50,6 +51,10 @@ HRESULT NyxDicAdminXMLSAX2Handler::EndDocument() {
     NYX_ERROR("Could not solve all pending references after XML parsing");
     // The next process would fail on the same reference: the older cache serves it better.
     _cache.reset();
+    _transaction.reset();
+  } else if (_transaction) {
+    _transaction->commit();
+    _transaction.reset();
   }
   if (_cache) closeCache();
   dumpAdminAfter(*_pDictionary, NyxDicAdminEvent::DocumentRead);
@@ -120,6 +125,7 @@ void NyxDicAdminXMLSAX2Handler::closeCache() {
 
 HRESULT NyxDicAdminXMLSAX2Handler::stop() {
   _cache.reset();
+  _transaction.reset();
   return E_FAIL;
 }
 

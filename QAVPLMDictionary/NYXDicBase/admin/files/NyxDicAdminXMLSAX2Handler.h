@@ -4,6 +4,7 @@
 
 #include "QAVPLMDictionary/NYXDicBase/admin/files/NyxDicAdminBuilder.h"
 #include "QAVPLMDictionary/NYXDicBase/admin/files/NyxDicAdminCacheDraft.h"
+#include "QAVPLMDictionary/NYXDicBase/admin/files/NyxDicAdminTransaction.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicHandlerTimers.h"
 #include "platform/component/QAVRef.h"
 #include "platform/xml/QAVSAXDefaultHandler.h"
@@ -11,8 +12,8 @@
 /// Reads an administration document into the dictionary, and copies it into the administration cache on the way.
 ///
 /// The cache is only committed at the end of a document that has a usable "CacheId" and whose references all lead
-/// somewhere; otherwise the older caches stay as they are. The objects that were read before a failure stay in the
-/// dictionary.
+/// somewhere; otherwise the older caches stay as they are. A document that fails leaves neither the objects that it
+/// read nor its "CacheId", so that the corrected one loads.
 class NyxDicAdminXMLSAX2Handler : public QAVSAXDefaultHandler {
   QAV_DECLARE_CLASS(NyxDicAdminXMLSAX2Handler, QAVSAXDefaultHandler);
 
@@ -40,7 +41,8 @@ class NyxDicAdminXMLSAX2Handler : public QAVSAXDefaultHandler {
   QAVUnicodeString cleaned(const QAVUnicodeString& text) const;
   void recordCacheId(const QAVUnicodeString& text);
   void closeCache();
-  /// Gives up the cache at once: a caller may keep its reader, and so this handler, long after the parse has stopped.
+  /// Gives up the cache and what was read at once: a caller may keep its reader, and so this handler, long after the
+  /// parse has stopped.
   HRESULT stop();
   /// Says where the element is that cannot be read, and stops.
   HRESULT refuse(const QAVUnicodeString& qualifiedName);
@@ -53,6 +55,7 @@ class NyxDicAdminXMLSAX2Handler : public QAVSAXDefaultHandler {
   QAVISAXLocator_var _locator;
 
   // The state of one document.
+  std::optional<NyxDicAdminTransaction> _transaction;
   std::optional<NyxDicAdminBuilder> _builder;
   std::optional<NyxDicAdminCacheDraft> _cache;
   std::optional<QAVUnicodeString> _cacheIdSoFar;  ///< Present inside "CacheId", whose text may come in pieces.
