@@ -3,8 +3,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicAbendInfo.h"
 #include "platform/host/QAVApplication.h"
 #include "tests/dictionary/caches/CacheFixture.h"
 
@@ -305,6 +308,44 @@ TEST(SharedCache, LosesTheStarterDraftOfAProcessKilledAtIdleTimeWithTheNextBuild
     EXPECT_EQ(drafts(), c.keepsAliveDraft ? Texts{aliveDraft} : Texts{});
     site.remove(site.cached(aliveDraft));
   }
+}
+
+TEST(SharedCache, KeepsTheStarterStreamThatAnIdleRewriteCouldNotReplace) {
+  CachingSite site;
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\nAbendInfoSize=100000\n");
+  const std::string starter = site.cached("S_1.starter_stream");
+  site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+  const std::string earlier = site.read(starter);
+  EXPECT_THAT(earlier, HasSubstr("<Package Name=\"Base\""));
+  // An interactive start that loads a package on demand rewrites the starter stream at idle time.
+  const auto startAndIdle = [](rlim_t fileSizeLimit, bool fails) {
+    return [=] {
+      becomeInteractive();
+      QAVApplication application;
+      QAVHost::current().mainApplication = &application;
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
+      EXPECT_TRUE(canGetClass("Screw"));
+      std::signal(SIGXFSZ, SIG_IGN);
+      limitFileSize(fileSizeLimit);
+      application.Notify(QAVSubscribeIdle);
+      limitFileSize(RLIM_INFINITY);
+      const std::unique_ptr<char, decltype(&std::free)> dump(NyxDicAbendInfo::active()->Dump(), &std::free);
+      EXPECT_EQ(std::string_view(dump.get()).find("Failed to write into file '") != std::string_view::npos, fails);
+    };
+  };
+  site.run(startAndIdle(100, /*fails=*/true));
+  EXPECT_EQ(site.read(starter), earlier);
+  EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(HasSubstr(".draft"))));
+
+  // The next start begins as the earlier ones did, and its rewrite takes the place of the stream.
+  site.run(startAndIdle(RLIM_INFINITY, /*fails=*/false));
+  EXPECT_THAT(site.read(starter), HasSubstr("<Package Name=\"Shop\""));
+  site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop"));
+  });
 }
 
 /// A directory that several users share. The cache of another user, whose build was killed half-way, stays behind its
