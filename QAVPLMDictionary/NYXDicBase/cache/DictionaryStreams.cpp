@@ -62,8 +62,11 @@ class StreamDraft {
  public:
   explicit StreamDraft(NyxDictionary& dictionary) : _dictionary(dictionary) {}
 
-  HRESULT open(const QAVUnicodeString& path, std::string_view commentLine) {
-    if (FAILED(_file.open(path))) return refuse(path);
+  /// A stream that cannot be written leaves no file at that path or, when it `keepsEarlier`, the one that was there.
+  HRESULT open(const QAVUnicodeString& path, std::string_view commentLine, bool keepsEarlier = false) {
+    _path = keepsEarlier ? path : QAVUnicodeString();
+    if (FAILED(keepsEarlier ? _file.openDraft(NyxDicCacheFile::draftPathOf(path)) : _file.open(path)))
+      return refuse(path);
     for (const std::string_view line : {kXMLDeclarationLine, commentLine, kStreamStartLine}) _file.write(line);
     return S_OK;
   }
@@ -92,7 +95,7 @@ class StreamDraft {
       if (const HRESULT rc = addBehaviourPackage(fileName); FAILED(rc)) return rc;
     }
     _file.write(kStreamEndLine);
-    return _file.close();
+    return _path.empty() ? _file.close() : _file.closeAs(_path);
   }
 
  private:
@@ -116,6 +119,8 @@ class StreamDraft {
 
   NyxDictionary& _dictionary;
   NyxDicCacheFile _file;
+  /// Set when the file at that path stays until the stream is whole.
+  QAVUnicodeString _path;
   QAVUnicodeString _text;
   std::set<QAVUnicodeString> _procedurePackages;
 };
@@ -137,7 +142,10 @@ HRESULT buildPackageText(const NyxDicEmofPackage& package, QAVUnicodeString& tex
 
 HRESULT writeStarterStream(NyxDictionary& dictionary, bool fromCurrentMemoryContent) {
   StreamDraft stream(dictionary);
-  if (FAILED(stream.open(dictionary.getMetadataStarterFilePath(), "<!-- starter stream is built from memory -->\n")))
+  // The stream that a build left serves the next start until a whole one replaces it at idle time. A build writes all
+  // its files anew, and leaves no stream of an earlier one beside them.
+  if (FAILED(stream.open(dictionary.getMetadataStarterFilePath(), "<!-- starter stream is built from memory -->\n",
+                         /*keepsEarlier=*/fromCurrentMemoryContent)))
     return E_FAIL;
 
   const bool takesAll = fromCurrentMemoryContent || dictionary.startupLists().startsWithEntireCache();

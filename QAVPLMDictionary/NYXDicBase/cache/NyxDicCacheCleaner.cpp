@@ -111,3 +111,20 @@ HRESULT NyxDicCacheCleaner::cleanupAdminCache() const {
   deleteDraftsOf(_identity.unnamedAdminCachePath(), _identity.getCacheDirectory());
   return deleteOrWarn(_identity.cachePath(WEMDicCACHETYPE_ADMIN)) ? S_OK : S_FALSE;
 }
+
+QAVListValQAVUnicodeString NyxDicCacheCleaner::remainsOfCurrentCache(WEMDicCACHETYPE kind) const {
+  QAVListValQAVUnicodeString remains;
+  if (kind == WEMDicCACHETYPE_ADMIN) {
+    if (const QAVUnicodeString path = _identity.cachePath(kind); SUCCEEDED(QAVGetFileInfo(path))) remains.Append(path);
+    return remains;
+  }
+  for (const std::string_view suffix : kCompanions) {
+    if (const QAVUnicodeString path = _identity.companionPath(suffix); SUCCEEDED(QAVGetFileInfo(path))) {
+      remains.Append(path);
+    }
+  }
+  // The cleanup deletes no cache of the single-stream layout, which is a file.
+  const QAVUnicodeString directory = _identity.cachePath(WEMDicCACHETYPE_METADATA);
+  if (QAVFileInfo info; SUCCEEDED(QAVGetFileInfo(directory, &info)) && info.isDirectory) remains.Append(directory);
+  return remains;
+}

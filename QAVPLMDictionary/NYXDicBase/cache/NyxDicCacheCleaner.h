@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QAVPLMDictionary/WEMIDicInterfaces/enumerations/LoadingEnumerations.h"
+#include "platform/collections/QAVLists.h"
 #include "platform/component/HRESULT.h"
 #include "platform/text/QAVUnicodeString.h"
 
@@ -19,6 +20,9 @@ class NyxDicCacheCleaner {
   /// These delete the current cache. `S_FALSE` when a part of it could not be deleted, or did not exist.
   HRESULT cleanupMetadataCache() const;
   HRESULT cleanupAdminCache() const;
+
+  /// What of the current cache is there, of what these cleanups delete: after one, what it could not delete.
+  QAVListValQAVUnicodeString remainsOfCurrentCache(WEMDicCACHETYPE kind) const;
 
  private:
   const NyxDicCacheIdentity& _identity;

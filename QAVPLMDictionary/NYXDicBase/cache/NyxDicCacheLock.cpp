@@ -6,8 +6,10 @@
 #include <map>
 #include <string>
 
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheCleaner.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicTools/NameList.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
 #include "platform/component/QAVRef.h"
 #include "platform/host/QAVHost.h"
@@ -41,6 +43,12 @@ std::map<std::string, std::uint32_t>& locksHeldHere() {
   return *held;
 }
 
+/// The path and the system's reason for the failure that this thread met last.
+QAVUnicodeString lastFailureOn(const QAVUnicodeString& path) {
+  const QAVRef<QAVError> failure = QAVRef<QAVError>::adopt(QAVError::QAVGetLastError(E_FAIL));
+  return failure ? failure->GetNLSDiagnostic() : path;
+}
+
 std::optional<std::uint32_t> heldSince(const QAVUnicodeString& path) {
   const auto held = locksHeldHere().find(path.str());
   if (held == locksHeldHere().end()) return std::nullopt;
@@ -58,15 +66,17 @@ class NyxDicCacheLock::File {
   ~File() { close(); }
 
   bool open(const QAVUnicodeString& path, const char* mode) {
+    _path = path;
+    _isWritable = std::string_view(mode) != "r";
     if (SUCCEEDED(QAVFOpen(path, mode, &_descriptor))) return true;
     // Taken here, so that no later failure of this thread is told with it.
-    _openFailure = QAVRef<QAVError>::adopt(QAVError::QAVGetLastError(E_FAIL));
+    _failure = lastFailureOn(path);
     return false;
   }
-  /// The path and the system's reason, after a failed `open`.
-  QAVUnicodeString whyNotOpened(const QAVUnicodeString& path) const {
-    return _openFailure ? _openFailure->GetNLSDiagnostic() : path;
-  }
+  bool isOpen() const { return _descriptor != 0; }
+  bool isWritable() const { return _isWritable; }
+  /// The path and the system's reason, after a failed `open` or `rewrite`.
+  const QAVUnicodeString& whyFailed() const { return _failure; }
   bool close() { return _descriptor != 0 && SUCCEEDED(QAVFClose(std::exchange(_descriptor, 0))); }
 
   /// Keeps every other process from reading until the file is closed. Nothing while another one does so.
@@ -79,13 +89,21 @@ class NyxDicCacheLock::File {
     return std::string(buffer.data(), size);
   }
 
+  /// The file stays open when the content did not reach it.
   bool rewrite(std::string_view content) {
-    return SUCCEEDED(QAVFTruncate(_descriptor, 0)) && SUCCEEDED(QAVFWrite(_descriptor, content)) && close();
+    if (FAILED(QAVFTruncate(_descriptor, 0)) || FAILED(QAVFWrite(_descriptor, content)) ||
+        FAILED(QAVFFlush(_descriptor))) {
+      _failure = lastFailureOn(_path);
+      return false;
+    }
+    return close();
   }
 
  private:
   unsigned _descriptor = 0;
-  QAVRef<QAVError> _openFailure;
+  bool _isWritable = false;
+  QAVUnicodeString _path;
+  QAVUnicodeString _failure;
 };
 
 struct NyxDicCacheLock::Owner {
@@ -164,6 +182,18 @@ std::optional<NyxDicCacheLock::Owner> NyxDicCacheLock::examine(File& file) {
   return owner;
 }
 
+bool NyxDicCacheLock::keepsCorruptCache(const Owner& owner) {
+  if (owner.state != Owner::State::Stale) return false;
+  const QAVListValQAVUnicodeString remains =
+      NyxDicCacheCleaner(_dictionary.cacheIdentity()).remainsOfCurrentCache(_kind);
+  if (remains.empty()) return false;
+  _isHopeless = true;
+  NYX_ERROR("Could not delete the presumably corrupted "
+            << cacheKindName(_kind)
+            << " cache, which is therefore neither read nor built again: " << concatNameList(remains));
+  return true;
+}
+
 HRESULT NyxDicCacheLock::tryToTake() {
   File file;
   if (!file.open(_path, "r+") && !file.open(_path, "w+x")) {
@@ -173,27 +203,59 @@ HRESULT NyxDicCacheLock::tryToTake() {
     if (!exists || info.isDirectory) {
       _isHopeless = true;
       return NYX_ERROR("Could not create the " << cacheKindName(_kind) << " cache lock file: "
-                                               << (exists ? _path + ": Is a directory" : file.whyNotOpened(_path)));
+                                               << (exists ? _path + ": Is a directory" : file.whyFailed()));
     }
-    NYX_TRACE(3, _fileName << " opened by another process... try later...");
-    return E_FAIL;
+    // Another user's file, which this one may still read.
+    if (!file.open(_path, "r")) {
+      NYX_TRACE(3, _fileName << " opened by another process... try later...");
+      return E_FAIL;
+    }
   }
   const std::optional<Owner> owner = examine(file);
-  if (!owner) return E_FAIL;
+  if (!owner || keepsCorruptCache(*owner)) return E_FAIL;
   if (owner->state == Owner::State::Alive) {
     NYX_TRACE(3, _fileName << " owned by the process " << owner->processId << " since " << owner->since);
     return E_FAIL;
   }
+  return file.isWritable() ? writeOwner(file, *owner) : takeOver(file);
+}
 
+HRESULT NyxDicCacheLock::takeOver(File& file) {
+  // The file is still locked, so that nobody believes what it says meanwhile.
+  if (FAILED(QAVDeleteFile(_path))) {
+    _isHopeless = true;
+    return NYX_ERROR("Could not take over the "
+                     << cacheKindName(_kind)
+                     << " cache lock file, which this user can neither write nor delete: " << lastFailureOn(_path));
+  }
+  file.close();
+  File ownFile;
+  if (!ownFile.open(_path, "w+x")) {
+    NYX_TRACE(3, _fileName << " opened by another process... try later...");
+    return E_FAIL;
+  }
+  const std::optional<Owner> owner = examine(ownFile);
+  return owner ? writeOwner(ownFile, *owner) : E_FAIL;
+}
+
+HRESULT NyxDicCacheLock::writeOwner(File& file, const Owner& owner) {
   const unsigned self = QAVGetProcessId();
   const std::uint32_t now = lockClock();
   if (!file.rewrite(std::to_string(self) + ";" + std::to_string(now) + "\n")) {
-    NYX_TRACE(3, _fileName << " still locked by the process " << owner->processId << " since " << owner->since
+    if (file.isOpen()) {
+      // A full disk, or a file size limit: nothing gets better by waiting. What was begun would name an owner that is
+      // not there, and goes while the file is still locked.
+      _isHopeless = true;
+      NYX_ERROR("Could not write the " << cacheKindName(_kind) << " cache lock file: " << file.whyFailed());
+      QAVDeleteFile(_path);
+      return E_FAIL;
+    }
+    NYX_TRACE(3, _fileName << " still locked by the process " << owner.processId << " since " << owner.since
                            << "... It can't be locked by our process " << self << " at " << now << "... retry");
     return E_FAIL;
   }
   NYX_TRACE(3, _fileName << " now locked by our process " << self << " at " << now << ", taken away from "
-                         << owner->processId << " owner since " << owner->since);
+                         << owner.processId << " owner since " << owner.since);
   locksHeldHere()[_path.str()] = now;
   return S_OK;
 }
@@ -226,7 +288,7 @@ HRESULT NyxDicCacheLock::testIfFree() {
     return S_OK;
   }
   const std::optional<Owner> owner = examine(file);
-  if (!owner) return E_FAIL;
+  if (!owner || keepsCorruptCache(*owner)) return E_FAIL;
   if (owner->state == Owner::State::ThisProcess || owner->state == Owner::State::Alive) {
     NYX_TRACE(3, _fileName << " locked by the process " << owner->processId << " at " << owner->since
                            << " - our process is " << QAVGetProcessId() << "... Wait again...");

@@ -16,7 +16,10 @@ class NyxDictionary;
 /// advisory lock, so two processes never both take it, and none deletes what another has begun to build.
 ///
 /// Each operation tries up to `tries` times, half a second apart. A lock file that cannot be created, for any reason
-/// but another process's file, fails at once with an error line; so does a directory in its place.
+/// but another process's file, fails at once with an error line; so does a directory in its place, a lock file whose
+/// content cannot be written, and another user's free lock file that this user can neither write nor delete. So does a
+/// stale lock whose cache could not be deleted, as one of another user's, in a directory that several users share: that
+/// cache is neither read nor built over.
 class NyxDicCacheLock {
  public:
   static constexpr unsigned kMetadataTries = 60;
@@ -33,7 +36,8 @@ class NyxDicCacheLock {
   /// Succeeds as soon as no construction is under way. The file of a stale owner stays.
   HRESULT waitUntilFree(unsigned tries);
 
-  /// After a failed `take`: the lock file could not even be created, so no other process is building.
+  /// After a failed `take`: no attempt could have succeeded, as an error line has told, and no other process is
+  /// building. The lock file could not be created, or taken over, or written.
   bool couldNotBeCreated() const { return _isHopeless; }
 
  private:
@@ -43,6 +47,11 @@ class NyxDicCacheLock {
   HRESULT repeat(HRESULT (NyxDicCacheLock::*attempt)(), unsigned tries);
   HRESULT noteIfGivenUp(HRESULT result);
   HRESULT tryToTake();
+  /// For a lock file that is free, but that this user cannot write.
+  HRESULT takeOver(File& file);
+  HRESULT writeOwner(File& file, const Owner& owner);
+  /// After a stale owner's cache was deleted: what could not be, fails the attempt with an error line.
+  bool keepsCorruptCache(const Owner& owner);
   HRESULT tryToRelease();
   HRESULT testIfFree();
   std::optional<Owner> examine(File& file);

@@ -1,5 +1,6 @@
 // Writing a loaded package back as a package file.
 
+#include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheFile.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/elements/NyxDicLabelFile.h"
@@ -10,10 +11,49 @@
 #include "QAVPLMDictionary/NYXDicTools/NyxDicTagWriter.h"
 #include "QAVPLMDictionary/NYXDicTools/SafeName.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicTrace.h"
+#include "platform/system/QAVFileSystem.h"
 #include "platform/system/QAVPath.h"
 #include "platform/system/QAVTime.h"
 
 namespace {
+
+/// A file written under a fresh name, which it exchanges for its own once it is whole: an export that fails leaves the
+/// earlier one as it was.
+class ExportFile {
+ public:
+  explicit ExportFile(const QAVUnicodeString& path)
+      : _path(path),
+        _draftPath(NyxDicCacheFile::draftPathOf(path)),
+        _file(_draftPath, NyxDicFile::Create),
+        _isCreated(_file.isOpen()) {}
+  ExportFile(const ExportFile&) = delete;
+  ExportFile& operator=(const ExportFile&) = delete;
+  ~ExportFile() {
+    if (!_isInPlace) QAVDeleteFile(_draftPath);
+  }
+
+  bool isOpen() const { return _file.isOpen(); }
+  unsigned descriptor() const { return _file.descriptor(); }
+  HRESULT write(std::string_view text) { return _file.write(text); }
+  /// Fails when the text did not all reach the file, or when the file could not take its name.
+  HRESULT close() {
+    if (FAILED(_file.close())) return E_FAIL;
+    _isWritten = true;
+    if (FAILED(QAVRenameFile(_draftPath, _path))) return E_FAIL;
+    _isInPlace = true;
+    return S_OK;
+  }
+  /// After a failure: what could not be done to the file.
+  const char* failure() const { return _isCreated && !_isWritten ? "Could not write file " : "Could not create file "; }
+
+ private:
+  QAVUnicodeString _path;
+  QAVUnicodeString _draftPath;
+  NyxDicFile _file;
+  const bool _isCreated;
+  bool _isWritten = false;
+  bool _isInPlace = false;
+};
 
 QAVUnicodeString buildPackageFileName(const QAVUnicodeString& directory, const QAVUnicodeString& name,
                                       const QAVUnicodeString& extension) {
@@ -31,8 +71,8 @@ QAVUnicodeString exportNameOf(const NyxDicPackage& package, const QAVUnicodeStri
 /// The elements add their label lines as they write themselves as XML, a form that the export does not otherwise
 /// write.
 HRESULT writeLabelFile(const NyxDicPackage& package, const QAVUnicodeString& path) {
-  NyxDicFile labels(path, NyxDicFile::Create);
-  if (!labels.isOpen()) return NYX_ERROR("Could not create file " << path);
+  ExportFile labels(path);
+  if (!labels.isOpen()) return NYX_ERROR(labels.failure() << path);
   {
     const NyxDicLabelFile target(labels.descriptor());
     QAVUnicodeString discarded;
@@ -40,7 +80,7 @@ HRESULT writeLabelFile(const NyxDicPackage& package, const QAVUnicodeString& pat
     package.writeXML(writer);
   }
   // A line that could not be written leaves the file unable to close.
-  return FAILED(labels.close()) ? NYX_ERROR("Could not write file " << path) : S_OK;
+  return FAILED(labels.close()) ? NYX_ERROR(labels.failure() << path) : S_OK;
 }
 
 QAVUnicodeString exportHeader() {
@@ -69,15 +109,15 @@ HRESULT NyxDictionary::BuildXMLFile(const QAVUnicodeString& packageName, const Q
                                     ? writeLabelFile(*package, buildPackageFileName(directory, exportName, "QAVNls"))
                                     : S_OK;
 
-  NyxDicFile file(filePath, NyxDicFile::Create);
-  if (!file.isOpen()) return NYX_ERROR("Could not create file " << filePath);
+  ExportFile file(filePath);
+  if (!file.isOpen()) return NYX_ERROR(file.failure() << filePath);
   NYX_TRACE(0, "--- INFO --- NyxDicPackage::BuildXMLFile() is replaced by buildCacheBuffer() while processing '"
                    << package->GetXNLSTag() << "'");
 
   QAVUnicodeString text = exportHeader();
   const HRESULT rc = package->buildCacheBuffer(text);
   path = filePath;
-  if (FAILED(file.write(text)) || FAILED(file.close())) return NYX_ERROR("Could not write file " << filePath);
+  if (FAILED(file.write(text)) || FAILED(file.close())) return NYX_ERROR(file.failure() << filePath);
   return FAILED(labelsWritten) ? labelsWritten : rc;
 }
 

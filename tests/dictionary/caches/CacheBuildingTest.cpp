@@ -1,9 +1,13 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
+#include <memory>
 
+#include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicAbendInfo.h"
 #include "platform/host/QAVApplication.h"
 #include "tests/dictionary/caches/CacheFixture.h"
 
@@ -303,6 +307,109 @@ TEST(SharedCache, LosesTheStarterDraftOfAProcessKilledAtIdleTimeWithTheNextBuild
     site.run(c.scenario);
     EXPECT_EQ(drafts(), c.keepsAliveDraft ? Texts{aliveDraft} : Texts{});
     site.remove(site.cached(aliveDraft));
+  }
+}
+
+TEST(SharedCache, KeepsTheStarterStreamThatAnIdleRewriteCouldNotReplace) {
+  CachingSite site;
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\nAbendInfoSize=100000\n");
+  const std::string starter = site.cached("S_1.starter_stream");
+  site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+  const std::string earlier = site.read(starter);
+  EXPECT_THAT(earlier, HasSubstr("<Package Name=\"Base\""));
+  // An interactive start that loads a package on demand rewrites the starter stream at idle time.
+  const auto startAndIdle = [](rlim_t fileSizeLimit, bool fails) {
+    return [=] {
+      becomeInteractive();
+      QAVApplication application;
+      QAVHost::current().mainApplication = &application;
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      EXPECT_THAT(loadedPackages(), ElementsAre("Base"));
+      EXPECT_TRUE(canGetClass("Screw"));
+      std::signal(SIGXFSZ, SIG_IGN);
+      limitFileSize(fileSizeLimit);
+      application.Notify(QAVSubscribeIdle);
+      limitFileSize(RLIM_INFINITY);
+      const std::unique_ptr<char, decltype(&std::free)> dump(NyxDicAbendInfo::active()->Dump(), &std::free);
+      EXPECT_EQ(std::string_view(dump.get()).find("Failed to write into file '") != std::string_view::npos, fails);
+    };
+  };
+  site.run(startAndIdle(100, /*fails=*/true));
+  EXPECT_EQ(site.read(starter), earlier);
+  EXPECT_THAT(site.cachedFiles(), Not(testing::Contains(HasSubstr(".draft"))));
+
+  // The next start begins as the earlier ones did, and its rewrite takes the place of the stream.
+  site.run(startAndIdle(RLIM_INFINITY, /*fails=*/false));
+  EXPECT_THAT(site.read(starter), HasSubstr("<Package Name=\"Shop\""));
+  site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop"));
+  });
+}
+
+/// A directory that several users share. The cache of another user, whose build was killed half-way, stays behind its
+/// stale lock where this user cannot delete it: it is neither read nor built over. Where only the lock is left, this
+/// user takes it over if the directory lets it delete another's file.
+TEST(SharedCache, ThatAnotherUserLeftIsNeverTakenForWholeNorWaitedFor) {
+  if (const std::string why = Installation::whyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+  struct Case {
+    const char* what;
+    mode_t mode;
+    bool hasHalfACache;
+    HRESULT coldStart;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"sticky, half a cache", 01777, true, E_FAIL, "Could not delete the presumably corrupted metadata cache"},
+      {"open, half a cache", 0777, true, E_FAIL, "Could not delete the presumably corrupted metadata cache"},
+      {"sticky, a lock", 01777, false, E_FAIL, "which this user can neither write nor delete: "},
+      {"open, a lock", 0777, false, S_OK, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CachingSite site;
+    const std::string directory = site.path(site.cached(""));
+    site.write(site.cached(".keep"), "");
+    chmod(directory.c_str(), c.mode);
+    if (c.hasHalfACache) {
+      // The complete stream, written as the packages are, grows too large after the first few of them.
+      EXPECT_EQ(site.start([] {
+                      limitFileSize(35'000);
+                      startFromServer("1", bulkyPackages());
+                    })
+                    .wait()
+                    .exitCode,
+                128 + SIGXFSZ);
+      EXPECT_THAT(site.cachedFiles(), testing::Contains("S_1.metadata_cache/Base.metadata"));
+      EXPECT_THAT(site.cachedFiles(), Not(testing::Contains("S_1.metadata_cache/P7.metadata")));
+    } else {
+      site.write(site.cached("S_MetadataStreamCache.in_progress"), "1;1\n");
+    }
+
+    const Outcome asNobody = site.run([&] {
+      ASSERT_TRUE(site.becomeNobody());
+      unsigned sleeps = 0;
+      QAVHost::current().sleep = [&](unsigned) { ++sleeps; };
+      EXPECT_EQ(startFromCache("1"), E_FAIL);
+      EXPECT_THAT(loadedPackages(), IsEmpty());
+      EXPECT_EQ(startFromServer("1", bulkyPackages()), c.coldStart);
+      EXPECT_EQ(loadedPackages().size(), std::size_t{kBulkyPackageCount});
+      EXPECT_EQ(sleeps, 0u);
+    });
+    if (c.line) {
+      EXPECT_THAT(asNobody.errors, HasSubstr(c.line));
+      EXPECT_THAT(asNobody.errors, HasSubstr(directory + (c.hasHalfACache ? "S_1.metadata_cache"
+                                                                          : "S_MetadataStreamCache.in_progress")));
+    }
+
+    // The user who can mend it does, and the next start of either is warm and whole.
+    if (c.coldStart == E_FAIL) site.run(startAnyhow);
+    site.run([&] {
+      ASSERT_TRUE(site.becomeNobody());
+      EXPECT_EQ(startFromCache("1"), S_OK);
+      EXPECT_EQ(loadedPackages().size(), std::size_t{kBulkyPackageCount});
+    });
   }
 }
 

@@ -1,10 +1,13 @@
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheLock.h"
 #include "QAVPLMDictionary/NYXDicTools/diagnostics/NyxDicAbendInfo.h"
@@ -196,6 +199,47 @@ TEST(CacheLock, ThatCannotBeCreatedFailsAtOnceAndSaysWhy) {
     }
     EXPECT_THAT(outcome.errors, Not(HasSubstr("already in progress")));
   }
+}
+
+TEST(CacheLock, WhoseContentCannotBeWrittenFailsAtOnceAndLeavesNoOwner) {
+  CachingSite site;
+  site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\nAbendInfoSize=100000\n");
+  site.run([&] {
+    unsigned sleeps = 0;
+    QAVHost::current().sleep = [&](unsigned) { ++sleeps; };
+    // Standard error cannot be written either, while the disk is full.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit size{5, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &size);
+    const HRESULT coldStart = startFromServer("1");
+    const HRESULT adminStart = parseAdminStream("7");
+    size.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &size);
+
+    EXPECT_EQ(coldStart, E_FAIL);
+    EXPECT_TRUE(classNamed("Screw"));
+    EXPECT_EQ(adminStart, S_OK);
+    EXPECT_EQ(sleeps, 0u);
+    // The report cuts its lines short; the log file that it writes has them whole.
+    const std::unique_ptr<char, decltype(&std::free)> crashReport(NyxDicAbendInfo::active()->Dump(), &std::free);
+    const std::string report = crashReport.get();
+    const std::string logFile = report.substr(report.find('\'') + 1, report.find("'\n") - report.find('\'') - 1);
+    std::stringstream crashInformation;
+    crashInformation << std::ifstream(logFile).rdbuf();
+    for (const std::string kind : {"metadata", "admin"}) {
+      const std::string lockFile = kind == "metadata" ? kLockFile : site.cached("S_AdminStreamCache.in_progress");
+      EXPECT_THAT(crashInformation.str(), HasSubstr("Could not write the " + kind +
+                                                    " cache lock file: " + site.path(lockFile) + ": File too large\n"));
+      EXPECT_FALSE(site.exists(lockFile));
+    }
+    EXPECT_THAT(crashInformation.str(), Not(HasSubstr("already/still in progress")));
+  });
+
+  site.run([] { EXPECT_EQ(startFromServer("1"), S_OK); });
+  site.run([] {
+    EXPECT_EQ(startFromCache("1"), S_OK);
+    EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop", "Z"));
+  });
 }
 
 }  // namespace

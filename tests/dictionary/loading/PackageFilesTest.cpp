@@ -1,7 +1,9 @@
 // Listing, finding and writing package files.
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -127,27 +129,67 @@ TEST(PackageFiles, AnExportThatCannotBeWrittenFails) {
     NyxDicPackage* package = nullptr;
     ASSERT_EQ(theDictionary().createPackage(&escaping, nullptr, package), S_OK);
     EXPECT_EQ(theManager()->BuildXMLFile("up/../../Escaped.metadata", "export/inner", path), E_FAIL);
-
-    std::filesystem::create_symlink("/dev/full", "out/A.metadata");
-    EXPECT_EQ(theManager()->BuildXMLFile("A", "out", path), E_FAIL);
   });
   EXPECT_THAT(site.files("export"), ElementsAre("export/inner/.keep"));
   EXPECT_THAT(outcome.errors, HasSubstr("Could not create file nowhere/A.metadata"));
-  EXPECT_THAT(outcome.errors, HasSubstr("Could not write file out/A.metadata"));
 
   // The label file that is asked for is part of the export.
   site.set("NYXDIC_BuildNlsResourceFile");
   const Outcome labels = site.run([] {
     ASSERT_EQ(loadPackages("A"), S_OK);
     std::filesystem::create_directories("taken/A.QAVNls");
-    std::filesystem::create_directory("full");
-    std::filesystem::create_symlink("/dev/full", "full/A.QAVNls");
     QAVUnicodeString path;
     EXPECT_EQ(theManager()->BuildXMLFile("A", "taken", path), E_FAIL);
-    EXPECT_EQ(theManager()->BuildXMLFile("A", "full", path), E_FAIL);
   });
   EXPECT_THAT(labels.errors, HasSubstr("Could not create file taken/A.QAVNls"));
-  EXPECT_THAT(labels.errors, HasSubstr("Could not write file full/A.QAVNls"));
   // What could be written is.
   EXPECT_TRUE(site.exists("taken/A.metadata"));
+}
+
+/// The disk is full by the time a second export of a package, with its label file, is written.
+TEST(PackageFiles, AnExportThatFailsLeavesTheEarlierOneAsItWas) {
+  Site site;
+  const auto packageWith = [](const std::string& attributeName) {
+    std::string attributes;
+    for (int number = 0; number < 60; ++number) {
+      attributes += "<Simple Name=\"" + attributeName + std::to_string(number) + "\" Type=\"Double\"/>";
+    }
+    return "<Class Name=\"Part\">" + attributes + "</Class>";
+  };
+  site.package("A", packageWith("Mass"));
+  site.set("NYXDIC_BuildNlsResourceFile");
+  // Both files are larger than the limit, the error lines are not.
+  const auto exportA = [](rlim_t fileSizeLimit, HRESULT expected) {
+    return [=] {
+      ASSERT_EQ(loadPackages("A"), S_OK);
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{fileSizeLimit, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &size);
+      QAVUnicodeString path;
+      EXPECT_EQ(theManager()->BuildXMLFile("A", "export", path), expected);
+      EXPECT_EQ(path, "export/A.metadata");
+    };
+  };
+  site.write("export/.keep", "");
+  site.run(exportA(RLIM_INFINITY, S_OK));
+  const std::string earlier = site.read("export/A.metadata");
+  const std::string earlierLabels = site.read("export/A.QAVNls");
+  EXPECT_THAT(earlier, HasSubstr("Mass59"));
+  EXPECT_THAT(earlierLabels, HasSubstr("Mass59"));
+
+  site.package("A", packageWith("Weight"));
+  const Outcome full = site.run(exportA(1'000, E_FAIL));
+  EXPECT_THAT(full.errors, HasSubstr("Could not write file export/A.metadata"));
+  EXPECT_THAT(full.errors, HasSubstr("Could not write file export/A.QAVNls"));
+  EXPECT_EQ(site.read("export/A.metadata"), earlier);
+  EXPECT_EQ(site.read("export/A.QAVNls"), earlierLabels);
+  EXPECT_THAT(site.files("export"), ElementsAre("export/.keep", "export/A.QAVNls", "export/A.metadata"));
+
+  site.run(exportA(RLIM_INFINITY, S_OK));
+  EXPECT_THAT(site.read("export/A.metadata"), HasSubstr("Weight59"));
+  site.remove("metadata/A.metadata");
+  site.run([] {
+    ASSERT_EQ(theManager()->LoadPackageFromDirectory("A", "export"), S_OK);
+    EXPECT_TRUE(simpleNamed("Part", "Weight59"));
+  });
 }

@@ -1,14 +1,17 @@
 #include "tests/support/process/Installation.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +58,7 @@ class TestState : public testing::EmptyTestEventListener {
 
   /// The start of the names of the files that tell how a scenario went.
   std::string recordsOf(int scenario) { return directory() + "/scenario" + std::to_string(scenario); }
+  std::string ownRecords() { return recordsOf(_ownScenario); }
 
   [[noreturn]] void runOwnScenario(const Installation::Scenario& scenario) {
     const std::string records = recordsOf(_ownScenario);
@@ -201,6 +205,38 @@ std::vector<std::string> Installation::childEnvironment(int scenario) const {
   }
   for (const auto& [variable, value] : own) entries.push_back(variable + "=" += value);
   return entries;
+}
+
+std::string Installation::whyNoOtherUser() {
+  if (geteuid() != 0) return "only root can run a scenario as another user";
+  const mode_t mask = umask(0);
+  umask(mask);
+  if ((mask & (S_IROTH | S_IXOTH)) != 0) return "the umask keeps the files of the installation from other users";
+  // The test's own directory is opened to them by `becomeNobody`.
+  for (fs::path above = fs::path(TestState::get().directory()).parent_path(); !above.empty();
+       above = above.parent_path()) {
+    struct stat status {};
+    if (stat(above.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) {
+      return "other users cannot enter " + above.string();
+    }
+    if (above == above.root_path()) break;
+  }
+  return {};
+}
+
+bool Installation::becomeNobody() const {
+  constexpr uid_t kNobody = 65534;
+  TestState& state = TestState::get();
+  const std::string failures = state.ownRecords() + ".failures";
+  // The failures of the scenario are recorded in this file from now on.
+  std::ofstream(failures, std::ios::app).close();
+  bool isDone = chmod(state.directory().c_str(), 0711) == 0;
+  for (const std::string& owned : {path("out"), path("tmp"), path("cache"), failures}) {
+    isDone = isDone && chown(owned.c_str(), kNobody, kNobody) == 0;
+  }
+  isDone = isDone && setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+  if (!isDone) ADD_FAILURE() << "Could not become the user nobody: " << std::strerror(errno);
+  return isDone;
 }
 
 Outcome Installation::Process::wait() {

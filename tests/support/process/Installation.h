@@ -83,6 +83,15 @@ class Installation {
   /// Starts the scenario in a new process, for tests of concurrency and of processes that end badly.
   Process start(const Scenario& scenario);
 
+  /// Why no scenario can go on as another user here; empty when one can. Only root can become another user, and only
+  /// where that user can reach the installation.
+  static std::string whyNoOtherUser();
+
+  /// Lets the rest of the scenario run as the unprivileged user "nobody", who can read the installation, write in its
+  /// directories "out", "tmp" and "cache", and record how the scenario went. Call it in a scenario before the
+  /// dictionary is first used, in a test that `whyNoOtherUser` lets run; false, with a failure, when it cannot be done.
+  bool becomeNobody() const;
+
  private:
   std::vector<std::string> childEnvironment(int scenario) const;
 
