@@ -251,9 +251,10 @@ HRESULT loadOrUndo(NyxDictionary& dictionary, const QAVUnicodeString& names, con
     return E_FAIL;
   }
   transaction.commit();
-  if (options.directories.empty() && dictionary.packageFinder().source() == NyxDicLoadSource::Cache) {
+  if (options.directories.empty()) {
     for (const auto& [name, file] : transaction.packages()) {
-      if (NyxDicPackage* package = dictionary.findPackage(name)) package->setFromServer();
+      NyxDicPackage* package = dictionary.findPackage(name);
+      if (package && dictionary.packageFinder().readsFromCache(name)) package->setFromServer();
     }
   }
   return S_OK;

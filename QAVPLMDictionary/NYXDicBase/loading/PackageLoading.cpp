@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
@@ -54,12 +55,33 @@ NyxDicLoadSource chosenSource(const NyxDicPackageFinder& finder, const NyxDicCac
   return isIdentified && finder.hasPackageCache() ? NyxDicLoadSource::Cache : NyxDicLoadSource::RunTimeView;
 }
 
+std::set<QAVUnicodeString> loadedPackageNames(const NyxDictionary& dictionary) {
+  QAVListValQAVUnicodeString names;
+  dictionary.GetLoadedPackageNames(names);
+  return {names.begin(), names.end()};
+}
+
+/// A load that fails takes back the resource packages that it brought first: the dictionary is then as a fresh
+/// process has it, and they cannot stand in the place of the packages of that name that a server's stream brings.
+HRESULT takeBackIfFailed(NyxDictionary& dictionary, const std::set<QAVUnicodeString>& loadedBefore, HRESULT result) {
+  if (SUCCEEDED(result)) return result;
+  for (const QAVUnicodeString& name : loadedPackageNames(dictionary)) {
+    if (loadedBefore.contains(name)) continue;
+    const QAVString packageName(name.view());
+    dictionary.RemovePackage(&packageName);
+  }
+  return result;
+}
+
 /// Loads from the source that is in force; into an empty dictionary, the resource packages first.
 HRESULT loadAfterResources(NyxDictionary& dictionary, const PackageNames& names, bool errorIfNotFound, bool buildTime) {
-  if (dictionary.packages().empty()) {
-    if (const HRESULT rc = dictionary.loadResourcesPackages(); FAILED(rc)) return rc;
+  if (!dictionary.packages().empty()) {
+    return WemDicFromXMLSAXReader(&dictionary, concatNameList(names), "", errorIfNotFound, buildTime, kSkipComments);
   }
-  return WemDicFromXMLSAXReader(&dictionary, concatNameList(names), "", errorIfNotFound, buildTime, kSkipComments);
+  if (const HRESULT rc = dictionary.loadResourcesPackages(); FAILED(rc)) return rc;
+  return takeBackIfFailed(
+      dictionary, {},
+      WemDicFromXMLSAXReader(&dictionary, concatNameList(names), "", errorIfNotFound, buildTime, kSkipComments));
 }
 
 HRESULT loadAllBehaviour(NyxBehaveDictionary& behaviour) {
@@ -116,6 +138,9 @@ HRESULT NyxDictionary::loadFromChosenSource(const QAVUnicodeString& names, bool 
     if (SUCCEEDED(rc) || !fallsBack) return rc;
     NYX_TRACE(0, "rc[loadPackageFromCache]=" << getHResultLabel(rc) << ". Failed to load '" << names << "'.");
     NYX_TRACE(0, "Trying to load '" << names << "' from RunTimeView... ");
+    quiet.reset();
+    const NyxDicPackageFinder::CacheFirst serversFirst(*_packageFinder);
+    return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
   }
   return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
 }
@@ -216,6 +241,7 @@ HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QA
   if (name && *name == SiteData::kAdminSchemaPackage) {
     NYX_ERROR("WEMAdminSchema Package is about to be loaded... and that is not what we want!");
   }
+  const std::set<QAVUnicodeString> loadedBefore = loadedPackageNames(*this);
   if (_packages.Size() <= 1) {
     // Behaviour files that do not read fail the load before it reads a package, as they fail every first load.
     if (const HRESULT rc = loadAllBehaviour(*_behaveDictionary); FAILED(rc)) return rc;
@@ -234,7 +260,7 @@ HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QA
     NYX_ERROR("this->LoadXml('" << textOrEmpty(name) << "', '" << textOrEmpty(directories) << "' ) failed");
     NYX_CALL_STACK();
   }
-  return rc;
+  return takeBackIfFailed(*this, loadedBefore, rc);
 }
 
 HRESULT NyxDictionary::loadPackageFromDir(const QAVUnicodeString& name, const QAVUnicodeString& directory) {

@@ -189,6 +189,8 @@ TEST(DictionaryStream, AfterALoadThatFailedWritesTheCacheThatAFreshProcessWrites
   CachingSite site;
   site.copy("examples/installation");
   site.write("QAVPLMDictionarySettings.txt", "IncrementalLoading=1\n");
+  // One resource package that the server sends too, and one that it does not.
+  site.write("ListDictionaryResources.txt", "PLMGlobalFunctions\nFoundation\n");
   // The complete stream gives the behaviour packages in the order in which the process read them.
   const auto cacheContents = [&] {
     std::map<std::string, std::string> contents;
@@ -207,7 +209,7 @@ TEST(DictionaryStream, AfterALoadThatFailedWritesTheCacheThatAFreshProcessWrites
   const auto fresh = cacheContents();
   EXPECT_THAT(fresh, testing::Contains(testing::Key("S_1.metadata_cache/Products.metadata")));
 
-  // Each leaves the resource package of the installation loaded from its file.
+  // Each would leave the resource packages of the installation loaded from their files, in the place of the server's.
   const std::pair<const char*, std::function<HRESULT()>> failures[] = {
       {"a package without a file", [] { return loadPackages("Nope"); }},
       {"a procedure file", [] { return loadPackages("ProductScopes.proc"); }},
@@ -223,9 +225,10 @@ TEST(DictionaryStream, AfterALoadThatFailedWritesTheCacheThatAFreshProcessWrites
     site.remove(CachingSite::cached(""));
     site.run([&, &fail = fail] {
       EXPECT_EQ(fail(), E_FAIL);
+      EXPECT_THAT(loadedPackages(), IsEmpty());
       EXPECT_EQ(parseServerStream(), S_OK);
       EXPECT_EQ(fail(), E_FAIL);
-      EXPECT_TRUE(packageNamed("PLMGlobalFunctions"));
+      EXPECT_TRUE(canGetClass("Bicycle"));
     });
     EXPECT_EQ(cacheContents(), fresh);
 

@@ -116,6 +116,44 @@ TEST(WarmStart, TakesNoPackageThatAnIdleRewriteCarriedFromTheInstallationsFilesF
   }
 }
 
+TEST(WarmStart, TakesFromTheServersCacheWhatAPackageOfItsOwnFilesNeeds) {
+  CachingSite site;
+  site.package("Extra", R"(<Class Name="Gadget" SuperName="Screw"/>)", R"(UseNames="Shop")");
+  // The installation's files have a "Shop" of their own, which is not the server's.
+  site.package("Shop", R"(<Class Name="Screw" SuperName="Part"><Simple Name="Local" Type="String"/></Class>)",
+               R"(UseNames="Base")");
+  buildShopCache(site);
+  const std::string serversShop = site.read(site.cached("S_1.metadata_cache/Shop.metadata"));
+
+  site.run([] {
+    becomeInteractive();
+    QAVApplication application;
+    QAVHost::current().mainApplication = &application;
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    ASSERT_EQ(loadPackages("Extra"), S_OK);
+    EXPECT_TRUE(canGetClass("Gadget"));
+    EXPECT_FALSE(simpleNamed("Screw", "Local"));
+    application.Notify(QAVSubscribeIdle);
+  });
+
+  // Neither a start from the starter stream that the idle event wrote, nor the server's stream read after it, nor a
+  // batch start from the cache that this leaves gives the installation's "Shop".
+  const Outcome again = site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_TRUE(canGetClass("Gadget"));
+    EXPECT_FALSE(simpleNamed("Screw", "Local"));
+    EXPECT_EQ(startFromServer("1"), S_OK);
+  });
+  EXPECT_EQ(again.errors, "");
+  EXPECT_EQ(site.read(site.cached("S_1.metadata_cache/Shop.metadata")), serversShop);
+  site.run([] {
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_TRUE(simpleNamed("Screw", "Mass"));
+    EXPECT_FALSE(simpleNamed("Screw", "Local"));
+  });
+}
+
 TEST(WarmStart, CarriesTheProceduresOfItsPackages) {
   CachingSite site;
   site.copy("examples/installation");
