@@ -172,8 +172,9 @@ HRESULT writeStreamOfPackage(NyxDictionary& dictionary, const QAVUnicodeString& 
                                             name + NyxDicCacheSuffix::kStarterStream);
   if (!isSafeFileNamePart(name)) return StreamDraft::refuse(path);
 
+  // A file that the caller keeps, as an export: one that cannot be written whole leaves the earlier one as it was.
   StreamDraft stream(dictionary);
-  if (FAILED(stream.open(path, "<!-- stream is built from memory -->\n"))) return E_FAIL;
+  if (FAILED(stream.open(path, "<!-- stream is built from memory -->\n", /*keepsEarlier=*/true))) return E_FAIL;
   for (const QAVUnicodeString& package : withPrerequisites(dictionary, {name}, Prerequisites::Direct)) {
     if (const HRESULT rc = stream.addPackage(package); FAILED(rc)) return rc;
   }

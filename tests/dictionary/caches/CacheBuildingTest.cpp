@@ -160,6 +160,17 @@ TEST(CacheBuilding, WritesTheStreamOfOnePackageWithItsPrerequisites) {
     EXPECT_EQ(theDictionary().buildMetadataStreamForPackage("Shop", "nowhere"), E_FAIL);
     EXPECT_EQ(theDictionary().buildMetadataStreamForPackage("Unknown", "."), E_FAIL);
   });
+  // One that cannot be written whole leaves the earlier one as it was.
+  const std::string earlier = site.read("Shop.starter_stream");
+  site.run([] {
+    ASSERT_EQ(parseStream(streamText(shopPackages())), S_OK);
+    std::signal(SIGXFSZ, SIG_IGN);
+    limitFileSize(100);
+    EXPECT_EQ(theDictionary().buildMetadataStreamForPackage("Shop", "."), E_FAIL);
+    limitFileSize(RLIM_INFINITY);
+  });
+  EXPECT_EQ(site.read("Shop.starter_stream"), earlier);
+  EXPECT_THAT(site.files("."), Not(testing::Contains(HasSubstr(".draft"))));
   site.run([] {
     EXPECT_EQ(theDictionary().loadMetadataStreamFromFile("Shop.starter_stream", false), S_OK);
     EXPECT_THAT(loadedPackages(), ElementsAre("Base", "Shop"));
