@@ -1,5 +1,7 @@
 // Writing a loaded package back as a package file.
 
+#include <filesystem>
+
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheFile.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicSearchPaths.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
@@ -16,6 +18,14 @@
 #include "platform/system/QAVTime.h"
 
 namespace {
+
+/// A file that takes the place of another keeps who may read and write it.
+void takeModeOf(const QAVUnicodeString& path, const QAVUnicodeString& draftPath) {
+  std::error_code error;
+  const std::filesystem::file_status earlier = std::filesystem::status(std::string(path.view()), error);
+  if (error || !std::filesystem::exists(earlier)) return;
+  std::filesystem::permissions(std::string(draftPath.view()), earlier.permissions(), error);
+}
 
 /// A file written under a fresh name, which it exchanges for its own once it is whole: an export that fails leaves the
 /// earlier one as it was.
@@ -39,6 +49,7 @@ class ExportFile {
   HRESULT close() {
     if (FAILED(_file.close())) return E_FAIL;
     _isWritten = true;
+    takeModeOf(_path, _draftPath);
     if (FAILED(QAVRenameFile(_draftPath, _path))) return E_FAIL;
     _isInPlace = true;
     return S_OK;

@@ -185,8 +185,12 @@ TEST(PackageFiles, AnExportThatFailsLeavesTheEarlierOneAsItWas) {
   EXPECT_EQ(site.read("export/A.QAVNls"), earlierLabels);
   EXPECT_THAT(site.files("export"), ElementsAre("export/.keep", "export/A.QAVNls", "export/A.metadata"));
 
+  // The file that takes the earlier one's place keeps who may read it.
+  namespace fs = std::filesystem;
+  fs::permissions(site.path("export/A.metadata"), fs::perms::owner_read | fs::perms::owner_write);
   site.run(exportA(RLIM_INFINITY, S_OK));
   EXPECT_THAT(site.read("export/A.metadata"), HasSubstr("Weight59"));
+  EXPECT_EQ(fs::status(site.path("export/A.metadata")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   site.remove("metadata/A.metadata");
   site.run([] {
     ASSERT_EQ(theManager()->LoadPackageFromDirectory("A", "export"), S_OK);
