@@ -124,6 +124,21 @@ TEST(AdminFile, AFailedLoadLeavesNothingOfItAndTheRepairedFileLoads) {
   }
 }
 
+TEST(AdminFile, WhosePackagesFailToLoadLeavesNoAdministrationAndLoadsOnceTheyAreRepaired) {
+  AdminSite site;
+  site.package("Notes", R"(<Class Name="Note" SuperName="Nowhere"/>)", R"(ModelerType="Top" UseNames="RIDIZOZ")");
+  site.run([&] {
+    EXPECT_EQ(loadAdminFile("Site"), E_FAIL);
+    EXPECT_FALSE(theManager()->IsAdminLoaded());
+    EXPECT_FALSE(environmentNamed("Design"));
+    std::ofstream(site.path("metadata/Notes.metadata")) << packageText(
+        "Notes", R"(<Class Name="Note" SuperName="RIDIzozReference"/>)", R"(ModelerType="Top" UseNames="RIDIZOZ")");
+    ASSERT_EQ(loadAdminFile("Site"), S_OK);
+    EXPECT_THAT(usableIn("Design"), ElementsAre("Shop", "Products"));
+    EXPECT_TRUE(classNamed("Note"));
+  });
+}
+
 TEST(AdminFile, OdditiesAreReportedAndReadingGoesOn) {
   AdminSite site;
   site.set("NYXDIC_EnableTraces");

@@ -3,6 +3,7 @@
 #include "QAVPLMDictionary/NYXDicBase/admin/AdminTags.h"
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminDataRdb.h"
 #include "QAVPLMDictionary/NYXDicBase/admin/NyxDicAdminRegistry.h"
+#include "QAVPLMDictionary/NYXDicBase/admin/files/NyxDicAdminTransaction.h"
 #include "QAVPLMDictionary/NYXDicBase/admin/files/NyxDicAdminXMLSAX2Handler.h"
 #include "QAVPLMDictionary/NYXDicBase/admin/files/WemDicAdminFromXMLSAXReader.h"
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
@@ -67,9 +68,13 @@ HRESULT NyxDictionary::LoadAdminFromDir(const QAVString& name, const QAVString& 
   } else if (!_admin->fileName().empty()) {
     rc = declineSecondFile(_admin->fileName(), name);
   } else {
+    // Packages that fail to load fail the whole call: the file, read again once they are repaired, must find no
+    // administration of its own in the way.
+    NyxDicAdminTransaction transaction(*this);
     rc = WemDicAdminFromXMLSAXReader(this, QAVUnicodeString(name.view()), QAVUnicodeString(directory.view()));
     if (NYX_IS_TRACED(1)) dumpAdminAsXMLFile();
     if (SUCCEEDED(rc) && loadPackages) rc = loadPackagesOfFile(*this);
+    if (SUCCEEDED(rc) || !failOnError) transaction.commit();
     if (SUCCEEDED(rc)) {
       _admin->setFileName(name);
     } else {
