@@ -236,7 +236,10 @@ void NyxDicCacheReader::giveUpAdminCache(const QAVUnicodeString& path, const QAV
   if (FAILED(lock.waitUntilFree(1)) || FAILED(lock.take(1))) return;
   if (QAVFileInfo now; SUCCEEDED(QAVGetFileInfo(path, &now)) && now == read) {
     NYX_TRACE(0, "--- INFO --- Deleting the admin cache '" << path << "', for the next start to build it again");
-    if (FAILED(QAVDeleteFile(path))) NYX_WARNING("QAVDeleteFile('" << path << "') failed !");
+    if (FAILED(QAVDeleteFile(path))) {
+      NYX_ERROR("Could not delete the damaged admin cache '" << path << "', which this user may not remove: every "
+                                                             << "start reads it again until its owner deletes it");
+    }
   }
   lock.release(1);
 }

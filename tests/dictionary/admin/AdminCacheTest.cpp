@@ -185,6 +185,23 @@ TEST_F(AdminCache, ThatIsDamagedIsGivenUpAndTheServersStreamBuildsItAgain) {
   });
 }
 
+TEST_F(AdminCache, ThatIsDamagedAndThatThisUserCannotDeleteSaysSo) {
+  if (const std::string why = Installation::whyNoOtherUser(); !why.empty()) GTEST_SKIP() << why;
+  site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK); });
+  const std::string cache = site.files("streams").back();
+  const std::string whole = site.read(cache);
+  site.write(cache, whole.substr(0, whole.find("<DOMAIN")));
+  const std::string directory = site.path(cache.substr(0, cache.rfind('/')));
+  chmod(directory.c_str(), 01777);
+  const Outcome outcome = site.run([&] {
+    ASSERT_TRUE(site.becomeNobody());
+    theManager()->SetServerIdForCache("S");
+    EXPECT_EQ(theManager()->LoadAdminStreamFromCache("1"), E_FAIL);
+    EXPECT_FALSE(theManager()->IsAdminLoaded());
+  });
+  EXPECT_THAT(outcome.errors, HasSubstr("Could not delete the damaged admin cache '" + site.path(cache) + "'"));
+}
+
 TEST_F(AdminCache, AFailedWriteKeepsTheOlderCacheAndTheObjects) {
   site.run([&] { EXPECT_EQ(receiveStream("<CacheId>1</CacheId>"), S_OK); });
   const Outcome outcome = site.run([&] {
