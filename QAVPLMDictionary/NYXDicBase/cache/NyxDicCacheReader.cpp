@@ -81,10 +81,17 @@ void traceLoadedPackages(const NyxDictionary& dictionary) {
 HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   if (!_identity.hasServerId()) return NYX_ERROR("_ServerId data member is NULL");
   NyxDicCacheIdentity::IdScope idBefore(_identity, kind);
+  bool& isLoadedFromCache = kind == WEMDicCACHETYPE_METADATA ? _isMetadataLoadedFromCache : _isAdminLoadedFromCache;
+  const bool wasLoadedFromCache = isLoadedFromCache;
   const std::set<QAVUnicodeString> before = serverPackageNames(_dictionary);
   const HRESULT rc = readStreamCache(kind, cacheId);
-  // A start that failed, and holds nothing of the cache, leaves the id to the server's stream.
-  if (SUCCEEDED(rc) || !std::ranges::includes(before, serverPackageNames(_dictionary))) idBefore.keep();
+  // A start that failed, and holds nothing of the cache, leaves the id to the server's stream, and what comes next
+  // is not taken for what the cache gave.
+  if (SUCCEEDED(rc) || !std::ranges::includes(before, serverPackageNames(_dictionary))) {
+    idBefore.keep();
+  } else {
+    isLoadedFromCache = wasLoadedFromCache;
+  }
   return rc;
 }
 

@@ -28,7 +28,8 @@ class NyxDicCacheReader {
   /// Parses a dictionary stream, then rebuilds the index from what is loaded.
   HRESULT loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache);
 
-  /// Set when a load of that kind begins, whatever its outcome.
+  /// Set when a load of that kind begins, and put back as it was, with the cache id, by one that fails and leaves
+  /// nothing of the cache.
   bool isMetadataLoadedFromCache() const { return _isMetadataLoadedFromCache; }
   bool isAdminLoadedFromCache() const { return _isAdminLoadedFromCache; }
   /// Whether as many packages are loaded as the cache holds, or the cache has been abandoned. Once true, it stays true.

@@ -371,6 +371,10 @@ TEST(WarmStart, ThatLoadsNothingLeavesTheCacheIdToTheServersStream) {
       becomeInteractive();
       EXPECT_EQ(startFromCache(c.cacheId), E_FAIL);
       EXPECT_THAT(loadedPackages(), IsEmpty());
+      // Nor is the process taken for one that started from that cache.
+      QAVListValQAVUnicodeString extensions;
+      theManager()->GetUsableExtensionNamesForType("Screw", extensions);
+      EXPECT_THAT(textsOf(extensions), IsEmpty());
       EXPECT_EQ(parseStream(serverStream(c.serverCacheId, shopPackages())), S_OK);
     });
     const std::string prefix = std::string("S_") + c.serverCacheId + ".";
