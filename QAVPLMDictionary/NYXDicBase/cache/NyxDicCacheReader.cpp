@@ -83,14 +83,16 @@ HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicod
   NyxDicCacheIdentity::IdScope idBefore(_identity, kind);
   bool& isLoadedFromCache = kind == WEMDicCACHETYPE_METADATA ? _isMetadataLoadedFromCache : _isAdminLoadedFromCache;
   const bool wasLoadedFromCache = isLoadedFromCache;
+  const int loadedAfterStarter = _nbLoadedPackageAfterStarter;
   const std::set<QAVUnicodeString> before = serverPackageNames(_dictionary);
   const HRESULT rc = readStreamCache(kind, cacheId);
   // A start that failed, and holds nothing of the cache, leaves the id to the server's stream, and what comes next
-  // is not taken for what the cache gave.
+  // is not taken for what the cache, or its starter stream, gave.
   if (SUCCEEDED(rc) || !std::ranges::includes(before, serverPackageNames(_dictionary))) {
     idBefore.keep();
   } else {
     isLoadedFromCache = wasLoadedFromCache;
+    _nbLoadedPackageAfterStarter = loadedAfterStarter;
   }
   return rc;
 }

@@ -369,19 +369,23 @@ TEST(WarmStart, ThatLoadsNothingLeavesTheCacheIdToTheServersStream) {
   for (const Case& c : {Case{"5", "1"}, Case{"6", "2"}}) {
     site.run([&] {
       becomeInteractive();
+      QAVApplication application;
+      QAVHost::current().mainApplication = &application;
       EXPECT_EQ(startFromCache(c.cacheId), E_FAIL);
       EXPECT_THAT(loadedPackages(), IsEmpty());
-      // Nor is the process taken for one that started from that cache.
+      // Nor is the process taken for one that started from that cache, or from its starter stream.
       QAVListValQAVUnicodeString extensions;
       theManager()->GetUsableExtensionNamesForType("Screw", extensions);
       EXPECT_THAT(textsOf(extensions), IsEmpty());
       EXPECT_EQ(parseStream(serverStream(c.serverCacheId, shopPackages())), S_OK);
+      application.Notify(QAVSubscribeIdle);
     });
     const std::string prefix = std::string("S_") + c.serverCacheId + ".";
     EXPECT_THAT(site.cachedFiles(), testing::Each(testing::StartsWith(prefix))) << c.cacheId;
     site.run([&] {
       becomeInteractive();
       ASSERT_EQ(startFromCache(c.serverCacheId), S_OK);
+      EXPECT_THAT(loadedPackages(), ElementsAre("Base")) << c.cacheId;
       EXPECT_TRUE(canGetClass("Screw"));
     });
   }
