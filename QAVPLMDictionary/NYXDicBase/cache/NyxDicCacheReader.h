@@ -19,9 +19,9 @@ class NyxDicCacheReader {
   NyxDicCacheReader(NyxDictionary& dictionary, NyxDicCacheIdentity& identity)
       : _dictionary(dictionary), _identity(identity) {}
 
-  /// Waits for a construction that is under way. After a failure the caller turns to the server; the cache id, and what
-  /// tells that the process started from the cache and its starter stream, are then as they were before, unless
-  /// packages of the cache stay loaded.
+  /// Waits for a construction that is under way. After a failure the caller turns to the server; the cache id, the
+  /// index, and what tells that the process started from the cache and its starter stream, are then as they were
+  /// before, unless packages of the cache stay loaded.
   HRESULT loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
   /// Loads what is still missing, from the complete stream or else package by package. `S_FALSE` once
   /// `isCacheCompletelyLoaded` has said so.

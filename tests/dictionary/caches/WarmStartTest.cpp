@@ -391,6 +391,24 @@ TEST(WarmStart, ThatLoadsNothingLeavesTheCacheIdToTheServersStream) {
   }
 }
 
+TEST(WarmStart, ThatFailsLeavesNotItsIndexToTheStartOfAnotherId) {
+  CachingSite site;
+  site.run([] { EXPECT_EQ(startFromServer("5"), S_OK); });
+  std::map<std::string, std::string> older;
+  for (const std::string& name : site.cachedFiles()) older[name] = site.read(CachingSite::cached(name));
+  site.run(
+      [] { EXPECT_EQ(startFromServer("1", shopPackages() + packageText("W", R"(<Class Name="Widget"/>)")), S_OK); });
+  // Both versions stand side by side, as when a process of the older one writes its cache last; that one is damaged.
+  for (const auto& [name, text] : older) site.write(CachingSite::cached(name), text);
+  site.write(CachingSite::cached("S_5.starter_stream"), older["S_5.starter_stream"].substr(0, 200));
+  site.run([] {
+    becomeInteractive();
+    EXPECT_EQ(startFromCache("5"), E_FAIL);
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_TRUE(canGetClass("Widget"));
+  });
+}
+
 TEST(WarmStart, NeedsAServerACacheAndPermission) {
   CachingSite site;
   buildShopCache(site);
