@@ -81,10 +81,30 @@ void traceLoadedPackages(const NyxDictionary& dictionary) {
 HRESULT NyxDicCacheReader::loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId) {
   if (!_identity.hasServerId()) return NYX_ERROR("_ServerId data member is NULL");
   NyxDicCacheIdentity::IdScope idBefore(_identity, kind);
+  bool& isLoadedFromCache = kind == WEMDicCACHETYPE_METADATA ? _isMetadataLoadedFromCache : _isAdminLoadedFromCache;
+  const bool wasLoadedFromCache = isLoadedFromCache;
+  const int loadedAfterStarter = _nbLoadedPackageAfterStarter;
+  NyxDicIndex& index = _dictionary.index();
+  const bool wasIndexed = index.isLoaded();
+  const QAVUnicodeString indexBefore = index.getFilePath();
   const std::set<QAVUnicodeString> before = serverPackageNames(_dictionary);
   const HRESULT rc = readStreamCache(kind, cacheId);
-  // A start that failed, and holds nothing of the cache, leaves the id to the server's stream.
-  if (SUCCEEDED(rc) || !std::ranges::includes(before, serverPackageNames(_dictionary))) idBefore.keep();
+  // A start that failed, and holds nothing of the cache, leaves the id to the server's stream, and what comes next
+  // is not taken for what the cache, or its starter stream, gave.
+  if (SUCCEEDED(rc) || !std::ranges::includes(before, serverPackageNames(_dictionary))) {
+    idBefore.keep();
+    return rc;
+  }
+  isLoadedFromCache = wasLoadedFromCache;
+  _nbLoadedPackageAfterStarter = loadedAfterStarter;
+  // An index that is loaded stays for the next start, which would then look in the cache of another id through it.
+  if (index.getFilePath() != indexBefore) {
+    if (wasIndexed) {
+      _dictionary.buildIndex();
+    } else {
+      index.flush();
+    }
+  }
   return rc;
 }
 

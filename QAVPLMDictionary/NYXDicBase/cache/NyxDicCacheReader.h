@@ -19,8 +19,9 @@ class NyxDicCacheReader {
   NyxDicCacheReader(NyxDictionary& dictionary, NyxDicCacheIdentity& identity)
       : _dictionary(dictionary), _identity(identity) {}
 
-  /// Waits for a construction that is under way. After a failure the caller turns to the server; the cache id is then
-  /// as it was before, unless packages of the cache stay loaded.
+  /// Waits for a construction that is under way. After a failure the caller turns to the server; the cache id, the
+  /// index, and what tells that the process started from the cache and its starter stream, are then as they were
+  /// before, unless packages of the cache stay loaded.
   HRESULT loadStreamCache(WEMDicCACHETYPE kind, const QAVUnicodeString& cacheId);
   /// Loads what is still missing, from the complete stream or else package by package. `S_FALSE` once
   /// `isCacheCompletelyLoaded` has said so.
@@ -28,7 +29,7 @@ class NyxDicCacheReader {
   /// Parses a dictionary stream, then rebuilds the index from what is loaded.
   HRESULT loadMetadataStreamFromFile(const QAVUnicodeString& path, bool buildCache);
 
-  /// Set when a load of that kind begins, whatever its outcome.
+  /// Set when a load of that kind begins; see `loadStreamCache` for one that fails.
   bool isMetadataLoadedFromCache() const { return _isMetadataLoadedFromCache; }
   bool isAdminLoadedFromCache() const { return _isAdminLoadedFromCache; }
   /// Whether as many packages are loaded as the cache holds, or the cache has been abandoned. Once true, it stays true.

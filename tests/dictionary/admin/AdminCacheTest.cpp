@@ -175,6 +175,9 @@ TEST_F(AdminCache, ThatIsDamagedIsGivenUpAndTheServersStreamBuildsItAgain) {
     EXPECT_THAT(cacheFiles(), IsEmpty());
     EXPECT_EQ(receiveStream("<CacheId>1</CacheId>" + kSiteAdministration), S_OK);
     EXPECT_THAT(authoringIn("Design"), ElementsAre("Shop"));
+    // The administration came from the stream, not from the cache: its packages come from the installation.
+    EXPECT_EQ(theManager()->LoadAdminFromDir("", ".", true, true), S_OK);
+    EXPECT_THAT(loadedPackages(), testing::IsSupersetOf({"Products", "Shop", "Notes"}));
   });
   EXPECT_THAT(outcome.errors, HasSubstr("' could not be read: it is given up, for the next start to build it again"));
   EXPECT_EQ(site.read(cache), whole);

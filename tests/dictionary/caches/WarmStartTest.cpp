@@ -407,18 +407,44 @@ TEST(WarmStart, ThatLoadsNothingLeavesTheCacheIdToTheServersStream) {
   for (const Case& c : {Case{"5", "1"}, Case{"6", "2"}}) {
     site.run([&] {
       becomeInteractive();
+      QAVApplication application;
+      QAVHost::current().mainApplication = &application;
       EXPECT_EQ(startFromCache(c.cacheId), E_FAIL);
       EXPECT_THAT(loadedPackages(), IsEmpty());
+      // Nor is the process taken for one that started from that cache, or from its starter stream.
+      QAVListValQAVUnicodeString extensions;
+      theManager()->GetUsableExtensionNamesForType("Screw", extensions);
+      EXPECT_THAT(textsOf(extensions), IsEmpty());
       EXPECT_EQ(parseStream(serverStream(c.serverCacheId, shopPackages())), S_OK);
+      application.Notify(QAVSubscribeIdle);
     });
     const std::string prefix = std::string("S_") + c.serverCacheId + ".";
     EXPECT_THAT(site.cachedFiles(), testing::Each(testing::StartsWith(prefix))) << c.cacheId;
     site.run([&] {
       becomeInteractive();
       ASSERT_EQ(startFromCache(c.serverCacheId), S_OK);
+      EXPECT_THAT(loadedPackages(), ElementsAre("Base")) << c.cacheId;
       EXPECT_TRUE(canGetClass("Screw"));
     });
   }
+}
+
+TEST(WarmStart, ThatFailsLeavesNotItsIndexToTheStartOfAnotherId) {
+  CachingSite site;
+  site.run([] { EXPECT_EQ(startFromServer("5"), S_OK); });
+  std::map<std::string, std::string> older;
+  for (const std::string& name : site.cachedFiles()) older[name] = site.read(CachingSite::cached(name));
+  site.run(
+      [] { EXPECT_EQ(startFromServer("1", shopPackages() + packageText("W", R"(<Class Name="Widget"/>)")), S_OK); });
+  // Both versions stand side by side, as when a process of the older one writes its cache last; that one is damaged.
+  for (const auto& [name, text] : older) site.write(CachingSite::cached(name), text);
+  site.write(CachingSite::cached("S_5.starter_stream"), older["S_5.starter_stream"].substr(0, 200));
+  site.run([] {
+    becomeInteractive();
+    EXPECT_EQ(startFromCache("5"), E_FAIL);
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_TRUE(canGetClass("Widget"));
+  });
 }
 
 TEST(WarmStart, NeedsAServerACacheAndPermission) {
