@@ -8,6 +8,7 @@
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
@@ -44,6 +45,19 @@ StreamPackageNames loadedPackageNames(const NyxDictionary& dictionary) {
   QAVListValQAVUnicodeString names;
   dictionary.GetLoadedPackageNames(names);
   return std::move(names.items());
+}
+
+/// A package that the process loaded from elsewhere than the server, under the name of a package file of the server's
+/// cache. Carried in a starter stream, it would stand for the server's package in every process that starts from it.
+const NyxDicPackage* shadowOfAServerPackage(NyxDictionary& dictionary) {
+  const QAVListValQAVUnicodeString cached = dictionary.getPackageNamesFromCacheDirectory();
+  const std::set<QAVUnicodeString> fileNames(cached.begin(), cached.end());
+  for (const NyxDicPackage* package : dictionary.getPackages()) {
+    if (!package->isFromServer() && fileNames.contains(NyxDicFileName{package->getName().asQUS()}.text())) {
+      return package;
+    }
+  }
+  return nullptr;
 }
 
 StreamPackageNames starterPackagesOf(const NyxDictionary& dictionary) {
@@ -141,6 +155,11 @@ HRESULT buildPackageText(const NyxDicEmofPackage& package, QAVUnicodeString& tex
 }
 
 HRESULT writeStarterStream(NyxDictionary& dictionary, bool fromCurrentMemoryContent) {
+  if (const NyxDicPackage* shadow = fromCurrentMemoryContent ? shadowOfAServerPackage(dictionary) : nullptr) {
+    NYX_TRACE(1, "--- INFO --- Package '" << shadow->getName() << "' was not read from the server's cache, which has "
+                                          << "one of that name: the starter stream is left as it is");
+    return S_FALSE;
+  }
   StreamDraft stream(dictionary);
   // The stream that a build left serves the next start until a whole one replaces it at idle time. A build writes all
   // its files anew, and leaves no stream of an earlier one beside them.

@@ -154,6 +154,38 @@ TEST(WarmStart, TakesFromTheServersCacheWhatAPackageOfItsOwnFilesNeeds) {
   });
 }
 
+TEST(WarmStart, AnIdleEventThatHoldsAServersPackageFromElsewhereLeavesTheStarterStreamAsItIs) {
+  CachingSite site;
+  site.package("Shop", R"(<Class Name="Screw" SuperName="Part"><Simple Name="Local" Type="String"/></Class>)",
+               R"(UseNames="Base")");
+  buildShopCache(site);
+  const std::string starter = site.read(site.cached("S_1.starter_stream"));
+  const std::string serversShop = site.read(site.cached("S_1.metadata_cache/Shop.metadata"));
+
+  site.run([] {
+    becomeInteractive();
+    QAVApplication application;
+    QAVHost::current().mainApplication = &application;
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    ASSERT_EQ(theManager()->LoadPackageFromRunTimeView("Shop"), S_OK);
+    EXPECT_TRUE(simpleNamed("Screw", "Local"));
+    application.Notify(QAVSubscribeIdle);
+  });
+  EXPECT_EQ(site.read(site.cached("S_1.starter_stream")), starter);
+
+  const Outcome again = site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_EQ(startFromServer("1"), S_OK);
+  });
+  EXPECT_EQ(again.errors, "");
+  EXPECT_EQ(site.read(site.cached("S_1.metadata_cache/Shop.metadata")), serversShop);
+  site.run([] {
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_FALSE(simpleNamed("Screw", "Local"));
+  });
+}
+
 TEST(WarmStart, CarriesTheProceduresOfItsPackages) {
   CachingSite site;
   site.copy("examples/installation");
