@@ -154,6 +154,23 @@ TEST(WarmStart, TakesFromTheServersCacheWhatAPackageOfItsOwnFilesNeeds) {
   });
 }
 
+TEST(WarmStart, FallsBackToTheInstallationsFileOfAPackageThatTheCacheHoldsDamaged) {
+  CachingSite site;
+  site.package("Shop", R"(<Class Name="Screw" SuperName="Part"><Simple Name="Local" Type="String"/></Class>)",
+               R"(UseNames="Base")");
+  buildShopCache(site);
+  const std::string shop = site.cached("S_1.metadata_cache/Shop.metadata");
+  const std::string text = site.read(shop);
+  site.write(shop, text.substr(0, text.size() / 2));
+
+  site.run([] {
+    becomeInteractive();
+    ASSERT_EQ(startFromCache("1"), S_OK);
+    EXPECT_EQ(loadPackages("Shop"), S_OK);
+    EXPECT_TRUE(simpleNamed("Screw", "Local"));
+  });
+}
+
 TEST(WarmStart, AnIdleEventThatHoldsAServersPackageFromElsewhereLeavesTheStarterStreamAsItIs) {
   CachingSite site;
   site.package("Shop", R"(<Class Name="Screw" SuperName="Part"><Simple Name="Local" Type="String"/></Class>)",
