@@ -251,10 +251,9 @@ HRESULT loadOrUndo(NyxDictionary& dictionary, const QAVUnicodeString& names, con
     return E_FAIL;
   }
   transaction.commit();
-  if (options.directories.empty()) {
+  if (options.directories.empty() && dictionary.packageFinder().source() == NyxDicLoadSource::Cache) {
     for (const auto& [name, file] : transaction.packages()) {
-      NyxDicPackage* package = dictionary.findPackage(name);
-      if (package && dictionary.packageFinder().readsFromCache(name)) package->setFromServer();
+      if (NyxDicPackage* package = dictionary.findPackage(name)) package->setFromServer();
     }
   }
   return S_OK;

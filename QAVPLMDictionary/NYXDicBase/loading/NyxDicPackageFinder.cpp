@@ -133,15 +133,7 @@ HRESULT NyxDicPackageFinder::getMetadataFilePathFromCache(const QAVUnicodeString
 
 HRESULT NyxDicPackageFinder::getMetadataFilePathFromRunTimeView(const QAVUnicodeString& fileName,
                                                                 QAVUnicodeString& path) const {
-  if (_cacheFirst && SUCCEEDED(getMetadataFilePathFromCache(fileName, path))) return S_OK;
   return findFileAlong(fileName, _paths.runTimeViewDirectories(), path);
-}
-
-bool NyxDicPackageFinder::readsFromCache(const QAVUnicodeString& packageName) const {
-  if (_loadPackageFrom == NyxDicLoadSource::Cache) return true;
-  QAVUnicodeString path;
-  return _loadPackageFrom == NyxDicLoadSource::RunTimeView && _cacheFirst &&
-         SUCCEEDED(getMetadataFilePathFromCache(NyxDicFileName{packageName}.text(), path));
 }
 
 HRESULT NyxDicPackageFinder::getMetadataFilePathFromDirectory(const QAVUnicodeString& fileName,
@@ -189,6 +181,6 @@ bool NyxDicPackageFinder::isAvailable(const QAVUnicodeString& fileName) {
 NyxDicPackageFinder::Findings& NyxDicPackageFinder::findings() {
   QAVUnicodeString directories;
   if (_loadPackageFrom == NyxDicLoadSource::UserDirectory) directories = _loadPackageFromDirectory + ";";
-  if (_loadPackageFrom != NyxDicLoadSource::RunTimeView || _cacheFirst) directories += _cacheDirPath;
+  if (_loadPackageFrom != NyxDicLoadSource::RunTimeView) directories += _cacheDirPath;
   return _findings[{_loadPackageFrom, std::move(directories)}];
 }

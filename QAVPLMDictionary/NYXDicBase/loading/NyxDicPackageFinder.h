@@ -48,22 +48,6 @@ class NyxDicPackageFinder {
     const bool _previous;
   };
 
-  /// Has a load from the run-time view take first from the package-by-package cache what the cache holds, for a
-  /// process that started from the server's cache and loads a package of its own files: what that package needs is
-  /// the server's.
-  class CacheFirst {
-   public:
-    explicit CacheFirst(NyxDicPackageFinder& finder)
-        : _finder(finder), _previous(std::exchange(finder._cacheFirst, finder.hasPackageCache())) {}
-    CacheFirst(const CacheFirst&) = delete;
-    CacheFirst& operator=(const CacheFirst&) = delete;
-    ~CacheFirst() { _finder._cacheFirst = _previous; }
-
-   private:
-    NyxDicPackageFinder& _finder;
-    const bool _previous;
-  };
-
   explicit NyxDicPackageFinder(const NyxDicSearchPaths& paths) : _paths(paths) {}
 
   NyxDicLoadSource source() const { return _loadPackageFrom; }
@@ -92,8 +76,6 @@ class NyxDicPackageFinder {
   /// The directories that the two forms above search, separated by ";".
   QAVUnicodeString searchList(const QAVUnicodeString& level, const QAVUnicodeString& directories) const;
   QAVUnicodeString searchList() const;
-  /// Whether the file that the load under way takes for that package is the cache's.
-  bool readsFromCache(const QAVUnicodeString& packageName) const;
   /// Whether a file that a load cannot find is left for the caller to report.
   bool missesAreQuiet() const { return _quiet; }
   HRESULT getMetadataFilePathFromCache(const QAVUnicodeString& fileName, QAVUnicodeString& path) const;
@@ -130,7 +112,6 @@ class NyxDicPackageFinder {
   QAVUnicodeString _loadPackageFromDirectory;
   QAVUnicodeString _cacheDirPath;
   bool _quiet = false;
-  bool _cacheFirst = false;
   /// By source, and by directory for the sources that can have several.
   std::map<std::pair<NyxDicLoadSource, QAVUnicodeString>, Findings> _findings;
 };

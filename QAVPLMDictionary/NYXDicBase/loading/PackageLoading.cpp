@@ -8,7 +8,6 @@
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
 #include "QAVPLMDictionary/NYXDicBase/index/NyxDicIndex.h"
-#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
 #include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicEnvVarMgr.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/NyxDicLoadSwitches.h"
@@ -93,15 +92,6 @@ HRESULT loadAllBehaviour(NyxBehaveDictionary& behaviour) {
   return S_FALSE;
 }
 
-/// Whether the package-by-package cache has a file for one of the packages named.
-bool holdsAnyOf(const NyxDicPackageFinder& finder, const QAVUnicodeString& names) {
-  const PackageNames wanted = parseNameList(names);
-  return std::any_of(wanted.begin(), wanted.end(), [&](const QAVUnicodeString& name) {
-    QAVUnicodeString path;
-    return SUCCEEDED(finder.getMetadataFilePathFromCache(NyxDicFileName::parse(name.view()).text(), path));
-  });
-}
-
 /// In factory mode, the package that a load asked for enters the modeler registry; its prerequisites do not.
 HRESULT thenEnterModeler(NyxDictionary& dictionary, std::string_view name, HRESULT loadResult) {
   const NyxDicPackage* package = dictionary.findPackage(name);
@@ -148,11 +138,6 @@ HRESULT NyxDictionary::loadFromChosenSource(const QAVUnicodeString& names, bool 
     if (SUCCEEDED(rc) || !fallsBack) return rc;
     NYX_TRACE(0, "rc[loadPackageFromCache]=" << getHResultLabel(rc) << ". Failed to load '" << names << "'.");
     NYX_TRACE(0, "Trying to load '" << names << "' from RunTimeView... ");
-    quiet.reset();
-    // A package that the cache holds and could not give is read from the installation's files, as are its needs.
-    if (holdsAnyOf(*_packageFinder, names)) return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
-    const NyxDicPackageFinder::CacheFirst serversFirst(*_packageFinder);
-    return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
   }
   return loadPackageFromRunTimeView(names, /*errorIfNotFound=*/true);
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -116,42 +117,47 @@ TEST(WarmStart, TakesNoPackageThatAnIdleRewriteCarriedFromTheInstallationsFilesF
   }
 }
 
-TEST(WarmStart, TakesFromTheServersCacheWhatAPackageOfItsOwnFilesNeeds) {
+TEST(WarmStart, AnIdleEventThatHoldsAServersPackageFromElsewhereLeavesTheStarterStreamAsItIs) {
   CachingSite site;
   site.package("Extra", R"(<Class Name="Gadget" SuperName="Screw"/>)", R"(UseNames="Shop")");
   // The installation's files have a "Shop" of their own, which is not the server's.
   site.package("Shop", R"(<Class Name="Screw" SuperName="Part"><Simple Name="Local" Type="String"/></Class>)",
                R"(UseNames="Base")");
   buildShopCache(site);
+  const std::string starter = site.read(site.cached("S_1.starter_stream"));
   const std::string serversShop = site.read(site.cached("S_1.metadata_cache/Shop.metadata"));
 
-  site.run([] {
-    becomeInteractive();
-    QAVApplication application;
-    QAVHost::current().mainApplication = &application;
-    ASSERT_EQ(startFromCache("1"), S_OK);
-    ASSERT_EQ(loadPackages("Extra"), S_OK);
-    EXPECT_TRUE(canGetClass("Gadget"));
-    EXPECT_FALSE(simpleNamed("Screw", "Local"));
-    application.Notify(QAVSubscribeIdle);
-  });
+  const std::pair<const char*, std::function<HRESULT()>> roads[] = {
+      {"asked for", [] { return theManager()->LoadPackageFromRunTimeView("Shop"); }},
+      {"needed by a package of the installation's", [] { return loadPackages("Extra"); }},
+  };
+  for (const auto& [road, load] : roads) {
+    SCOPED_TRACE(road);
+    site.run([&, &load = load] {
+      becomeInteractive();
+      QAVApplication application;
+      QAVHost::current().mainApplication = &application;
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      ASSERT_EQ(load(), S_OK);
+      EXPECT_TRUE(simpleNamed("Screw", "Local"));
+      application.Notify(QAVSubscribeIdle);
+    });
+    EXPECT_EQ(site.read(site.cached("S_1.starter_stream")), starter);
 
-  // Neither a start from the starter stream that the idle event wrote, nor the server's stream read after it, nor a
-  // batch start from the cache that this leaves gives the installation's "Shop".
-  const Outcome again = site.run([] {
-    becomeInteractive();
-    ASSERT_EQ(startFromCache("1"), S_OK);
-    EXPECT_TRUE(canGetClass("Gadget"));
-    EXPECT_FALSE(simpleNamed("Screw", "Local"));
-    EXPECT_EQ(startFromServer("1"), S_OK);
-  });
-  EXPECT_EQ(again.errors, "");
-  EXPECT_EQ(site.read(site.cached("S_1.metadata_cache/Shop.metadata")), serversShop);
-  site.run([] {
-    ASSERT_EQ(startFromCache("1"), S_OK);
-    EXPECT_TRUE(simpleNamed("Screw", "Mass"));
-    EXPECT_FALSE(simpleNamed("Screw", "Local"));
-  });
+    // So the next process has none of it for the server's, nor does the cache that it writes from the server's stream.
+    const Outcome again = site.run([] {
+      becomeInteractive();
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      EXPECT_EQ(startFromServer("1"), S_OK);
+    });
+    EXPECT_EQ(again.errors, "");
+    EXPECT_EQ(site.read(site.cached("S_1.metadata_cache/Shop.metadata")), serversShop);
+    site.run([] {
+      ASSERT_EQ(startFromCache("1"), S_OK);
+      EXPECT_TRUE(simpleNamed("Screw", "Mass"));
+      EXPECT_FALSE(simpleNamed("Screw", "Local"));
+    });
+  }
 }
 
 TEST(WarmStart, FallsBackToTheInstallationsFileOfAPackageThatTheCacheHoldsDamaged) {
@@ -168,38 +174,6 @@ TEST(WarmStart, FallsBackToTheInstallationsFileOfAPackageThatTheCacheHoldsDamage
     ASSERT_EQ(startFromCache("1"), S_OK);
     EXPECT_EQ(loadPackages("Shop"), S_OK);
     EXPECT_TRUE(simpleNamed("Screw", "Local"));
-  });
-}
-
-TEST(WarmStart, AnIdleEventThatHoldsAServersPackageFromElsewhereLeavesTheStarterStreamAsItIs) {
-  CachingSite site;
-  site.package("Shop", R"(<Class Name="Screw" SuperName="Part"><Simple Name="Local" Type="String"/></Class>)",
-               R"(UseNames="Base")");
-  buildShopCache(site);
-  const std::string starter = site.read(site.cached("S_1.starter_stream"));
-  const std::string serversShop = site.read(site.cached("S_1.metadata_cache/Shop.metadata"));
-
-  site.run([] {
-    becomeInteractive();
-    QAVApplication application;
-    QAVHost::current().mainApplication = &application;
-    ASSERT_EQ(startFromCache("1"), S_OK);
-    ASSERT_EQ(theManager()->LoadPackageFromRunTimeView("Shop"), S_OK);
-    EXPECT_TRUE(simpleNamed("Screw", "Local"));
-    application.Notify(QAVSubscribeIdle);
-  });
-  EXPECT_EQ(site.read(site.cached("S_1.starter_stream")), starter);
-
-  const Outcome again = site.run([] {
-    becomeInteractive();
-    ASSERT_EQ(startFromCache("1"), S_OK);
-    EXPECT_EQ(startFromServer("1"), S_OK);
-  });
-  EXPECT_EQ(again.errors, "");
-  EXPECT_EQ(site.read(site.cached("S_1.metadata_cache/Shop.metadata")), serversShop);
-  site.run([] {
-    ASSERT_EQ(startFromCache("1"), S_OK);
-    EXPECT_FALSE(simpleNamed("Screw", "Local"));
   });
 }
 
