@@ -8,7 +8,7 @@
 #include "QAVPLMDictionary/NYXDicBase/cache/NyxDicCacheIdentity.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDicStartupLists.h"
 #include "QAVPLMDictionary/NYXDicBase/dictionary/NyxDictionary.h"
-#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicFileName.h"
+#include "QAVPLMDictionary/NYXDicBase/loading/NyxDicPackageFinder.h"
 #include "QAVPLMDictionary/NYXDicBase/packages/NyxDicPackage.h"
 #include "QAVPLMDictionary/NYXDicBase/settings/SiteData.h"
 #include "QAVPLMDictionary/NYXDicBehave/files/NyxBehaveDictionary.h"
@@ -50,12 +50,8 @@ StreamPackageNames loadedPackageNames(const NyxDictionary& dictionary) {
 /// A package that the process loaded from elsewhere than the server, under the name of a package file of the server's
 /// cache. Carried in a starter stream, it would stand for the server's package in every process that starts from it.
 const NyxDicPackage* shadowOfAServerPackage(NyxDictionary& dictionary) {
-  const QAVListValQAVUnicodeString cached = dictionary.getPackageNamesFromCacheDirectory();
-  const std::set<QAVUnicodeString> fileNames(cached.begin(), cached.end());
   for (const NyxDicPackage* package : dictionary.getPackages()) {
-    if (!package->isFromServer() && fileNames.contains(NyxDicFileName{package->getName().asQUS()}.text())) {
-      return package;
-    }
+    if (!package->isFromServer() && dictionary.packageFinder().cacheHolds(package->getName().asQUS())) return package;
   }
   return nullptr;
 }

@@ -196,13 +196,9 @@ HRESULT NyxDicCacheReader::loadStarterPackages() {
 void NyxDicCacheReader::disownCarriedPackages(const std::set<QAVUnicodeString>& loadedBefore) {
   // The idle event rewrites the starter stream with every package of its process, those of the process's own files
   // too; only the package files of the cache, which a server's stream wrote, hold the server's.
-  std::set<QAVUnicodeString> cached;
-  for (const QAVUnicodeString& fileName : _identity.getPackageNamesFromCacheDirectory()) {
-    cached.insert(NyxDicFileName::parse(fileName).name);
-  }
   for (NyxDicPackage* package : _dictionary.packages().as<NyxDicPackage>()) {
     const QAVUnicodeString name = package->getName().asQUS();
-    if (loadedBefore.contains(name) || cached.contains(name)) continue;
+    if (loadedBefore.contains(name) || _dictionary.packageFinder().cacheHolds(name)) continue;
     NYX_TRACE(1, "--- INFO --- Package '" << name << "' of the starter stream is not in the cache's package files: it "
                                           << "is not taken for the server's");
     package->setCarriedOver();

@@ -55,6 +55,11 @@ bool NyxDicPackageFinder::hasPackageCache() const {
   return NyxDicEnvVarMgr::getInstance().buildStreamCacheByPackage() && !_cacheDirPath.empty();
 }
 
+bool NyxDicPackageFinder::cacheHolds(const QAVUnicodeString& packageName) const {
+  QAVUnicodeString path;
+  return hasPackageCache() && SUCCEEDED(getMetadataFilePathFromCache(NyxDicFileName{packageName}.text(), path));
+}
+
 QAVUnicodeString NyxDicPackageFinder::directoriesOfLevel(const QAVUnicodeString& level) const {
   if (level == _paths.serverLevel()) return _paths.runTimeViewDirectories();
   if (level == _paths.releaseLevel()) return _paths.levelDirectories();

@@ -63,6 +63,8 @@ class NyxDicPackageFinder {
   void setCacheDirectory(const QAVUnicodeString& directory) { _cacheDirPath = directory; }
   /// The cache is kept package by package, and its directory is known.
   bool hasPackageCache() const;
+  /// Whether that cache has a file of the package: what a server's stream wrote there is the server's.
+  bool cacheHolds(const QAVUnicodeString& packageName) const;
 
   // A file that is not found gives `E_FAIL` and an empty path, without an error line.
 
