@@ -238,8 +238,10 @@ HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QA
   if (name && *name == SiteData::kAdminSchemaPackage) {
     NYX_ERROR("WEMAdminSchema Package is about to be loaded... and that is not what we want!");
   }
-  const std::set<QAVUnicodeString> loadedBefore = loadedPackageNames(*this);
+  // Only a first load brings more than the packages that it reads, which a failure takes back by itself.
+  std::optional<std::set<QAVUnicodeString>> loadedBefore;
   if (_packages.Size() <= 1) {
+    loadedBefore = loadedPackageNames(*this);
     // Behaviour files that do not read fail the load before it reads a package, as they fail every first load.
     if (const HRESULT rc = loadAllBehaviour(*_behaveDictionary); FAILED(rc)) return rc;
     const QAVString resources(concatNameList(startupLists().resourcePackageNames(), " ").view());
@@ -257,7 +259,7 @@ HRESULT NyxDictionary::LoadPackageFromDir(const QAVString* directories, const QA
     NYX_ERROR("this->LoadXml('" << textOrEmpty(name) << "', '" << textOrEmpty(directories) << "' ) failed");
     NYX_CALL_STACK();
   }
-  return takeBackIfFailed(*this, loadedBefore, rc);
+  return loadedBefore ? takeBackIfFailed(*this, *loadedBefore, rc) : rc;
 }
 
 HRESULT NyxDictionary::loadPackageFromDir(const QAVUnicodeString& name, const QAVUnicodeString& directory) {
